@@ -1,0 +1,93 @@
+# Helpers that every target of the tree is declared with, so that all are built alike.
+
+# A module of the system (a plug-in, the dialogs library, an engine or editor stand-in):
+# <Name>.so in the bin folder, hidden visibility, and exactly the extern "C" exports its
+# version script lists.
+#   project_add_module(Plotwise EXPORTS Plotwise.map SOURCES ... LIBS ...)
+function(project_add_module name)
+  cmake_parse_arguments(M "" "EXPORTS" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${M_SOURCES})
+  set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_EXPORTS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${name} SUFFIX ".so"
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${map})
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_link_libraries(${name} PRIVATE ${M_LIBS})
+  if(PROJECT_TESTS)
+    add_test(NAME ${name}.exports
+      COMMAND ${CMAKE_SOURCE_DIR}/tools/check-exports $<TARGET_FILE:${name}> ${map})
+  endif()
+endfunction()
+
+# A static PIC library of the system's code that several modules carry (host SDK, engine
+# binding): each module that links it gets its own copy of its slots and tables.
+#   project_add_static(host_sdk SOURCES ... LIBS ...)
+function(project_add_static name)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${S_SOURCES})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${S_LIBS})
+endfunction()
+
+# A platform stand-in library (one instance per process): a C++ library whose exports are
+# everything in its namespaces and nothing else.
+#   project_add_platform_library(platform_win NAMESPACES win DIRS platform/win LIBS ...)
+function(project_add_platform_library name)
+  cmake_parse_arguments(P "" "" "NAMESPACES;DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${P_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} SHARED ${sources})
+  set(patterns)
+  foreach(ns ${P_NAMESPACES})
+    string(APPEND patterns
+      "    \"${ns}::*\";\n    \"vtable for ${ns}::*\";\n    \"typeinfo for ${ns}::*\";\n"
+      "    \"typeinfo name for ${ns}::*\";\n    \"VTT for ${ns}::*\";\n"
+      "    \"guard variable for ${ns}::*\";\n    \"non-virtual thunk to ${ns}::*\";\n"
+      "    \"virtual thunk to ${ns}::*\";\n")
+  endforeach()
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  file(WRITE ${map} "{\n  global:\n  extern \"C++\" {\n${patterns}  };\n  local: *;\n};\n")
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${P_LIBS} ${CMAKE_DL_LIBS})
+endfunction()
+
+# A GoogleTest program in the bin folder; its cases are found when the tests run.
+#   project_add_test(win_tests SOURCES ... LIBS ...)
+function(project_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    PROJECT_GERBER_FIXTURES="${PROJECT_GERBER_FIXTURES}"
+    PROJECT_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+    PROJECT_BIN_DIR="${PROJECT_BIN_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BIN_DIR}
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp")
+endfunction()
+
+# A Google Benchmark program in the bin folder.
+function(project_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE
+    PROJECT_GERBER_FIXTURES="${PROJECT_GERBER_FIXTURES}" PROJECT_BIN_DIR="${PROJECT_BIN_DIR}")
+endfunction()
+
+# A libFuzzer target (fuzz preset only).
+function(project_add_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
+endfunction()
