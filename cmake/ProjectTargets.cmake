@@ -44,15 +44,17 @@ function(project_add_platform_library name)
   add_library(${name} SHARED ${sources})
   set(patterns)
   foreach(ns ${P_NAMESPACES})
-    string(APPEND patterns
-      "    \"${ns}::*\";\n    \"vtable for ${ns}::*\";\n    \"typeinfo for ${ns}::*\";\n"
-      "    \"typeinfo name for ${ns}::*\";\n    \"VTT for ${ns}::*\";\n"
-      "    \"guard variable for ${ns}::*\";\n    \"non-virtual thunk to ${ns}::*\";\n"
-      "    \"virtual thunk to ${ns}::*\";\n")
+    # Unquoted, so that ld matches them as globs; "?" stands for the blanks of the
+    # demangled names of vtables, type information and thunks.
+    foreach(prefix "" "vtable?for?" "typeinfo?for?" "typeinfo?name?for?" "VTT?for?"
+        "guard?variable?for?" "non-virtual?thunk?to?" "virtual?thunk?to?")
+      string(APPEND patterns "    ${prefix}${ns}::*;\n")
+    endforeach()
   endforeach()
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   file(WRITE ${map} "{\n  global:\n  extern \"C++\" {\n${patterns}  };\n  local: *;\n};\n")
   target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${P_LIBS} ${CMAKE_DL_LIBS})
 endfunction()
