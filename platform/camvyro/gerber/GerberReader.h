@@ -7,14 +7,14 @@
 // - A failure (file missing, empty, not a Gerber or drill file, libgerbv gave no image) is a
 //   result with a message, never an exception or a crash.
 // - Apertures: standard C, R, O, P and macro apertures, in D-code order, mapped to the engine's
-//   shape types by one table (GerberReader.cpp):
+//   shape types by one table (ApertureTable.cpp):
 //     C -> Round (Diameter), or Donut (OuterDiameter, InnerDiameter) when it has a hole;
 //     R -> Rectangle (Width, Height); O -> Oblong (Width, Height);
 //     P -> Octagon when it has 8 corners, otherwise Undefined; both carry Diameter (outer),
 //          CornerCount and Rotation;
 //     a hole of R, O or P goes into InnerDiameter;
-//     a macro aperture -> Custom, carrying the macro's name, the parameters it was called
-//          with and its primitives as libgerbv evaluated them (see MacroPrimitive).
+//     a macro aperture -> Custom, carrying the macro's name and its primitives as libgerbv
+//          evaluated them for this aperture's modifiers (see MacroPrimitive).
 // - Primitives come in file order (libgerbv's net list); moves (D02) are not primitives.
 // - Vertex list: each vertex is one G-code move ending at (X, Y). The first vertex is the start
 //   point (Code 0); every later vertex carries the segment that reaches it: Code 1 straight,
@@ -22,10 +22,11 @@
 //   clockwise, negative clockwise, 0 for a straight segment. An arc that sweeps more than 180
 //   degrees is split into two equal halves at its midpoint, so |Bulge| <= 1 and a full circle
 //   (start = end) needs no infinite bulge.
-// - Regions (G36/G37): each contour becomes a Polygon whose last vertex repeats its first. A
-//   later contour of the same region whose first point lies inside the current Polygon and
-//   outside its voids so far is a PolygonVoid that follows it; any other contour starts a new
-//   Polygon. Inside tests use the straight chords between vertices.
+// - Regions (G36/G37): each contour becomes a Polygon with the vertices the file gives (a
+//   closed contour ends where it starts). A later contour of the same G36 block (after a D02)
+//   whose first point lies inside the current Polygon and outside its voids so far is a
+//   PolygonVoid that follows it; any other contour, and every contour of a later G36 block,
+//   starts a new Polygon. Inside tests use the straight chords between vertices.
 // - Drill files: the tool table lists every tool; hits are DrillHit primitives (DrawCode 1),
 //   routed or G85 slots are DrillSlot primitives (DrawCode 85) with two vertices. The aperture
 //   table of a drill layer is empty. libgerbv does not report plating, so every tool is plated
@@ -95,7 +96,7 @@ struct CoordinateFormat {
 // One evaluated primitive of a macro aperture: Code is the Gerber primitive code (1 circle,
 // 4 outline, 5 polygon, 6 moire, 7 thermal, 20 vector line, 21 centre line, 22 lower-left line)
 // and Parameters are its modifiers in the Gerber order (exposure first where the primitive has
-// one), lengths in inches.
+// one), lengths in inches; constants of the macro come in single precision.
 struct MacroPrimitive {
     int32_t Code = 0;
     std::vector<double> Parameters;
@@ -131,9 +132,9 @@ struct ApertureRecord {
     double CrosshairAngle = 0;
     // Custom (macro) apertures only.
     std::string MacroName;
-    std::vector<double> MacroParameters; // the modifiers of the AD statement
     std::vector<MacroPrimitive> MacroPrimitives;
     // "NAME*" followed by "code,p1,p2,...*" per primitive: the engine's custom-aperture text.
+    // Its numbers have 7 significant digits, the precision libgerbv keeps macro constants in.
     std::string CustomText;
     bool operator==(const ApertureRecord&) const = default;
 };
