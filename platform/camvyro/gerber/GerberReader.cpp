@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace camvyro {
 namespace {
@@ -48,13 +49,8 @@ LayerReadResult Failure(const std::string& path, const std::string& why) {
     return {std::nullopt, path + ": " + why};
 }
 
-FileUnits UnitsOf(const gerbv_image_t& image) {
-    // The first state is libgerbv's default; every MO statement starts a new one.
-    const gerbv_netstate_t* last = image.states;
-    for (auto* state = image.states; state != nullptr; state = static_cast<gerbv_netstate_t*>(state->next))
-        last = state;
-    if (last == nullptr) return FileUnits::Unspecified;
-    switch (last->unit) {
+FileUnits UnitsFrom(gerbv_unit_t unit) {
+    switch (unit) {
     case GERBV_UNIT_INCH:
         return FileUnits::Inch;
     case GERBV_UNIT_MM:
@@ -64,7 +60,47 @@ FileUnits UnitsOf(const gerbv_image_t& image) {
     }
 }
 
-CoordinateFormat FormatOf(const gerbv_image_t& image) {
+FileUnits GerberUnitsOf(const gerbv_image_t& image) {
+    // The first state is libgerbv's default; every MO statement starts a new one.
+    const gerbv_netstate_t* last = image.states;
+    for (auto* state = image.states; state != nullptr; state = static_cast<gerbv_netstate_t*>(state->next))
+        last = state;
+    return last == nullptr ? FileUnits::Unspecified : UnitsFrom(last->unit);
+}
+
+// libgerbv keeps what it found in a drill file's header as the import attributes of the layer.
+const gerbv_HID_Attr_Val* DrillAttribute(const gerbv_image_t& image, std::string_view name) {
+    if (image.info == nullptr || image.info->attr_list == nullptr) return nullptr;
+    for (int i = 0; i < image.info->n_attr; ++i) {
+        const gerbv_HID_Attribute& attribute = image.info->attr_list[i];
+        if (attribute.name != nullptr && attribute.name == name) return &attribute.default_val;
+    }
+    return nullptr;
+}
+
+// Indexes of libgerbv's drill attribute enumerations.
+constexpr int kDrillUnitsMillimetre = 1;
+constexpr int kDrillZerosLeading = 1;
+constexpr int kDrillZerosTrailing = 2;
+
+FileUnits DrillUnitsOf(const gerbv_image_t& image) {
+    const gerbv_HID_Attr_Val* units = DrillAttribute(image, "units");
+    if (units == nullptr) return FileUnits::Unspecified;
+    return units->int_value == kDrillUnitsMillimetre ? FileUnits::Millimetre : FileUnits::Inch;
+}
+
+CoordinateFormat DrillFormatOf(const gerbv_image_t& image) {
+    CoordinateFormat format;
+    if (const gerbv_HID_Attr_Val* digits = DrillAttribute(image, "digits"))
+        format.DecimalDigitsX = format.DecimalDigitsY = digits->int_value;
+    if (const gerbv_HID_Attr_Val* zeros = DrillAttribute(image, "zero_suppression")) {
+        if (zeros->int_value == kDrillZerosLeading) format.Zeros = ZeroOmission::Leading;
+        if (zeros->int_value == kDrillZerosTrailing) format.Zeros = ZeroOmission::Trailing;
+    }
+    return format;
+}
+
+CoordinateFormat GerberFormatOf(const gerbv_image_t& image) {
     CoordinateFormat format;
     if (image.format == nullptr) return format;
     const gerbv_format_t& source = *image.format;
@@ -94,12 +130,15 @@ LayerRecord ConvertImage(const std::string& path, const gerbv_image_t& image) {
     LayerRecord layer;
     layer.FileName = std::filesystem::path(path).filename().string();
     layer.Kind = image.layertype == GERBV_LAYERTYPE_DRILL ? LayerFileKind::Drill : LayerFileKind::Gerber;
-    layer.Units = UnitsOf(image);
-    layer.Format = FormatOf(image);
-    if (layer.Kind == LayerFileKind::Drill)
+    if (layer.Kind == LayerFileKind::Drill) {
+        layer.Units = DrillUnitsOf(image);
+        layer.Format = DrillFormatOf(image);
         layer.Tools = ConvertTools(image);
-    else
+    } else {
+        layer.Units = GerberUnitsOf(image);
+        layer.Format = GerberFormatOf(image);
         layer.Apertures = ConvertApertures(image);
+    }
     PrimitiveList primitives = ConvertPrimitives(image);
     layer.Primitives = std::move(primitives.Primitives);
     layer.StepRepeats = std::move(primitives.StepRepeats);

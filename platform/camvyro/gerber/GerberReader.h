@@ -6,6 +6,8 @@
 // - Lengths are inches (libgerbv's own unit), whatever the file's units; angles are degrees.
 // - A failure (file missing, empty, not a Gerber or drill file, libgerbv gave no image) is a
 //   result with a message, never an exception or a crash.
+// - Units and format: a Gerber layer's from its MO and FS statements; a drill layer's as libgerbv
+//   detected them in the header (for drills it knows only the decimal digits and zeros).
 // - Apertures: standard C, R, O, P and macro apertures, in D-code order, mapped to the engine's
 //   shape types by one table (ApertureTable.cpp):
 //     C -> Round (Diameter), or Donut (OuterDiameter, InnerDiameter) when it has a hole;

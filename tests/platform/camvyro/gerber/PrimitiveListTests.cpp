@@ -197,6 +197,7 @@ M30
 TEST(GerberPrimitives, DrillFileGivesToolsHitsAndSlots) {
     const LayerRecord layer = GerberTextFile("holes.drl", kDrill).Read();
     EXPECT_EQ(layer.Kind, LayerFileKind::Drill);
+    EXPECT_EQ(layer.Units, FileUnits::Inch);
     EXPECT_TRUE(layer.Apertures.empty());
     EXPECT_EQ(layer.Tools, (std::vector<ToolRecord>{{1, 0.03, true}, {2, 0.04, true}}));
     ASSERT_EQ(layer.Primitives.size(), 3u);
@@ -217,6 +218,19 @@ TEST(GerberPrimitives, DrillFileGivesToolsHitsAndSlots) {
     slot.Y = 0.3;
     slot.Vertices = {{0.3, 0.3, 0, VertexCode::Start}, {0.4, 0.3, 0, VertexCode::Straight}};
     EXPECT_EQ(layer.Primitives[2], slot);
+}
+
+TEST(GerberPrimitives, MetricDrillFileComesInInches) {
+    const LayerRecord layer =
+        GerberTextFile("metric.drl", "M48\nMETRIC,TZ\nT1C0.800\n%\nG90\nT1\nX025400Y050800\nM30\n").Read();
+    EXPECT_EQ(layer.Units, FileUnits::Millimetre);
+    EXPECT_EQ(layer.Format.Zeros, ZeroOmission::Leading);
+    EXPECT_EQ(layer.Format.DecimalDigitsX, 3);
+    ASSERT_EQ(layer.Tools.size(), 1u);
+    EXPECT_NEAR(layer.Tools[0].Diameter, 0.8 / 25.4, 1e-12);
+    ASSERT_EQ(layer.Primitives.size(), 1u);
+    EXPECT_NEAR(layer.Primitives[0].X, 1.0, 1e-12);
+    EXPECT_NEAR(layer.Primitives[0].Y, 2.0, 1e-12);
 }
 
 } // namespace
