@@ -154,6 +154,10 @@ enum class PrimitiveKind : int32_t {
     PolygonVoid = 11,
 };
 
+// The engine's draw codes of drill primitives.
+constexpr int32_t kDrawCodeDrillHit = 1;
+constexpr int32_t kDrawCodeDrillSlot = 85;
+
 enum class PrimitivePolarity : int32_t { Dark, Clear };
 
 enum class VertexCode : int32_t { Start = 0, Straight = 1, ClockwiseArc = 2, CounterClockwiseArc = 3 };
