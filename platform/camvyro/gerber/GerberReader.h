@@ -81,9 +81,9 @@ enum class ApertureShapeType : int32_t {
 
 enum class LayerFileKind : int32_t { Gerber, Drill };
 
-enum class FileUnits : int32_t { Inch, Millimetre, Unspecified };
+enum class FileUnits : int32_t { Inch, Millimetre, Unknown };
 
-enum class ZeroOmission : int32_t { Leading, Trailing, Explicit, Unspecified };
+enum class ZeroOmission : int32_t { Leading, Trailing, Explicit, Unknown };
 
 // The coordinate format of the file as libgerbv read it (all zero when the file gives none).
 struct CoordinateFormat {
@@ -91,7 +91,7 @@ struct CoordinateFormat {
     int32_t DecimalDigitsX = 0;
     int32_t IntegerDigitsY = 0;
     int32_t DecimalDigitsY = 0;
-    ZeroOmission Zeros = ZeroOmission::Unspecified;
+    ZeroOmission Zeros = ZeroOmission::Unknown;
     bool Incremental = false;
 };
 
@@ -202,7 +202,7 @@ struct StepRepeatRecord {
 struct LayerRecord {
     std::string FileName; // the file's name without its folder
     LayerFileKind Kind = LayerFileKind::Gerber;
-    FileUnits Units = FileUnits::Unspecified;
+    FileUnits Units = FileUnits::Unknown;
     CoordinateFormat Format;
     std::vector<ApertureRecord> Apertures; // in D-code order
     std::vector<ToolRecord> Tools;         // in tool-number order
