@@ -37,6 +37,8 @@
 //   reports (more than one copy), and each primitive inside one carries its 1-based number in
 //   StepRepeatRef (0 for a primitive drawn once).
 // - Polarity is the layer polarity (LPD/LPC) libgerbv gives the primitive.
+// - Reads are serialised: libgerbv and glib's log handlers are process-wide. libgerbv's messages
+//   during a read are kept for the failure message instead of going to standard error.
 #include <cstdint>
 #include <optional>
 #include <string>
