@@ -1,6 +1,6 @@
 #pragma once
 // The millisecond clock behind GetTickCount, timers and message times. It is a real
-// monotonic clock (milliseconds since the library was loaded, plus a fixed offset) unless a
+// monotonic clock (milliseconds since the machine started, as on the platform) unless a
 // test drives it: then it stands still and moves only when the test advances it.
 #include "platform/win/WinTypes.h"
 

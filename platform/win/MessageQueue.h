@@ -37,7 +37,9 @@ LRESULT DispatchMessage(const TMsg* msg);
 // that character, after every message already in the queue, and answers True. Characters
 // follow the US layout with Shift (and Caps Lock for letters) read from the key state
 // (Input.h): letters, digits, space, the punctuation keys of VirtualKeys.h, the number pad,
-// Backspace (8), Tab (9), Enter (13) and Escape (27). Any other message or key answers False.
+// Backspace (8), Tab (9), Enter (13) and Escape (27). With Ctrl a letter types its control
+// character (Ctrl+A is 1), Ctrl+Enter 10 and Ctrl+Backspace 127; other keys type nothing with
+// Ctrl. Any other message, or a key that types nothing, answers False.
 BOOL TranslateMessage(const TMsg* msg);
 
 // The number of posted messages waiting (paint, timer and quit not counted).

@@ -8,7 +8,8 @@
 //   MONITOR_DEFAULTTOPRIMARY the primary monitor and MONITOR_DEFAULTTONEAREST the monitor at
 //   the smallest distance (the first on a tie). MonitorFromPoint is the same for the point's
 //   one-pixel rectangle, MonitorFromWindow for the window's screen rectangle (a handle that is
-//   not a window answers by the flag as if nothing were shared).
+//   not a window answers by the flag as if nothing were shared). A rectangle without area
+//   (a window of no size) counts as its top-left pixel.
 // - The screen size (SM_CXSCREEN, SM_CYSCREEN) is the primary monitor's size; the virtual
 //   screen is the bounding rectangle of all monitors.
 #include "platform/win/WinTypes.h"

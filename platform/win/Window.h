@@ -18,11 +18,13 @@
 //   and GetChildWindows, as the platform's dialogs have it. SetWindowPos moves a window to the
 //   top (HWND_TOP), the bottom (HWND_BOTTOM) or below a sibling.
 //
-// Creation, in this order: the entry is made (text, styles and bounds already set, handle
-// valid), WM_NCCREATE (False answered: the entry is destroyed and CreateWindowEx answers 0),
+// Creation, in this order: the entry is made (text, styles and bounds set, handle valid),
+// WM_NCCREATE (False answered: the window gets WM_NCDESTROY and CreateWindowEx answers 0),
 // WM_NCCALCSIZE, WM_CREATE (-1 answered: the window is destroyed as by DestroyWindow and
-// CreateWindowEx answers 0), WM_SIZE, WM_MOVE, then WM_SHOWWINDOW (True) when WS_VISIBLE is
-// set. The LPARAM of WM_NCCREATE and WM_CREATE points to the TCreateParams used.
+// CreateWindowEx answers 0), WM_SIZE, WM_MOVE; then, with WS_VISIBLE, the window becomes
+// visible (as on the platform, WS_VISIBLE is clear until then, so a window is never visible
+// during its WM_CREATE) and gets WM_SHOWWINDOW (True). The LPARAM of WM_NCCREATE and WM_CREATE
+// points to the TCreateParams used. A parent or owner that is not a window fails the creation.
 //
 // Destruction (DestroyWindow): a window already being destroyed is left alone (False). The
 // focus, the capture and the caret leave a window of the tree being destroyed (WM_KILLFOCUS
@@ -54,16 +56,22 @@
 // LPARAM the buffer), GetWindowTextLength WM_GETTEXTLENGTH; DefWindowProc keeps the text, so a
 // procedure can answer its own. Copies into a buffer never pass its size.
 //
-// Moving: MoveWindow and SetWindowPos send WM_WINDOWPOSCHANGED, then WM_MOVE (LPARAM the client
+// Moving: MoveWindow and SetWindowPos send WM_WINDOWPOSCHANGED (LPARAM a TWindowPos*), then
+// WM_MOVE (LPARAM the client
 // origin in the parent's client coordinates) when the position changed and WM_SIZE (LPARAM the
 // client width and height) when the size changed. A window never gets a negative width or
-// height: it is cut to 0.
+// height: it is cut to 0. SWP_SHOWWINDOW and SWP_HIDEWINDOW act as ShowWindow. A window that
+// moves or changes size, unless SWP_NOREDRAW, has its client area invalidated.
 //
 // Messages: SendMessage calls the window's procedure at once and answers its result; it is
 // re-entrant (a procedure may send, create, destroy or replace procedures, its own included).
 // DefWindowProc answers: WM_NCCREATE True; WM_NCCALCSIZE as above; WM_SETTEXT, WM_GETTEXT and
 // WM_GETTEXTLENGTH from the stored text; WM_CLOSE destroys the window; WM_MOUSEWHEEL goes to
-// the parent; WM_ERASEBKGND and everything else 0.
+// the parent; WM_PAINT validates the whole window (so a window whose procedure does not paint
+// stops getting WM_PAINT); WM_ERASEBKGND and everything else 0.
+//
+// All window, message, focus and timer functions run on the user-interface thread, as the
+// platform's code does.
 #include "platform/win/WindowProcedure.h"
 #include "platform/win/WindowStyles.h"
 
@@ -84,6 +92,17 @@ struct TCreateParams {
     intptr_t Id = 0;     // GWLP_ID; the control id of a child
     WNDPROC WndProc = 0; // 0: DefWindowProc
     LPARAM Param = 0;    // free for the creator (CREATESTRUCT's lpCreateParams)
+};
+
+// What WM_WINDOWPOSCHANGED carries: the new bounds (parent-relative) and the SWP_ flags used.
+struct TWindowPos {
+    HWND hwnd = 0;
+    HWND hwndInsertAfter = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t cx = 0;
+    int32_t cy = 0;
+    UINT flags = 0;
 };
 
 HWND CreateWindowEx(const TCreateParams& params);
@@ -130,6 +149,7 @@ int32_t MapWindowPoints(HWND from, HWND to, TPoint* points, uint32_t count);
 BOOL MoveWindow(HWND hwnd, int32_t x, int32_t y, int32_t width, int32_t height, BOOL repaint);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t cx, int32_t cy, UINT flags);
 
+// SW_HIDE hides; every other command shows (minimised and maximised states are not kept).
 // Answers whether the window was visible (its own state) before.
 BOOL ShowWindow(HWND hwnd, int32_t command);
 BOOL IsWindowVisible(HWND hwnd);
