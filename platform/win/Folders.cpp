@@ -34,18 +34,10 @@ std::string Folder(const char* setting, const char* xdgBase, std::string_view ho
 
 } // namespace
 
-std::string GetWindowsDirectory() {
-    return Folder("VYRO_WINDOWS_DIR", "XDG_CONFIG_HOME", ".config", "vyro/windows");
-}
-std::string GetAppDataFolder() {
-    return Folder("VYRO_APPDATA_DIR", "XDG_DATA_HOME", ".local/share", "vyro/appdata");
-}
-std::string GetProfileFolder() {
-    return Folder("VYRO_PROFILE_DIR", nullptr, "", "");
-}
+std::string GetWindowsDirectory() { return Folder("VYRO_WINDOWS_DIR", "XDG_CONFIG_HOME", ".config", "vyro/windows"); }
+std::string GetAppDataFolder() { return Folder("VYRO_APPDATA_DIR", "XDG_DATA_HOME", ".local/share", "vyro/appdata"); }
+std::string GetProfileFolder() { return Folder("VYRO_PROFILE_DIR", nullptr, "", ""); }
 
-std::string GetSpecialFolderPath(int csidl) {
-    return csidl == CSIDL_APPDATA ? GetAppDataFolder() : std::string();
-}
+std::string GetSpecialFolderPath(int csidl) { return csidl == CSIDL_APPDATA ? GetAppDataFolder() : std::string(); }
 
 } // namespace win
