@@ -24,7 +24,8 @@
 // CreateWindowEx answers 0), WM_SIZE, WM_MOVE; then, with WS_VISIBLE, the window becomes
 // visible (as on the platform, WS_VISIBLE is clear until then, so a window is never visible
 // during its WM_CREATE) and gets WM_SHOWWINDOW (True). The LPARAM of WM_NCCREATE and WM_CREATE
-// points to the TCreateParams used. A parent or owner that is not a window fails the creation.
+// points to the TCreateParams used. A parent or owner that is not a window, or is being
+// destroyed, fails the creation.
 //
 // Destruction (DestroyWindow): a window already being destroyed is left alone (False). The
 // focus, the capture and the caret leave a window of the tree being destroyed (WM_KILLFOCUS
