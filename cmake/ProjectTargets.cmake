@@ -4,10 +4,15 @@
 # <Name>.so in the bin folder, hidden visibility, and exactly the extern "C" exports its
 # version script lists.
 #   project_add_module(Plotwise EXPORTS Plotwise.map SOURCES ... LIBS ...)
+# EXPORTS is relative to the source folder, or an absolute path (a generated script).
 function(project_add_module name)
   cmake_parse_arguments(M "" "EXPORTS" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${M_SOURCES})
-  set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_EXPORTS})
+  if(IS_ABSOLUTE ${M_EXPORTS})
+    set(map ${M_EXPORTS})
+  else()
+    set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_EXPORTS})
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX "" OUTPUT_NAME ${name} SUFFIX ".so"
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
