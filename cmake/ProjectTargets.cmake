@@ -13,6 +13,7 @@ function(project_add_module name)
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${map})
   target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${M_LIBS})
   if(PROJECT_TESTS)
     add_test(NAME ${name}.exports
