@@ -1,6 +1,6 @@
 #include "dialogs/core/QuillonUtils.h"
 
-#include "dialogs/core/XPUtils.h"
+#include "dialogs/core/controls/XPUtils.h"
 
 #include <algorithm>
 #include <charconv>
