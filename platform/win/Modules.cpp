@@ -1,5 +1,6 @@
 #include "platform/win/Modules.h"
 
+#include "platform/win/AsciiCase.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/Paths.h"
 
@@ -35,10 +36,7 @@ bool IdentityOf(const std::string& path, FileId& file) {
 }
 
 std::string Fold(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
+    return LowerAscii(text);
 }
 
 // "." and ".." taken away and repeated separators made one; the path is absolute.

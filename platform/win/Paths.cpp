@@ -1,5 +1,7 @@
 #include "platform/win/Paths.h"
 
+#include "platform/win/AsciiCase.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -34,10 +36,7 @@ std::string FindWithoutCase(const std::string& folder, std::string_view name) {
 } // namespace
 
 bool SameFileName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
+    return EqualsNoCase(a, b);
 }
 
 int CompareFileNames(std::string_view a, std::string_view b) {

@@ -1,4 +1,6 @@
 // A module with one export and no dependency on the project.
-extern "C" __attribute__((visibility("default"))) const char* OtherName() {
+#include "platform/win/Export.h"
+
+MODULE_EXPORT const char* OtherName() {
     return "other";
 }
