@@ -4,6 +4,7 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/Messages.h"
 #include "platform/win/UpdateRegion.h"
+#include "platform/win/detail/HookChains.h"
 #include "platform/win/detail/WindowNotices.h"
 #include "platform/win/detail/WindowTable.h"
 
@@ -267,10 +268,21 @@ int32_t GetDlgCtrlID(HWND hwnd) {
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(hwnd)) return 0;
+    TCwpStruct sent{lParam, wParam, message, hwnd};
+    detail::CallHookChain(WH_CALLWNDPROC, HC_ACTION, True, reinterpret_cast<LPARAM>(&sent));
+    return detail::CallWindowProcOf(hwnd, message, wParam, lParam);
+}
+
+namespace detail {
+
+LRESULT CallWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindowEntry* e = FindWindowEntry(hwnd);
     if (!e) return 0;
     return CallWindowProc(e->Proc, hwnd, message, wParam, lParam);
 }
+
+} // namespace detail
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindowEntry* e = FindWindowEntry(hwnd);
