@@ -175,7 +175,9 @@ BOOL SetWindowText(HWND hwnd, std::string_view text) {
 int32_t GetWindowText(HWND hwnd, char* buffer, int32_t size) {
     if (!IsWindow(hwnd) || buffer == nullptr || size <= 0) return 0;
     buffer[0] = '\0';
-    return int32_t(SendMessage(hwnd, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
+    LRESULT copied = SendMessage(hwnd, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer));
+    // A procedure answering its own text may claim more than the buffer holds.
+    return int32_t(std::clamp<LRESULT>(copied, 0, size - 1));
 }
 
 int32_t GetWindowTextLength(HWND hwnd) {
