@@ -175,14 +175,29 @@ public:
 
 private:
     bool Recording() const;
+    // What may be drawn on, in device coordinates: the area, cut by the clip.
+    Region Visible() const;
     void Emit(DrawOp op) const;
     std::vector<TPoint> ToDevice(const TPoint* points, int32_t count) const;
+    Region ToDevice(const Region& logical) const;
+    TLogPen DevicePen() const;
+    // Adds the pen (and, when filled, the brush and fill mode) and emits.
+    void EmitShape(DrawOp op, bool filled) const;
     BOOL ArcShape(DrawKind kind, const TRect& box, TPoint start, TPoint end);
+    int32_t BrushRect(DrawKind kind, const TRect& rect, HBRUSH brush);
+    struct EdgeColour {
+        COLORREF TopLeft;
+        COLORREF BottomRight;
+    };
+    void EdgeRing(TRect& r, EdgeColour colours, UINT flags) const;
+    // The ended path's figures, using the path up; none without an ended path.
+    std::optional<std::vector<std::vector<TPoint>>> TakePath();
     BOOL EmitText(TPoint deviceOrigin, std::string_view text, std::vector<int32_t> advances,
                   std::optional<TRect> opaque, std::optional<TRect> clip, int32_t underline);
 
     Surface& surface_;
     TRect area_;
+    bool bounded_;
     HDC handle_ = 0;
     std::unique_ptr<State> state_;
     std::vector<State> saved_;

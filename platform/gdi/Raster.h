@@ -2,9 +2,13 @@
 // The raster back end: 32-bit pixels (COLORREF, high byte 0), no anti-aliasing. Shapes cover
 // the pixels Region.h says; lines are stepped from pixel to pixel with the last one left out;
 // a pen wider than one pixel stamps a square of its width centred on each pixel of the line.
-// Text: each character other than the blank is drawn as the outline of a box one pixel inside
-// its advance, from the internal leading down to the baseline; an underline is the row below
-// the baseline, a strike-out the row at half the ascent. Pixels outside the raster are dropped.
+// Outlines of rectangles and ellipses lie inside their box, as wide as the pen (the ellipse's
+// is the ellipse less the ellipse of the box shrunk by the pen width, always solid); the pen
+// draws over the brush. A focus rectangle inverts the border pixels whose x + y is even.
+// Text: each character other than the blank is drawn as the outline of a box from the left
+// of its advance to one pixel before its right (at least one pixel wide), from the internal
+// leading down to the baseline; an underline is the row just below the baseline, a strike-out
+// the row at half the ascent. Pixels outside the raster are dropped.
 #include "platform/gdi/Surface.h"
 
 #include <string>
@@ -30,7 +34,15 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    // The raster's pixels that the operation's clip leaves, as a box: shapes are built only there.
+    TRect Limit(const DrawOp& op) const;
     void FillRegion(const Region& area, COLORREF color, const DrawOp& op);
+    // Fills the shape with the brush, then its part outside the inner region with the pen.
+    void FillShape(const Region& shape, const Region& inner, const DrawOp& op);
+    void DrawPolygons(const DrawOp& op);
+    void DrawRectangle(const DrawOp& op);
+    void DrawEllipse(const DrawOp& op);
+    void DrawFocus(const DrawOp& op);
     void StrokePoints(const std::vector<TPoint>& points, bool closed, const DrawOp& op);
     void DrawText(const DrawOp& op);
     void Plot(int32_t x, int32_t y, COLORREF color, const DrawOp& op);

@@ -4,8 +4,9 @@
 // belong to a device context (handles to regions are in GdiObjects.h).
 //
 // Which pixels a shape covers: a pixel belongs to a polygon or an ellipse when its centre
-// (x + 0.5, y + 0.5) lies inside it; a centre exactly on a left or top edge is inside, on a
-// right or bottom edge outside. So a rectangle (l, t, r, b), as a rectangle, a four-point
+// (x + 0.5, y + 0.5) lies inside it. On a polygon's edge a centre counts as inside when the
+// edge is a left or top one and outside when it is a right or bottom one; on an ellipse's curve
+// it counts as inside. So a rectangle (l, t, r, b), as a rectangle, a four-point
 // polygon or its own bounding box, covers the pixels l .. r - 1 and t .. b - 1.
 #include "platform/gdi/GdiTypes.h"
 
@@ -32,6 +33,10 @@ public:
     static Region FromEllipse(const TRect& box); // the ellipse inscribed in the box
     // Polygons together, filled by ALTERNATE or WINDING; each is closed implicitly.
     static Region FromPolygons(std::span<const std::vector<TPoint>> polygons, int32_t fillMode);
+    // The same, only the part inside the limit (work stays bounded by the limit's size).
+    static Region FromEllipse(const TRect& box, const TRect& limit);
+    static Region FromPolygons(std::span<const std::vector<TPoint>> polygons, int32_t fillMode,
+                               const TRect& limit);
     // The union of rectangles (each normalised; empty ones ignored).
     static Region FromRects(std::span<const TRect> rects);
 
