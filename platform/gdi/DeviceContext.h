@@ -29,9 +29,12 @@
 // - Arcs, pies and chords run counter-clockwise on the screen from the start radial to the
 //   end radial; equal radials give the whole ellipse.
 // - FillRect, FrameRect and FillRgn with a brush that is not live draw nothing and answer 0.
-// - DrawEdge colours: highlight #FFFFFF, light #E3E3E3, shadow #A0A0A0, dark shadow #696969,
-//   face #F0F0F0 (raised outer: light/dark shadow, raised inner: highlight/shadow, sunken the
-//   reverse; BF_FLAT and BF_MONO draw a one-colour border of shadow and dark shadow).
+// - DrawEdge draws one-pixel rings, outer then inner, on the sides asked for (left and top in
+//   the first colour, right and bottom in the second), recorded as FillRect operations:
+//   raised outer light #E3E3E3 / dark shadow #696969, sunken outer shadow #A0A0A0 / highlight
+//   #FFFFFF, raised inner highlight / shadow, sunken inner dark shadow / light; BF_FLAT: outer
+//   shadow, inner face #F0F0F0; BF_MONO: outer black, inner white. BF_MIDDLE fills the rest
+//   with the face colour; BF_ADJUST leaves the rectangle inside the rings.
 //
 // DrawText: alignment (DT_LEFT, DT_CENTER, DT_RIGHT), DT_VCENTER and DT_BOTTOM (single line
 // only), DT_SINGLELINE (line breaks drawn as they are), otherwise lines break at "\r\n", "\n"
@@ -40,10 +43,10 @@
 // average character widths), "&" underlines the next character and "&&" draws one "&" unless
 // DT_NOPREFIX (DT_HIDEPREFIX drops the underline but keeps the rule); the text is clipped to
 // the rectangle unless DT_NOCLIP. Lines are the font's height apart (plus the external leading
-// with DT_EXTERNALLEADING). DT_CALCRECT draws nothing and sets the rectangle's right to left +
-// the widest line and bottom to top + the height (DT_WORDBREAK keeps the right edge when a line
-// reaches it). The answer is the height of the text (with DT_VCENTER or DT_BOTTOM: the offset
-// from the top to the text's bottom), 0 on failure.
+// with DT_EXTERNALLEADING); an empty text is one empty line. DT_CALCRECT draws nothing and sets
+// the rectangle's right to left + the widest line (blanks ending it not counted) and bottom to
+// top + the height. The answer is the height of the text (with DT_VCENTER or DT_BOTTOM: the
+// offset from the top to the text's bottom), 0 on failure.
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Region.h"

@@ -3,6 +3,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ObjectTable.h"
 
+#include <climits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -230,6 +231,12 @@ BOOL PtInRegion(HRGN region, int32_t x, int32_t y) {
 int32_t OffsetRgn(HRGN region, int32_t dx, int32_t dy) {
     std::optional<Region> r = RegionOf(region);
     if (!r) return RGN_ERROR;
+    TRect box = r->Box();
+    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!r->IsEmpty() && !(fits(int64_t(box.Left) + dx) && fits(int64_t(box.Right) + dx) &&
+                           fits(int64_t(box.Top) + dy) && fits(int64_t(box.Bottom) + dy))) {
+        return RGN_ERROR;
+    }
     r->Offset(dx, dy);
     int32_t kind = r->Kind();
     return Table().SetRegion(region, std::move(*r)) ? kind : RGN_ERROR;

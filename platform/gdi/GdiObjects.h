@@ -47,6 +47,7 @@ int32_t CombineRgn(HRGN dest, HRGN src1, HRGN src2, int32_t mode);
 // The bounding box, right and bottom outside; an empty region gives (0, 0, 0, 0) and NULLREGION.
 int32_t GetRgnBox(HRGN region, TRect* box);
 BOOL PtInRegion(HRGN region, int32_t x, int32_t y);
+// A move that would carry the region past the 32-bit range is refused (RGN_ERROR, unchanged).
 int32_t OffsetRgn(HRGN region, int32_t dx, int32_t dy);
 BOOL EqualRgn(HRGN a, HRGN b);
 // Replaces the region's content; False for a handle that is not a region.

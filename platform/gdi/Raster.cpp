@@ -3,6 +3,7 @@
 #include "platform/gdi/FontMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <png.h>
@@ -61,6 +62,12 @@ public:
         }
         return on;
     }
+    void Skip(int64_t pixels) {
+        int64_t period = 0;
+        for (int32_t run : pattern_) period += run;
+        if (period == 0) return;
+        for (int64_t i = 0; i < pixels % period; ++i) NextIsOn();
+    }
 
 private:
     std::vector<int32_t> pattern_;
@@ -115,36 +122,68 @@ void Raster::Plot(int32_t x, int32_t y, COLORREF color, const DrawOp& op) {
     SetPixel(x, y, color == kInvert ? (Pixel(x, y) ^ kInvert) : color);
 }
 
+namespace {
+
+// The steps of a segment, from `from` to `to` exclusive, that can touch the box.
+std::pair<int64_t, int64_t> StepsNear(TPoint p, TPoint q, int64_t steps, const TRect& box) {
+    double t0 = 0, t1 = 1;
+    auto clip = [&](double delta, double distance) { // keeps the part where delta * t <= distance
+        if (delta == 0) return distance >= 0;
+        double t = distance / delta;
+        if (delta < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    double dx = double(q.X) - p.X, dy = double(q.Y) - p.Y;
+    bool near = clip(-dx, double(p.X) - box.Left) && clip(dx, double(box.Right) - p.X) &&
+                clip(-dy, double(p.Y) - box.Top) && clip(dy, double(box.Bottom) - p.Y);
+    if (!near) return {steps, steps};
+    return {std::max<int64_t>(0, int64_t(std::floor(t0 * double(steps))) - 1),
+            std::min<int64_t>(steps, int64_t(std::ceil(t1 * double(steps))) + 1)};
+}
+
+// The pixel of a segment at a step: along the longer axis one pixel a step, the other axis
+// rounded to the nearest with halves going forward.
+TPoint PixelAt(TPoint p, TPoint q, int64_t k) {
+    int64_t dx = int64_t(q.X) - p.X, dy = int64_t(q.Y) - p.Y;
+    int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+    auto along = [](int64_t k, int64_t minor, int64_t major) -> int64_t {
+        constexpr int64_t kExact = int64_t(1) << 30; // below it the products fit in 64 bits
+        if (major < kExact) return (2 * k * minor + major) / (2 * major);
+        return int64_t(std::floor((2.0L * k * minor + major) / (2.0L * major)));
+    };
+    if (adx >= ady) {
+        return {int32_t(p.X + (dx < 0 ? -k : k)), int32_t(p.Y + (dy < 0 ? -1 : 1) * along(k, ady, adx))};
+    }
+    return {int32_t(p.X + (dx < 0 ? -1 : 1) * along(k, adx, ady)), int32_t(p.Y + (dy < 0 ? -k : k))};
+}
+
+} // namespace
+
 void Raster::StrokePoints(const std::vector<TPoint>& points, bool closed, const DrawOp& op) {
     if (!HasPen(op.Pen) || points.empty()) return;
     int32_t width = IsDashed(op.Pen) ? 1 : std::max(1, op.Pen.lopnWidth);
     int32_t before = width / 2;
+    TRect limit = Limit(op);
+    TRect box{limit.Left - width, limit.Top - width, limit.Right + width, limit.Bottom + width};
     PenWalk walk(op.Pen);
-    auto stamp = [&](int32_t x, int32_t y) {
-        if (!walk.NextIsOn()) return;
-        for (int32_t dy = 0; dy < width; ++dy) {
-            for (int32_t dx = 0; dx < width; ++dx)
-                Plot(x - before + dx, y - before + dy, op.Pen.lopnColor, op);
-        }
-    };
     size_t segments = closed ? points.size() : points.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
         TPoint p = points[i], q = points[(i + 1) % points.size()];
-        int32_t dx = std::abs(q.X - p.X), dy = -std::abs(q.Y - p.Y);
-        int32_t sx = p.X < q.X ? 1 : -1, sy = p.Y < q.Y ? 1 : -1;
-        int32_t error = dx + dy;
-        while (p != q) {
-            stamp(p.X, p.Y);
-            int32_t twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                p.X += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                p.Y += sy;
+        int64_t steps = std::max(std::llabs(int64_t(q.X) - p.X), std::llabs(int64_t(q.Y) - p.Y));
+        auto [first, last] = StepsNear(p, q, steps, box);
+        walk.Skip(first);
+        for (int64_t k = first; k < last; ++k) {
+            if (!walk.NextIsOn()) continue;
+            TPoint at = PixelAt(p, q, k);
+            for (int32_t dy = 0; dy < width; ++dy) {
+                for (int32_t dx = 0; dx < width; ++dx)
+                    Plot(at.X - before + dx, at.Y - before + dy, op.Pen.lopnColor, op);
             }
         }
+        walk.Skip(steps - last);
     }
 }
 

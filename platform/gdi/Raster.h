@@ -1,10 +1,10 @@
 #pragma once
 // The raster back end: 32-bit pixels (COLORREF, high byte 0), no anti-aliasing. Shapes cover
-// the pixels Region.h says; lines are stepped from pixel to pixel with the last one left out;
-// a pen wider than one pixel stamps a square of its width centred on each pixel of the line.
-// Outlines of rectangles and ellipses lie inside their box, as wide as the pen (the ellipse's
-// is the ellipse less the ellipse of the box shrunk by the pen width, always solid); the pen
-// draws over the brush. A focus rectangle inverts the border pixels whose x + y is even.
+// the pixels Region.h says; lines step one pixel at a time along their longer axis, the other axis rounded to
+// the nearest (halves forward), with the last pixel left out; a pen wider than one pixel stamps a square of
+// its width centred on each pixel of the line. Outlines of rectangles and ellipses lie inside their box, as
+// wide as the pen (the ellipse's is the ellipse less the ellipse of the box shrunk by the pen width, always
+// solid); the pen draws over the brush. A focus rectangle inverts the border pixels whose x + y is even.
 // Text: each character other than the blank is drawn as the outline of a box from the left
 // of its advance to one pixel before its right (at least one pixel wide), from the internal
 // leading down to the baseline; an underline is the row just below the baseline, a strike-out

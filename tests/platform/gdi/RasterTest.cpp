@@ -182,6 +182,25 @@ TEST(Raster, LinesLeaveOutTheirLastPixel) {
     EXPECT_EQ(raster.CountPixels({0, 0, 10, 10}, kBlack), 8);
 }
 
+TEST(Raster, LinesStepAlongTheLongerAxisAndAreCutToTheRaster) {
+    gdi::Raster raster(10, 10);
+    gdi::DeviceContext dc(raster);
+    dc.MoveToEx(0, 0, nullptr);
+    dc.LineTo(4, 2); // y = (2 k dy + dx) / (2 dx): 0, 1, 1, 2
+    ExpectPixels(raster, {{{0, 0}, kBlack},
+                          {{1, 1}, kBlack},
+                          {{2, 1}, kBlack},
+                          {{3, 2}, kBlack},
+                          {{1, 0}, kWhite},
+                          {{4, 2}, kWhite}});
+    EXPECT_EQ(raster.CountPixels({0, 0, 10, 10}, kBlack), 4);
+
+    // Only the part near the raster is stepped, however far the ends lie.
+    dc.MoveToEx(-2000000000, 7, nullptr);
+    dc.LineTo(2000000000, 7);
+    EXPECT_EQ(raster.CountPixels({0, 7, 10, 8}, kBlack), 10);
+}
+
 TEST(Raster, TextCellsShowBackgroundGlyphsAndPrefix) {
     gdi::Raster raster(40, 20);
     gdi::DeviceContext dc(raster);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -178,6 +179,8 @@ TEST(Region, OffsetAndEqualityFollowThePixels) {
     HRGN b = keep(gdi::CreateRectRgn(2, 3, 6, 7));
     EXPECT_FALSE(gdi::EqualRgn(a, b));
     EXPECT_EQ(gdi::OffsetRgn(a, 2, 3), gdi::SIMPLEREGION);
+    EXPECT_TRUE(gdi::EqualRgn(a, b));
+    EXPECT_EQ(gdi::OffsetRgn(a, INT32_MAX, 0), gdi::RGN_ERROR);
     EXPECT_TRUE(gdi::EqualRgn(a, b));
     // The same set built two ways has one representation.
     Region joined =
