@@ -1,18 +1,32 @@
 # Helpers that every target of the tree is declared with, so that all are built alike.
 
+# Libraries are linked with no undefined symbols left, except in the fuzz build: clang puts
+# its sanitizer runtime only into executables, so the libraries' references to it stay open.
+if(PROJECT_FUZZ)
+  set(PROJECT_NO_UNDEFINED "")
+else()
+  set(PROJECT_NO_UNDEFINED "-Wl,-z,defs")
+endif()
+
 # A module of the system (a plug-in, the dialogs library, an engine or editor stand-in):
 # <Name>.so in the bin folder, hidden visibility, and exactly the extern "C" exports its
 # version script lists.
 #   project_add_module(Plotwise EXPORTS Plotwise.map SOURCES ... LIBS ...)
+# EXPORTS is relative to the source folder, or an absolute path (a generated script).
 function(project_add_module name)
   cmake_parse_arguments(M "" "EXPORTS" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${M_SOURCES})
-  set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_EXPORTS})
+  if(IS_ABSOLUTE ${M_EXPORTS})
+    set(map ${M_EXPORTS})
+  else()
+    set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_EXPORTS})
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX "" OUTPUT_NAME ${name} SUFFIX ".so"
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${map})
-  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" ${PROJECT_NO_UNDEFINED})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${M_LIBS})
   if(PROJECT_TESTS)
     add_test(NAME ${name}.exports
@@ -53,7 +67,7 @@ function(project_add_platform_library name)
   endforeach()
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   file(WRITE ${map} "{\n  global:\n  extern \"C++\" {\n${patterns}  };\n  local: *;\n};\n")
-  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" ${PROJECT_NO_UNDEFINED})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${P_LIBS} ${CMAKE_DL_LIBS})

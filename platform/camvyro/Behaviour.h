@@ -1,0 +1,10 @@
+#pragma once
+// What the engine's entries do, by area. An export runs the member of the same name when one
+// exists; an entry without one answers 0 (or nothing) and changes nothing.
+#include "platform/camvyro/HookBehaviour.h"
+
+namespace camvyro {
+
+struct TBehaviour : THookBehaviour {};
+
+} // namespace camvyro

@@ -1,0 +1,51 @@
+#pragma once
+// The engine's call log: every entry's name and its typed arguments, in call order.
+// Header-only so that tests read it through the test-control interface.
+#include "platform/win/Buffer.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace camvyro {
+
+struct TLogValue {
+    enum class TKind { Byte, Integer, Real, Text, Address };
+    TKind Kind = TKind::Integer;
+    int64_t Integer = 0; // a byte, an integer, or 1 for a non-null address
+    double Real = 0;
+    std::string Text;
+    friend bool operator==(const TLogValue&, const TLogValue&) = default;
+};
+
+struct TLogCall {
+    std::string Name;
+    std::vector<TLogValue> Arguments;
+};
+
+class TCallLog {
+public:
+    bool Enabled = true;
+    std::vector<TLogCall> Calls;
+
+    // Records one call; does nothing while logging is off.
+    template <class... Args> void Record(const char* name, Args... args) {
+        if (!Enabled) return;
+        Calls.push_back(TLogCall{name, {Value(args)...}});
+    }
+
+    static TLogValue Value(uint8_t v) { return {TLogValue::TKind::Byte, v, 0, {}}; }
+    static TLogValue Value(int16_t v) { return {TLogValue::TKind::Integer, v, 0, {}}; }
+    static TLogValue Value(int32_t v) { return {TLogValue::TKind::Integer, v, 0, {}}; }
+    static TLogValue Value(double v) { return {TLogValue::TKind::Real, 0, v, {}}; }
+    // Texts are read no further than a buffer of the smallest size the system passes.
+    static TLogValue Value(char* v) {
+        return {TLogValue::TKind::Text, 0, 0, std::string(win::BufferText(v, 256))};
+    }
+    template <class T> static TLogValue Value(T* v) {
+        return {TLogValue::TKind::Address, v != nullptr, 0, {}};
+    }
+};
+
+} // namespace camvyro

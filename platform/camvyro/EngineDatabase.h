@@ -1,0 +1,225 @@
+#pragma once
+// The stand-in engine's CAM database: what it keeps per document. Header-only plain data, so
+// that tests reach it through the test-control interface and seed or read it directly.
+//
+// Units: aperture sizes and tool values in 1/10000 inch; primitive positions and vertices in
+// millionths of an inch, as they are exchanged.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace camvyro {
+
+inline constexpr int32_t kLayerCount = 500;     // layers 1 to 500
+inline constexpr int32_t kApertureCount = 9990; // D10 to D9999, index = D-code - 10
+inline constexpr int32_t kToolCount = 99;       // NC tools 1 to 99
+inline constexpr int32_t kBlockCount = 100;     // blocks 0 to 99 (list 7)
+inline constexpr int32_t kNoApertureShape = 30; // shape type of an undefined aperture
+
+// Primitive lists as the walks number them.
+enum TBeamList : int32_t {
+    kListAll = 0,
+    kListSelection = 1,
+    kListLayer = 4,   // index: the layer number
+    kListOutline = 5, // the board outline head
+    kListBlock = 7,   // index: the block 0 to 99
+    kListQuery = 8,   // the objects of the last query
+};
+
+// Shape names by shape type 0 to 30; 30 (empty) is no aperture.
+inline constexpr std::array<const char*, 31> kApertureShapeNames = {"Custom",
+                                                                    "Diamond",
+                                                                    "Donut",
+                                                                    "Oblong",
+                                                                    "Octagon",
+                                                                    "Poex",
+                                                                    "Poin",
+                                                                    "Round",
+                                                                    "Rectangle Rounded",
+                                                                    "Rectangle",
+                                                                    "Square",
+                                                                    "Target",
+                                                                    "Thermal",
+                                                                    "Triangle",
+                                                                    "Rectangle Chamfered",
+                                                                    "Donut Square",
+                                                                    "Hexagon Horizontal",
+                                                                    "Hexagon Vertical",
+                                                                    "Butterfly",
+                                                                    "Butterfly Square",
+                                                                    "Bullet",
+                                                                    "Thermal Round",
+                                                                    "Thermal Square",
+                                                                    "Thermal Square Open",
+                                                                    "Thermal Square Round",
+                                                                    "Thermal Rectangle",
+                                                                    "Thermal Rectangle Open",
+                                                                    "Ellipse",
+                                                                    "Moire",
+                                                                    "Undefined",
+                                                                    ""};
+
+struct TEngineLayer {
+    std::string Name;     // empty: the layer is not in use
+    std::string TypeName; // "Top", "Bottom", "Internal", "Drill Top" ...
+    int32_t Color = 0;    // Windows colour values
+    int32_t FlashColor = 0;
+    int32_t Off = 0;    // 1 hidden
+    int32_t Locked = 0; // 1 locked
+    int32_t DrawOrder = 0;
+    std::string FileName; // the file it was loaded from
+    bool InUse() const { return !Name.empty(); }
+};
+
+// One aperture: the 27 exchanged fields in their exchange order, and its custom text.
+struct TEngineAperture {
+    double XExtent = 0, YExtent = 0;
+    int32_t Shape = kNoApertureShape;
+    double Diameter = 0, SquareSize = 0, Width = 0, Height = 0, CornerRadius = 0, CornerWidth = 0;
+    int16_t Corners = 0;
+    double OuterDiameter = 0, InnerDiameter = 0, Base = 0, SpokeAngle = 0;
+    int32_t SpokeCount = 0;
+    double SpokeWidth = 0, AirGap = 0, RingWidth = 0, RingGap = 0;
+    int32_t RingCount = 0;
+    double LineWidth = 0, LineLength = 0, MoireRotation = 0;
+    uint8_t Flag = 0;
+    int32_t Value1 = 0, Value2 = 0;
+    double Rotation = 0;
+    std::string CustomText;
+    bool Defined() const { return Shape != kNoApertureShape; }
+};
+
+struct TEngineTool {
+    double Size = 0, Comp = 0, Feed = 0, Speed = 0, ZAxis = 0, Tab = 0;
+    int32_t Plate = 1;
+    int32_t DCode = 0;
+    std::string Comments = " ";
+    uint8_t Used = 0;
+};
+
+// One vertex of a primitive's path; Code 0 a line vertex, 1 the start and 2 the end of an arc.
+struct TEngineVertex {
+    double X = 0, Y = 0, Bulge = 0;
+    int32_t Code = 0;
+};
+
+struct TEnginePoint {
+    int32_t X = 0, Y = 0;
+};
+
+// Primitive kinds and draw codes the system tells apart.
+inline constexpr int32_t kKindPolygon = 0;
+inline constexpr int32_t kKindCustomFlash = 9;
+inline constexpr int32_t kKindPolygonVoid = 11;
+inline constexpr int32_t kKindDraw = 1;
+inline constexpr int32_t kKindFlash = 2;
+inline constexpr int32_t kDrawCodeDrill = 1;
+
+// One primitive (a beam): the fields of the exchanged record, its path and points.
+struct TEnginePrimitive {
+    int32_t Handle = 0; // handed out by the engine
+    std::array<uint8_t, 16> Block{};
+    int32_t Value1 = 0;
+    int32_t Kind = kKindDraw;
+    int32_t DCode = 0;
+    int32_t Layer = 1;
+    int32_t ListItem = 0; // step-and-repeat table entry, 0 for none
+    int32_t Step = 0;     // composite sub-layer
+    int32_t SkipOutline = 0;
+    std::string TextRecord; // up to 512 characters
+    double X = 0, Y = 0;
+    int32_t DrawCode = 0;
+    int32_t HoleSpan = 1;
+    int32_t Value2 = 0;
+    std::string Notes, Part, RefDes;
+    int32_t Net = -1;
+    std::vector<TEngineVertex> Path;
+    std::vector<TEnginePoint> Points;
+    int32_t PadstackNo = -1;
+    int32_t PlaneLayerNo = -1;
+    std::vector<int32_t> DrcSizes;
+    int32_t BlockIndex = -1; // block 0 to 99 it belongs to, -1 for the main list
+    bool Selected = false;
+    bool Closed() const {
+        return Path.size() > 2 && Path.front().X == Path.back().X && Path.front().Y == Path.back().Y;
+    }
+};
+
+struct TEngineStep {
+    std::string Name;
+    std::vector<std::string> Inserts; // nine comma-separated integers each
+    bool Nested = false;
+};
+
+struct TEngineDrcError {
+    int32_t Check = 0;
+    std::string Text;
+    bool Fixed = false;
+};
+
+struct TEngineInfoLine {
+    std::string Text;
+    int32_t Level = 2;
+};
+
+struct TMacroElement {
+    int32_t Kind = 0; // 0 start, 1 text, 2 integer, 4 process name
+    std::string Name, Value;
+    friend bool operator==(const TMacroElement&, const TMacroElement&) = default;
+};
+
+// A walk over one primitive list: the positions still to come.
+struct TBeamWalk {
+    std::vector<int32_t> Handles;
+    size_t Next = 0;
+};
+
+struct TEngineDocument {
+    int32_t Handle = 0;
+    int32_t PluginDocument = 0;  // the plug-in's document object, passed back in callbacks
+    int32_t Units = 0;           // 0 inch, 1 mm ...
+    int32_t CurrentAperture = 0; // D-code - 10
+    int32_t EditorMode = 0;      // 0 CAM, else NC
+    int32_t ActiveTab = 0;
+    int32_t GridSnap = 0;
+    int32_t CurrentLayer = 1;
+    int32_t GerberType = 1;
+    bool Changed = false;
+    std::string FileName;
+    std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
+    std::array<TEngineLayer, kLayerCount + 1> Layers{};
+    std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);
+    std::array<TEngineTool, kToolCount + 1> Tools{};
+    std::vector<TEnginePrimitive> Primitives;        // in list order
+    std::unordered_map<int32_t, size_t> PrimitiveAt; // handle -> position
+    std::vector<std::string> Blocks;                 // list 0 of GetListItem: block names
+    std::vector<std::string> StepRepeat;             // list 5: five comma-separated numbers each
+    int32_t OutlineHead = 0;
+    std::vector<int32_t> QueryObjects;
+    std::vector<TEngineStep> Steps;
+    int32_t CurrentStep = 0;
+    std::vector<std::string> Nets; // net number = index + 1
+    bool HasNetlist = false;
+    std::vector<TEngineDrcError> DrcErrors;
+    std::vector<TEngineInfoLine> Info;
+    std::string InfoTitle;
+    int32_t InfoType = 0;
+    std::vector<TMacroElement> Macro;
+    bool Recording = false;
+    bool MacroPlaying = false;
+    std::string MacroFile;
+    std::map<std::pair<int32_t, int32_t>, TBeamWalk> Walks; // (list, index) -> walk
+
+    TEnginePrimitive* Primitive(int32_t handle) {
+        auto it = PrimitiveAt.find(handle);
+        return it == PrimitiveAt.end() ? nullptr : &Primitives[it->second];
+    }
+    bool ValidLayer(int32_t layer) const { return layer >= 1 && layer <= kLayerCount; }
+    bool ValidAperture(int32_t index) const { return index >= 0 && index < kApertureCount; }
+    bool ValidTool(int32_t tool) const { return tool >= 1 && tool <= kToolCount; }
+};
+
+} // namespace camvyro

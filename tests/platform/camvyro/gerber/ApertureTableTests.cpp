@@ -1,0 +1,136 @@
+#include "GerberTextFile.h"
+
+#include <cmath>
+
+namespace camvyro {
+namespace {
+
+using testing::GerberTextFile;
+
+ApertureRecord Aperture(int32_t dcode, ApertureShapeType shape) {
+    ApertureRecord record;
+    record.DCode = dcode;
+    record.ShapeType = shape;
+    return record;
+}
+
+TEST(GerberApertures, StandardShapesFlashWithTheirSizesInInches) {
+    struct Case {
+        const char* definition;
+        ApertureRecord expected;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* definition, ApertureShapeType shape, auto fill) {
+        ApertureRecord record = Aperture(static_cast<int32_t>(10 + cases.size()), shape);
+        fill(record);
+        cases.push_back({definition, record});
+    };
+    add("C,0.050", ApertureShapeType::Round, [](ApertureRecord& r) { r.Diameter = 0.05; });
+    add("C,0.060X0.020", ApertureShapeType::Donut, [](ApertureRecord& r) {
+        r.OuterDiameter = 0.06;
+        r.InnerDiameter = 0.02;
+    });
+    add("R,0.040X0.030", ApertureShapeType::Rectangle, [](ApertureRecord& r) {
+        r.Width = 0.04;
+        r.Height = 0.03;
+    });
+    add("R,0.040X0.030X0.010", ApertureShapeType::Rectangle, [](ApertureRecord& r) {
+        r.Width = 0.04;
+        r.Height = 0.03;
+        r.InnerDiameter = 0.01;
+    });
+    add("O,0.080X0.040", ApertureShapeType::Oblong, [](ApertureRecord& r) {
+        r.Width = 0.08;
+        r.Height = 0.04;
+    });
+    add("P,0.100X8X22.5", ApertureShapeType::Octagon, [](ApertureRecord& r) {
+        r.Diameter = 0.1;
+        r.CornerCount = 8;
+        r.Rotation = 22.5;
+    });
+    add("P,0.100X6", ApertureShapeType::Undefined, [](ApertureRecord& r) {
+        r.Diameter = 0.1;
+        r.CornerCount = 6;
+    });
+
+    std::string text = "%FSLAX24Y24*%\n%MOIN*%\n";
+    for (const Case& c : cases) text += "%ADD" + std::to_string(c.expected.DCode) + c.definition + "*%\n";
+    for (size_t i = 0; i < cases.size(); ++i)
+        text += "D" + std::to_string(cases[i].expected.DCode) + "*\nX" + std::to_string(10000 * (i + 1)) +
+                "Y20000D03*\n";
+    text += "M02*\n";
+    const LayerRecord layer = GerberTextFile("flashes.gbr", text).Read();
+
+    EXPECT_EQ(layer.FileName, "flashes.gbr");
+    EXPECT_EQ(layer.Kind, LayerFileKind::Gerber);
+    EXPECT_EQ(layer.Units, FileUnits::Inch);
+    EXPECT_EQ(layer.Format.IntegerDigitsX, 2);
+    EXPECT_EQ(layer.Format.DecimalDigitsY, 4);
+    EXPECT_EQ(layer.Format.Zeros, ZeroOmission::Leading);
+    EXPECT_FALSE(layer.Format.Incremental);
+    ASSERT_EQ(layer.Apertures.size(), cases.size());
+    ASSERT_EQ(layer.Primitives.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].definition);
+        EXPECT_EQ(layer.Apertures[i], cases[i].expected);
+        PrimitiveRecord flash;
+        flash.Kind = PrimitiveKind::Flash;
+        flash.DCode = cases[i].expected.DCode;
+        flash.X = static_cast<double>(i + 1);
+        flash.Y = 2.0;
+        EXPECT_EQ(layer.Primitives[i], flash);
+    }
+}
+
+// Millimetre macros, so the evaluated primitives also show the conversion to inches.
+constexpr const char* kMacroGerber = R"(%FSLAX24Y24*%
+%MOMM*%
+%AMTHERM*
+7,0,0,$1,$2,0.254,45*%
+%AMBOX*
+1,1,$1,0,0*
+21,1,$1,$2,0,0,0*%
+%ADD10THERM,2.54X1.27*%
+%ADD11BOX,1.27X0.635*%
+D10*
+X0Y0D03*
+D11*
+X254000Y0D03*
+M02*
+)";
+
+void ExpectPrimitiveNear(const MacroPrimitive& actual, const MacroPrimitive& expected) {
+    EXPECT_EQ(actual.Code, expected.Code);
+    ASSERT_EQ(actual.Parameters.size(), expected.Parameters.size());
+    for (size_t i = 0; i < expected.Parameters.size(); ++i)
+        EXPECT_NEAR(actual.Parameters[i], expected.Parameters[i], 1e-8) << "parameter " << i;
+}
+
+TEST(GerberApertures, MacroIsCustomWithItsNameAndEvaluatedPrimitives) {
+    const LayerRecord layer = GerberTextFile("macro.gbr", kMacroGerber).Read();
+    ASSERT_EQ(layer.Apertures.size(), 2u);
+
+    const ApertureRecord& therm = layer.Apertures[0];
+    EXPECT_EQ(therm.DCode, 10);
+    EXPECT_EQ(therm.ShapeType, ApertureShapeType::Custom);
+    EXPECT_EQ(therm.MacroName, "THERM");
+    ASSERT_EQ(therm.MacroPrimitives.size(), 1u);
+    ExpectPrimitiveNear(therm.MacroPrimitives[0], {7, {0, 0, 0.1, 0.05, 0.01, 45}});
+    EXPECT_EQ(therm.CustomText, "THERM*7,0,0,0.1,0.05,0.01,45*");
+
+    const ApertureRecord& box = layer.Apertures[1];
+    EXPECT_EQ(box.MacroName, "BOX");
+    ASSERT_EQ(box.MacroPrimitives.size(), 2u);
+    ExpectPrimitiveNear(box.MacroPrimitives[0], {1, {1, 0.05, 0, 0}});
+    ExpectPrimitiveNear(box.MacroPrimitives[1], {21, {1, 0.05, 0.025, 0, 0, 0}});
+    EXPECT_EQ(box.CustomText.substr(0, 6), "BOX*1,");
+
+    ASSERT_EQ(layer.Primitives.size(), 2u);
+    EXPECT_EQ(layer.Primitives[0].Kind, PrimitiveKind::CustomFlash);
+    EXPECT_EQ(layer.Primitives[0].DCode, 10);
+    EXPECT_EQ(layer.Primitives[1].Kind, PrimitiveKind::CustomFlash);
+    EXPECT_NEAR(layer.Primitives[1].X, 1.0, 1e-12);
+}
+
+} // namespace
+} // namespace camvyro
