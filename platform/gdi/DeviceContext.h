@@ -30,11 +30,12 @@
 //   end radial; equal radials give the whole ellipse.
 // - FillRect, FrameRect and FillRgn with a brush that is not live draw nothing and answer 0.
 // - DrawEdge draws one-pixel rings, outer then inner, on the sides asked for (left and top in
-//   the first colour, right and bottom in the second), recorded as FillRect operations:
-//   raised outer light #E3E3E3 / dark shadow #696969, sunken outer shadow #A0A0A0 / highlight
-//   #FFFFFF, raised inner highlight / shadow, sunken inner dark shadow / light; BF_FLAT: outer
-//   shadow, inner face #F0F0F0; BF_MONO: outer black, inner white. BF_MIDDLE fills the rest
-//   with the face colour; BF_ADJUST leaves the rectangle inside the rings.
+//   the first colour, right and bottom in the second), recorded as FillRect operations, in the
+//   system colours (win::GetSysColor): raised outer 3D light / 3D dark shadow, sunken outer
+//   3D shadow / 3D highlight, raised inner 3D highlight / 3D shadow, sunken inner 3D dark
+//   shadow / 3D light; BF_FLAT: outer 3D shadow, inner 3D face; BF_MONO: outer window frame,
+//   inner window. BF_MIDDLE fills the rest with 3D face; BF_ADJUST leaves the rectangle inside
+//   the rings.
 //
 // DrawText: alignment (DT_LEFT, DT_CENTER, DT_RIGHT), DT_VCENTER and DT_BOTTOM (single line
 // only), DT_SINGLELINE (line breaks drawn as they are), otherwise lines break at "\r\n", "\n"

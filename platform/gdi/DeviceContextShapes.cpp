@@ -4,19 +4,13 @@
 #include "platform/gdi/DeviceContextState.h"
 #include "platform/gdi/EllipseOutline.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/win/SystemColors.h"
 
 #include <algorithm>
 
 namespace gdi {
 
 namespace {
-
-// The colours of DrawEdge.
-constexpr COLORREF kHighlight = 0xFFFFFF;
-constexpr COLORREF kLight = 0xE3E3E3;
-constexpr COLORREF kShadow = 0xA0A0A0;
-constexpr COLORREF kDarkShadow = 0x696969;
-constexpr COLORREF kFace = 0xF0F0F0;
 
 DrawOp Op(DrawKind kind) {
     DrawOp op;
@@ -226,22 +220,27 @@ BOOL DeviceContext::DrawEdge(TRect* rect, UINT edge, UINT flags) {
     EdgeColour outer{0, 0}, inner{0, 0};
     bool hasOuter = (edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER)) != 0;
     bool hasInner = (edge & (BDR_RAISEDINNER | BDR_SUNKENINNER)) != 0;
+    using win::GetSysColor;
     if (flags & BF_MONO) {
-        outer = {0x000000, 0x000000};
-        inner = {0xFFFFFF, 0xFFFFFF};
+        outer = {GetSysColor(win::COLOR_WINDOWFRAME), GetSysColor(win::COLOR_WINDOWFRAME)};
+        inner = {GetSysColor(win::COLOR_WINDOW), GetSysColor(win::COLOR_WINDOW)};
     } else if (flags & BF_FLAT) {
-        outer = {kShadow, kShadow};
-        inner = {kFace, kFace};
+        outer = {GetSysColor(win::COLOR_3DSHADOW), GetSysColor(win::COLOR_3DSHADOW)};
+        inner = {GetSysColor(win::COLOR_3DFACE), GetSysColor(win::COLOR_3DFACE)};
     } else {
-        outer = (edge & BDR_RAISEDOUTER) ? EdgeColour{kLight, kDarkShadow} : EdgeColour{kShadow, kHighlight};
-        inner = (edge & BDR_RAISEDINNER) ? EdgeColour{kHighlight, kShadow} : EdgeColour{kDarkShadow, kLight};
+        outer = (edge & BDR_RAISEDOUTER)
+                    ? EdgeColour{GetSysColor(win::COLOR_3DLIGHT), GetSysColor(win::COLOR_3DDKSHADOW)}
+                    : EdgeColour{GetSysColor(win::COLOR_3DSHADOW), GetSysColor(win::COLOR_3DHIGHLIGHT)};
+        inner = (edge & BDR_RAISEDINNER)
+                    ? EdgeColour{GetSysColor(win::COLOR_3DHIGHLIGHT), GetSysColor(win::COLOR_3DSHADOW)}
+                    : EdgeColour{GetSysColor(win::COLOR_3DDKSHADOW), GetSysColor(win::COLOR_3DLIGHT)};
     }
     if (hasOuter) EdgeRing(r, outer, flags);
     if (hasInner) EdgeRing(r, inner, flags);
     if ((flags & BF_MIDDLE) && !r.IsEmpty()) {
         DrawOp op = Op(DrawKind::FillRect);
         op.Rect = r;
-        op.Brush = {BS_SOLID, kFace};
+        op.Brush = {BS_SOLID, win::GetSysColor(win::COLOR_3DFACE)};
         Emit(std::move(op));
     }
     if (flags & BF_ADJUST) *rect = state_->Map.ToLogical(r);

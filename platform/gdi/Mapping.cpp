@@ -1,5 +1,7 @@
 #include "platform/gdi/Mapping.h"
 
+#include "platform/win/MathRules.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -36,11 +38,6 @@ template <typename T> void Report(T* previous, T value) {
 }
 
 } // namespace
-
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
-    if (c == 0) return -1;
-    return static_cast<int32_t>(ScaleRound(a, b, c));
-}
 
 int32_t Mapping::SetMapMode(int32_t mode) {
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
@@ -96,12 +93,12 @@ BOOL Mapping::SetViewportExtEx(int32_t cx, int32_t cy, TSize* previous) {
 
 void Mapping::AdjustIsotropic() {
     if (mode_ != MM_ISOTROPIC) return;
-    int64_t vx = std::abs(viewportExt_.cx), vy = std::abs(viewportExt_.cy);
-    int64_t wx = std::abs(windowExt_.cx), wy = std::abs(windowExt_.cy);
-    if (vx * wy > vy * wx) {
-        viewportExt_.cx = Sign(viewportExt_.cx) * static_cast<int32_t>(ScaleRound(vy, wx, wy));
-    } else if (vx * wy < vy * wx) {
-        viewportExt_.cy = Sign(viewportExt_.cy) * static_cast<int32_t>(ScaleRound(vx, wy, wx));
+    int32_t vx = std::abs(viewportExt_.cx), vy = std::abs(viewportExt_.cy);
+    int32_t wx = std::abs(windowExt_.cx), wy = std::abs(windowExt_.cy);
+    if (int64_t(vx) * wy > int64_t(vy) * wx) {
+        viewportExt_.cx = Sign(viewportExt_.cx) * win::MulDiv(vy, wx, wy);
+    } else if (int64_t(vx) * wy < int64_t(vy) * wx) {
+        viewportExt_.cy = Sign(viewportExt_.cy) * win::MulDiv(vx, wy, wx);
     }
 }
 
@@ -111,16 +108,16 @@ bool Mapping::IsIdentity() const {
 
 TPoint Mapping::ToDevice(TPoint p) const {
     return {viewportOrg_.X +
-                static_cast<int32_t>(ScaleRound(p.X - windowOrg_.X, viewportExt_.cx, windowExt_.cx)),
+                static_cast<int32_t>(ScaleRound(int64_t(p.X) - windowOrg_.X, viewportExt_.cx, windowExt_.cx)),
             viewportOrg_.Y +
-                static_cast<int32_t>(ScaleRound(p.Y - windowOrg_.Y, viewportExt_.cy, windowExt_.cy))};
+                static_cast<int32_t>(ScaleRound(int64_t(p.Y) - windowOrg_.Y, viewportExt_.cy, windowExt_.cy))};
 }
 
 TPoint Mapping::ToLogical(TPoint p) const {
     return {windowOrg_.X +
-                static_cast<int32_t>(ScaleRound(p.X - viewportOrg_.X, windowExt_.cx, viewportExt_.cx)),
+                static_cast<int32_t>(ScaleRound(int64_t(p.X) - viewportOrg_.X, windowExt_.cx, viewportExt_.cx)),
             windowOrg_.Y +
-                static_cast<int32_t>(ScaleRound(p.Y - viewportOrg_.Y, windowExt_.cy, viewportExt_.cy))};
+                static_cast<int32_t>(ScaleRound(int64_t(p.Y) - viewportOrg_.Y, windowExt_.cy, viewportExt_.cy))};
 }
 
 namespace {

@@ -13,7 +13,7 @@
 //   True and the previous extent; a zero extent is refused (False, nothing changed).
 // - In MM_ISOTROPIC, after either extent is set, the viewport extent is shrunk on the axis
 //   whose scale is larger so that both scales are equal in magnitude; signs are kept. The
-//   shrunk value is MulDiv(|other viewport ext|, |own window ext|, |other window ext|).
+//   shrunk value is win::MulDiv(|other viewport ext|, |own window ext|, |other window ext|).
 //   Window (1000, 1000) with viewport (96, -56) becomes viewport (56, -56).
 // - Every setter answers the previous value through its optional out parameter.
 #include "platform/gdi/GdiTypes.h"
@@ -57,8 +57,5 @@ private:
     TSize windowExt_{1, 1};
     TSize viewportExt_{1, 1};
 };
-
-// a * b / c rounded to the nearest, halves away from zero; -1 when c is 0.
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c);
 
 } // namespace gdi

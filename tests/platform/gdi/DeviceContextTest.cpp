@@ -1,6 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Recorder.h"
+#include "platform/win/SystemColors.h"
 
 #include <gtest/gtest.h>
 
@@ -207,12 +208,24 @@ TEST_F(RecordedDC, DrawEdgeDrawsTwoRingsAndAdjusts) {
     TRect r{0, 0, 10, 10};
     EXPECT_TRUE(dc.DrawEdge(&r, gdi::EDGE_RAISED, gdi::BF_RECT | gdi::BF_ADJUST));
     EXPECT_EQ(r, (TRect{2, 2, 8, 8}));
-    std::vector<std::string> ops = recorder.Describe();
-    ASSERT_EQ(ops.size(), 8u);
-    EXPECT_EQ(ops[0], "FillRect 0,0,1,10 brush #E3E3E3");  // outer left: light
-    EXPECT_EQ(ops[2], "FillRect 9,0,10,10 brush #696969"); // outer right: dark shadow
-    EXPECT_EQ(ops[4], "FillRect 1,1,2,9 brush #FFFFFF");   // inner left: highlight
-    EXPECT_EQ(ops[7], "FillRect 1,8,9,9 brush #A0A0A0");   // inner bottom: shadow
+    ASSERT_EQ(recorder.Ops().size(), 8u);
+    struct Ring {
+        size_t op;
+        TRect rect;
+        int32_t colour;
+    };
+    const Ring rings[] = {
+        {0, {0, 0, 1, 10}, win::COLOR_3DLIGHT},     // outer left
+        {2, {9, 0, 10, 10}, win::COLOR_3DDKSHADOW}, // outer right
+        {4, {1, 1, 2, 9}, win::COLOR_3DHIGHLIGHT},  // inner left
+        {7, {1, 8, 9, 9}, win::COLOR_3DSHADOW},     // inner bottom
+    };
+    for (const Ring& ring : rings) {
+        const DrawOp& op = recorder.Ops()[ring.op];
+        EXPECT_EQ(op.Kind, DrawKind::FillRect);
+        EXPECT_EQ(op.Rect, ring.rect);
+        EXPECT_EQ(op.Brush.lbColor, win::GetSysColor(ring.colour));
+    }
 }
 
 TEST_F(RecordedDC, MeasuresTextWithTheFixedMetrics) {

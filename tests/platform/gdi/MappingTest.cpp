@@ -119,11 +119,4 @@ TEST(Mapping, FixedModesUseNinetySixPixelsPerInchWithYUp) {
     EXPECT_EQ(m.ToDevice(TPoint{2540, 0}), (TPoint{96, 0}));
 }
 
-TEST(Mapping, MulDivRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(gdi::MulDivRound(5, 1, 2), 3);
-    EXPECT_EQ(gdi::MulDivRound(-5, 1, 2), -3);
-    EXPECT_EQ(gdi::MulDivRound(7, 2, 4), 4);
-    EXPECT_EQ(gdi::MulDivRound(1, 1, 0), -1);
-}
-
 } // namespace
