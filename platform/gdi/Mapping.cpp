@@ -109,15 +109,15 @@ bool Mapping::IsIdentity() const {
 TPoint Mapping::ToDevice(TPoint p) const {
     return {viewportOrg_.X +
                 static_cast<int32_t>(ScaleRound(int64_t(p.X) - windowOrg_.X, viewportExt_.cx, windowExt_.cx)),
-            viewportOrg_.Y +
-                static_cast<int32_t>(ScaleRound(int64_t(p.Y) - windowOrg_.Y, viewportExt_.cy, windowExt_.cy))};
+            viewportOrg_.Y + static_cast<int32_t>(
+                                 ScaleRound(int64_t(p.Y) - windowOrg_.Y, viewportExt_.cy, windowExt_.cy))};
 }
 
 TPoint Mapping::ToLogical(TPoint p) const {
-    return {windowOrg_.X +
-                static_cast<int32_t>(ScaleRound(int64_t(p.X) - viewportOrg_.X, windowExt_.cx, viewportExt_.cx)),
-            windowOrg_.Y +
-                static_cast<int32_t>(ScaleRound(int64_t(p.Y) - viewportOrg_.Y, windowExt_.cy, viewportExt_.cy))};
+    return {windowOrg_.X + static_cast<int32_t>(
+                               ScaleRound(int64_t(p.X) - viewportOrg_.X, windowExt_.cx, viewportExt_.cx)),
+            windowOrg_.Y + static_cast<int32_t>(
+                               ScaleRound(int64_t(p.Y) - viewportOrg_.Y, windowExt_.cy, viewportExt_.cy))};
 }
 
 namespace {
