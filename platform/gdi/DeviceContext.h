@@ -189,6 +189,7 @@ private:
     void EmitShape(DrawOp op, bool filled) const;
     BOOL ArcShape(DrawKind kind, const TRect& box, TPoint start, TPoint end);
     int32_t BrushRect(DrawKind kind, const TRect& rect, HBRUSH brush);
+    BOOL FillRegionWith(HRGN region, const TLogBrush& brush);
     struct EdgeColour {
         COLORREF TopLeft;
         COLORREF BottomRight;

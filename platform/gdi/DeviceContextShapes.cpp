@@ -75,8 +75,7 @@ BOOL DeviceContext::Polyline(const TPoint* points, int32_t count) {
     if (points == nullptr || count < 2) return win::False;
     std::vector<TPoint> device = ToDevice(points, count);
     if (Recording()) {
-        path_->StartFigure(device.front());
-        path_->Figures.back() = std::move(device);
+        path_->AddOpen(std::move(device));
         return win::True;
     }
     DrawOp op = Op(DrawKind::Polyline);
@@ -139,12 +138,10 @@ BOOL DeviceContext::ArcShape(DrawKind kind, const TRect& box, TPoint start, TPoi
         points.insert(points.begin(),
                       TPoint{(device.Left + device.Right) / 2, (device.Top + device.Bottom) / 2});
     if (Recording()) {
-        if (kind == DrawKind::Arc) {
-            path_->StartFigure(points.front());
-            path_->Figures.back() = std::move(points);
-        } else {
+        if (kind == DrawKind::Arc)
+            path_->AddOpen(std::move(points));
+        else
             path_->AddClosed(std::move(points));
-        }
         return win::True;
     }
     DrawOp op = Op(kind);
@@ -255,19 +252,24 @@ Region DeviceContext::ToDevice(const Region& logical) const {
     return Region::FromRects(rects);
 }
 
-BOOL DeviceContext::FillRgn(HRGN region, HBRUSH brush) {
+BOOL DeviceContext::FillRegionWith(HRGN region, const TLogBrush& brush) {
     std::optional<Region> area = RegionOf(region);
-    std::optional<TLogBrush> made = BrushOf(brush);
-    if (!area || !made) return win::False;
+    if (!area) return win::False;
     DrawOp op = Op(DrawKind::Region);
     op.Area = ToDevice(*area);
-    op.Brush = *made;
+    op.Brush = brush;
     Emit(std::move(op));
     return win::True;
 }
 
+BOOL DeviceContext::FillRgn(HRGN region, HBRUSH brush) {
+    std::optional<TLogBrush> made = BrushOf(brush);
+    return made ? FillRegionWith(region, *made) : win::False;
+}
+
+// The selected brush as it was made, even when its handle has been deleted since.
 BOOL DeviceContext::PaintRgn(HRGN region) {
-    return FillRgn(region, state_->Brush);
+    return FillRegionWith(region, state_->BrushMade);
 }
 
 // Paths.

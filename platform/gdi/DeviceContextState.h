@@ -37,6 +37,12 @@ struct DeviceContext::PathState {
         Closed.push_back(false);
         FigureOpen = true;
     }
+    // A figure of its own (Polyline, Arc): later lines start another one.
+    void AddOpen(std::vector<TPoint> points) {
+        Figures.push_back(std::move(points));
+        Closed.push_back(false);
+        FigureOpen = false;
+    }
     void AddClosed(std::vector<TPoint> points) {
         Figures.push_back(std::move(points));
         Closed.push_back(true);

@@ -131,8 +131,10 @@ int32_t DeviceContext::DrawText(const char* text, int32_t count, TRect* rect, UI
             x = box.Left + (box.Width() - line.Width) / 2;
         else if ((format & DT_RIGHT) != 0)
             x = box.Right - line.Width;
-        EmitText({x, y}, line.Text, std::move(line.Advances), std::nullopt, clip,
-                 showPrefix ? line.Underline : -1);
+        if (!line.Text.empty()) {
+            EmitText({x, y}, line.Text, std::move(line.Advances), std::nullopt, clip,
+                     showPrefix ? line.Underline : -1);
+        }
         y += lineHeight;
     }
     return firstTop == box.Top ? height : firstTop - box.Top + height;

@@ -8,6 +8,7 @@ namespace gdi {
 namespace {
 
 constexpr int32_t kDefaultCharHeight = 11;
+constexpr int32_t kLargestHeight = 32767;
 
 struct Cell {
     int32_t height;
@@ -15,8 +16,9 @@ struct Cell {
 };
 
 Cell CellOf(const TLogFont& font) {
-    if (font.lfHeight > 0) return {font.lfHeight, (font.lfHeight + 4) / 8};
-    int32_t em = font.lfHeight < 0 ? -font.lfHeight : kDefaultCharHeight;
+    int32_t height = std::clamp(font.lfHeight, -kLargestHeight, kLargestHeight);
+    if (height > 0) return {height, (height + 4) / 8};
+    int32_t em = height < 0 ? -height : kDefaultCharHeight;
     int32_t leading = (em + 3) / 7;
     return {em + leading, leading};
 }

@@ -6,7 +6,8 @@
 // Height. From lfHeight: negative gives the character height em = -lfHeight, with internal
 // leading (em + 3) / 7 and cell height em + leading; positive gives the cell height H itself,
 // with internal leading (H + 4) / 8; 0 stands for -11. Of the cell height H, the descent is
-// (H + 4) / 6 and the ascent the rest; external leading is 0.
+// (H + 4) / 6 and the ascent the rest; external leading is 0. Heights beyond 32767 either way
+// count as 32767.
 //   lfHeight -11: height 13, ascent 11, descent 2, internal leading 2.
 //
 // Widths. Each character belongs to a class of a number of units; its width is

@@ -178,9 +178,14 @@ TEST_F(RecordedDC, RegionsArePaintedInLogicalCoordinates) {
     gdi::HBRUSH brush = gdi::CreateSolidBrush(win::RGB(0, 0, 255));
     EXPECT_TRUE(dc.FillRgn(region, brush));
     EXPECT_EQ(recorder.Describe().back(), "Region 22,2,78,58 brush #0000FF");
+    dc.SelectObject(brush);
     gdi::DeleteObject(brush);
     EXPECT_FALSE(dc.FillRgn(region, brush));
     EXPECT_EQ(dc.FillRect({0, 0, 5, 5}, brush), 0);
+    // Painting uses the selected brush as it was made, though its handle is gone.
+    recorder.Clear();
+    EXPECT_TRUE(dc.PaintRgn(region));
+    EXPECT_EQ(DescribeOp(Only()), "Region 22,2,78,58 brush #0000FF");
     gdi::DeleteObject(region);
 }
 
