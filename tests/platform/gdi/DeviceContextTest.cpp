@@ -137,6 +137,20 @@ TEST_F(RecordedDC, PathsCollectFiguresAndDrawOnlyWhenUsed) {
     EXPECT_FALSE(dc.FillPath()); // used up
 }
 
+TEST_F(RecordedDC, StrokingAPathClosesOnlyTheClosedFigures) {
+    dc.BeginPath();
+    dc.MoveToEx(0, 0, nullptr);
+    dc.LineTo(10, 0);
+    dc.LineTo(10, 10);
+    EXPECT_TRUE(dc.CloseFigure());
+    dc.MoveToEx(20, 20, nullptr);
+    dc.LineTo(30, 20);
+    dc.EndPath();
+    EXPECT_TRUE(dc.StrokePath());
+    EXPECT_EQ(recorder.Describe(), (std::vector<std::string>{"Polyline 0,0 10,0 10,10 0,0 pen #000000/1",
+                                                             "Polyline 20,20 30,20 pen #000000/1"}));
+}
+
 TEST_F(RecordedDC, PathRegionsFollowTheFillMode) {
     const TPoint outer[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const TPoint inner[] = {{3, 3}, {7, 3}, {7, 7}, {3, 7}};
