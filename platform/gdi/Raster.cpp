@@ -40,8 +40,10 @@ bool HasBrush(const TLogBrush& brush) {
     return brush.lbStyle == BS_SOLID;
 }
 
+// Shrunk on every side; nothing at all once the sides meet (a region would turn it round).
 TRect Shrunk(const TRect& r, int32_t by) {
-    return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+    TRect inner{r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+    return inner.IsEmpty() ? TRect{} : inner;
 }
 
 TRect Intersection(const TRect& a, const TRect& b) {

@@ -77,6 +77,45 @@ TEST(Raster, RectanglesLeaveOutTheirRightAndBottomEdges) {
     EXPECT_EQ(raster.Pixel(20, 0), gdi::CLR_INVALID);
 }
 
+TEST(Raster, OutlinesOfShapesTooSmallForAnInsideCoverThemWhole) {
+    struct Case {
+        const char* name;
+        void (*draw)(gdi::DeviceContext&);
+        TRect box;
+        int32_t pixels;
+    };
+    const Case cases[] = {
+        {"frame one pixel wide",
+         [](gdi::DeviceContext& dc) {
+             dc.FrameRect({5, 0, 6, 10}, gdi::GetStockObject(gdi::BLACK_BRUSH));
+         },
+         {5, 0, 6, 10},
+         10},
+        {"rectangle of 2 x 2", [](gdi::DeviceContext& dc) { dc.Rectangle(0, 0, 2, 2); }, {0, 0, 2, 2}, 4},
+        {"ellipse of 2 x 2", [](gdi::DeviceContext& dc) { dc.Ellipse(0, 0, 2, 2); }, {0, 0, 2, 2}, 4},
+        {"glyph of a tiny font",
+         [](gdi::DeviceContext& dc) {
+             gdi::TLogFont tiny;
+             tiny.lfHeight = 2; // cell 2, ascent 1: every glyph is one row
+             gdi::HFONT font = gdi::CreateFontIndirect(tiny);
+             dc.SelectObject(font);
+             dc.SetBkMode(gdi::TRANSPARENT);
+             dc.TextOut(0, 0, "x");
+             gdi::DeleteObject(font);
+         },
+         {0, 0, 1, 1},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gdi::Raster raster(12, 12);
+        gdi::DeviceContext dc(raster);
+        c.draw(dc);
+        EXPECT_EQ(raster.CountPixels(c.box, kBlack), c.pixels);
+        EXPECT_EQ(raster.CountPixels({0, 0, 12, 12}, kBlack), c.pixels);
+    }
+}
+
 TEST(Raster, IsotropicCircleFillsTheShorterSide) {
     // A round aperture of 1000 in a 100 x 60 picture with a margin of 2: a circle of 56 pixels.
     gdi::Raster raster(100, 60, kBlack);
