@@ -132,7 +132,7 @@ HPEN CreatePen(int32_t style, int32_t width, COLORREF color) {
 
 HPEN CreatePenIndirect(const TLogPen& pen) {
     if (pen.lopnStyle < PS_SOLID || pen.lopnStyle > PS_INSIDEFRAME) return 0;
-    return Table().Add(pen);
+    return Table().Add(TLogPen{pen.lopnStyle, pen.lopnWidth, pen.lopnColor & 0xFFFFFF});
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
@@ -141,7 +141,7 @@ HBRUSH CreateSolidBrush(COLORREF color) {
 
 HBRUSH CreateBrushIndirect(const TLogBrush& brush) {
     if (brush.lbStyle != BS_SOLID && brush.lbStyle != BS_NULL) return 0;
-    return Table().Add(brush);
+    return Table().Add(TLogBrush{brush.lbStyle, brush.lbColor & 0xFFFFFF});
 }
 
 HFONT CreateFontIndirect(const TLogFont& font) {
