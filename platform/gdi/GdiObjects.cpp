@@ -55,6 +55,17 @@ public:
         return std::nullopt;
     }
 
+    // Runs fn on the object in place (no copy), under the lock; false when there is none of type T.
+    template <typename T, typename Fn> bool Visit(HGDIOBJ id, Fn&& fn) {
+        std::lock_guard lock(mutex_);
+        auto it = entries_.find(id);
+        if (it == entries_.end()) return false;
+        const T* value = std::get_if<T>(&it->second.object);
+        if (value == nullptr) return false;
+        fn(*value);
+        return true;
+    }
+
     bool SetRegion(HRGN id, Region region) {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(id);
@@ -217,15 +228,19 @@ int32_t CombineRgn(HRGN dest, HRGN src1, HRGN src2, int32_t mode) {
 }
 
 int32_t GetRgnBox(HRGN region, TRect* box) {
-    std::optional<Region> r = RegionOf(region);
-    if (!r || box == nullptr) return RGN_ERROR;
-    *box = r->Box();
-    return r->Kind();
+    if (box == nullptr) return RGN_ERROR;
+    int32_t kind = RGN_ERROR;
+    Table().Visit<Region>(region, [&](const Region& r) {
+        *box = r.Box();
+        kind = r.Kind();
+    });
+    return kind;
 }
 
 BOOL PtInRegion(HRGN region, int32_t x, int32_t y) {
-    std::optional<Region> r = RegionOf(region);
-    return win::ToBool(r && r->Contains({x, y}));
+    bool inside = false;
+    Table().Visit<Region>(region, [&](const Region& r) { inside = r.Contains({x, y}); });
+    return win::ToBool(inside);
 }
 
 int32_t OffsetRgn(HRGN region, int32_t dx, int32_t dy) {
