@@ -187,6 +187,7 @@ struct TEngineDocument {
     int32_t GridSnap = 0;
     int32_t CurrentLayer = 1;
     int32_t GerberType = 1;
+    double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
     std::string FileName;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
