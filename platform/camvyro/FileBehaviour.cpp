@@ -75,13 +75,13 @@ int32_t TFileBehaviour::FileLoad(char* fileName, int32_t) {
     const std::string name = ReadText(fileName, win::MAX_PATH);
     if (!document || name.empty()) return 0;
     const std::string path = win::ResolvePath(name);
-    TProgress progress("Loading " + name, 1);
     bool loaded = false;
-    if (StartsWithDocumentHeader(path))
-        loaded = ReadDocumentText(Engine(), *document, ReadAll(path));
-    else
-        loaded = ImportLayerFile(Engine(), *document, name) != 0;
-    progress.Step(1);
+    {
+        TProgress progress("Loading " + name, 1);
+        loaded = StartsWithDocumentHeader(path) ? ReadDocumentText(Engine(), *document, ReadAll(path))
+                                                : ImportLayerFile(Engine(), *document, name) != 0;
+        progress.Step(1);
+    }
     if (!loaded) return 0;
     document->FileName = name;
     NotifyLayerList(*document);
