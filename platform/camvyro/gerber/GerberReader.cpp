@@ -56,7 +56,7 @@ FileUnits UnitsFrom(gerbv_unit_t unit) {
     case GERBV_UNIT_MM:
         return FileUnits::Millimetre;
     default:
-        return FileUnits::Unspecified;
+        return FileUnits::Unknown;
     }
 }
 
@@ -65,7 +65,7 @@ FileUnits GerberUnitsOf(const gerbv_image_t& image) {
     const gerbv_netstate_t* last = image.states;
     for (auto* state = image.states; state != nullptr; state = static_cast<gerbv_netstate_t*>(state->next))
         last = state;
-    return last == nullptr ? FileUnits::Unspecified : UnitsFrom(last->unit);
+    return last == nullptr ? FileUnits::Unknown : UnitsFrom(last->unit);
 }
 
 // libgerbv keeps what it found in a drill file's header as the import attributes of the layer.
@@ -85,7 +85,7 @@ constexpr int kDrillZerosTrailing = 2;
 
 FileUnits DrillUnitsOf(const gerbv_image_t& image) {
     const gerbv_HID_Attr_Val* units = DrillAttribute(image, "units");
-    if (units == nullptr) return FileUnits::Unspecified;
+    if (units == nullptr) return FileUnits::Unknown;
     return units->int_value == kDrillUnitsMillimetre ? FileUnits::Millimetre : FileUnits::Inch;
 }
 
@@ -119,7 +119,7 @@ CoordinateFormat GerberFormatOf(const gerbv_image_t& image) {
         format.Zeros = ZeroOmission::Explicit;
         break;
     default:
-        format.Zeros = ZeroOmission::Unspecified;
+        format.Zeros = ZeroOmission::Unknown;
         break;
     }
     format.Incremental = source.coordinate == GERBV_COORDINATE_INCREMENTAL;

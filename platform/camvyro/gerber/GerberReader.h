@@ -37,6 +37,8 @@
 //   reports (more than one copy), and each primitive inside one carries its 1-based number in
 //   StepRepeatRef (0 for a primitive drawn once).
 // - Polarity is the layer polarity (LPD/LPC) libgerbv gives the primitive.
+// - Reads are serialised: libgerbv and glib's log handlers are process-wide. libgerbv's messages
+//   during a read are kept for the failure message instead of going to standard error.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,9 +83,9 @@ enum class ApertureShapeType : int32_t {
 
 enum class LayerFileKind : int32_t { Gerber, Drill };
 
-enum class FileUnits : int32_t { Inch, Millimetre, Unspecified };
+enum class FileUnits : int32_t { Inch, Millimetre, Unknown };
 
-enum class ZeroOmission : int32_t { Leading, Trailing, Explicit, Unspecified };
+enum class ZeroOmission : int32_t { Leading, Trailing, Explicit, Unknown };
 
 // The coordinate format of the file as libgerbv read it (all zero when the file gives none).
 struct CoordinateFormat {
@@ -91,7 +93,7 @@ struct CoordinateFormat {
     int32_t DecimalDigitsX = 0;
     int32_t IntegerDigitsY = 0;
     int32_t DecimalDigitsY = 0;
-    ZeroOmission Zeros = ZeroOmission::Unspecified;
+    ZeroOmission Zeros = ZeroOmission::Unknown;
     bool Incremental = false;
 };
 
@@ -154,6 +156,10 @@ enum class PrimitiveKind : int32_t {
     PolygonVoid = 11,
 };
 
+// The engine's draw codes of drill primitives.
+constexpr int32_t kDrawCodeDrillHit = 1;
+constexpr int32_t kDrawCodeDrillSlot = 85;
+
 enum class PrimitivePolarity : int32_t { Dark, Clear };
 
 enum class VertexCode : int32_t { Start = 0, Straight = 1, ClockwiseArc = 2, CounterClockwiseArc = 3 };
@@ -198,7 +204,7 @@ struct StepRepeatRecord {
 struct LayerRecord {
     std::string FileName; // the file's name without its folder
     LayerFileKind Kind = LayerFileKind::Gerber;
-    FileUnits Units = FileUnits::Unspecified;
+    FileUnits Units = FileUnits::Unknown;
     CoordinateFormat Format;
     std::vector<ApertureRecord> Apertures; // in D-code order
     std::vector<ToolRecord> Tools;         // in tool-number order

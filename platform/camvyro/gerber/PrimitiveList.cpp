@@ -67,7 +67,7 @@ private:
         record.Y = net.stop_y;
         if (isDrill_) {
             record.Kind = PrimitiveKind::DrillHit;
-            record.DrawCode = 1;
+            record.DrawCode = kDrawCodeDrillHit;
         } else {
             record.Kind =
                 IsMacroAperture(image_, net.aperture) ? PrimitiveKind::CustomFlash : PrimitiveKind::Flash;
@@ -83,7 +83,7 @@ private:
         AppendSegment(net, record.Vertices);
         if (isDrill_) {
             record.Kind = PrimitiveKind::DrillSlot;
-            record.DrawCode = 85;
+            record.DrawCode = kDrawCodeDrillSlot;
         } else {
             record.Kind = IsArc(net) ? PrimitiveKind::Arc : PrimitiveKind::Draw;
         }

@@ -204,7 +204,7 @@ TEST(GerberPrimitives, DrillFileGivesToolsHitsAndSlots) {
     PrimitiveRecord hit;
     hit.Kind = PrimitiveKind::DrillHit;
     hit.Tool = 1;
-    hit.DrawCode = 1;
+    hit.DrawCode = kDrawCodeDrillHit;
     hit.X = 0.1;
     hit.Y = 0.2;
     EXPECT_EQ(layer.Primitives[0], hit);
@@ -213,7 +213,7 @@ TEST(GerberPrimitives, DrillFileGivesToolsHitsAndSlots) {
     PrimitiveRecord slot;
     slot.Kind = PrimitiveKind::DrillSlot;
     slot.Tool = 2;
-    slot.DrawCode = 85;
+    slot.DrawCode = kDrawCodeDrillSlot;
     slot.X = 0.3;
     slot.Y = 0.3;
     slot.Vertices = {{0.3, 0.3, 0, VertexCode::Start}, {0.4, 0.3, 0, VertexCode::Straight}};

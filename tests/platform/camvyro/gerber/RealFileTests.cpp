@@ -18,31 +18,32 @@ struct Expected {
     size_t primitives;
     size_t polygons;
     size_t clear;
+    size_t arcVertices; // vertices with a bulge
 };
 
 // Counts of the files as read today; a change means the conversion changed.
 const std::map<std::string, Expected> kExpected = {
-    {"board-a/drill0.exc", {LayerFileKind::Drill, 18, 2704, 0, 0}},
-    {"board-a/drill20.exc", {LayerFileKind::Drill, 18, 202, 0, 0}},
-    {"board-a/gnd.grb", {LayerFileKind::Gerber, 139, 7641, 0, 0}},
-    {"board-a/l0.grb", {LayerFileKind::Gerber, 139, 14371, 0, 0}},
-    {"board-a/l1.grb", {LayerFileKind::Gerber, 139, 15547, 0, 0}},
-    {"board-a/pow.grb", {LayerFileKind::Gerber, 139, 10530, 0, 0}},
-    {"board-a/stp0.grb", {LayerFileKind::Gerber, 139, 6653, 0, 0}},
-    {"board-b/componentmask.grb", {LayerFileKind::Gerber, 16, 85, 0, 0}},
-    {"board-b/componentsilk.grb", {LayerFileKind::Gerber, 16, 471, 0, 0}},
-    {"board-b/group1.grb", {LayerFileKind::Gerber, 16, 188, 0, 0}},
-    {"board-b/group2.grb", {LayerFileKind::Gerber, 16, 89, 0, 0}},
-    {"board-b/plated-drill.grb", {LayerFileKind::Drill, 4, 85, 0, 0}},
-    {"features/arcs.grb", {LayerFileKind::Gerber, 77, 3039, 191, 76}},
-    {"features/exposure.grb", {LayerFileKind::Gerber, 3, 3, 0, 0}},
-    {"features/macro-full.grb", {LayerFileKind::Gerber, 4, 4, 0, 0}},
-    {"features/macro-test.gbx", {LayerFileKind::Gerber, 10, 23, 0, 0}},
-    {"features/polarity.gbr", {LayerFileKind::Gerber, 254, 4920, 0, 2703}},
-    {"features/step-repeat.gbx", {LayerFileKind::Gerber, 26, 457, 0, 0}},
-    {"features/thermal.gp1", {LayerFileKind::Gerber, 127, 907, 0, 0}},
-    {"large/front.gbr", {LayerFileKind::Gerber, 3, 2205, 1845, 0}},
-    {"large/plated-drill.cnc", {LayerFileKind::Drill, 1, 360, 0, 0}},
+    {"board-a/drill0.exc", {LayerFileKind::Drill, 18, 2704, 0, 0, 0}},
+    {"board-a/drill20.exc", {LayerFileKind::Drill, 18, 202, 0, 0, 0}},
+    {"board-a/gnd.grb", {LayerFileKind::Gerber, 139, 7641, 0, 0, 0}},
+    {"board-a/l0.grb", {LayerFileKind::Gerber, 139, 14371, 0, 0, 0}},
+    {"board-a/l1.grb", {LayerFileKind::Gerber, 139, 15547, 0, 0, 0}},
+    {"board-a/pow.grb", {LayerFileKind::Gerber, 139, 10530, 0, 0, 0}},
+    {"board-a/stp0.grb", {LayerFileKind::Gerber, 139, 6653, 0, 0, 0}},
+    {"board-b/componentmask.grb", {LayerFileKind::Gerber, 16, 85, 0, 0, 0}},
+    {"board-b/componentsilk.grb", {LayerFileKind::Gerber, 16, 471, 0, 0, 3}},
+    {"board-b/group1.grb", {LayerFileKind::Gerber, 16, 188, 0, 0, 0}},
+    {"board-b/group2.grb", {LayerFileKind::Gerber, 16, 89, 0, 0, 0}},
+    {"board-b/plated-drill.grb", {LayerFileKind::Drill, 4, 85, 0, 0, 0}},
+    {"features/arcs.grb", {LayerFileKind::Gerber, 77, 3039, 191, 76, 116}},
+    {"features/exposure.grb", {LayerFileKind::Gerber, 3, 3, 0, 0, 0}},
+    {"features/macro-full.grb", {LayerFileKind::Gerber, 4, 4, 0, 0, 0}},
+    {"features/macro-test.gbx", {LayerFileKind::Gerber, 10, 23, 0, 0, 0}},
+    {"features/polarity.gbr", {LayerFileKind::Gerber, 254, 4920, 0, 2703, 0}},
+    {"features/step-repeat.gbx", {LayerFileKind::Gerber, 26, 457, 0, 0, 0}},
+    {"features/thermal.gp1", {LayerFileKind::Gerber, 127, 907, 0, 0, 0}},
+    {"large/front.gbr", {LayerFileKind::Gerber, 3, 2205, 1845, 0, 0}},
+    {"large/plated-drill.cnc", {LayerFileKind::Drill, 1, 360, 0, 0, 0}},
 };
 
 bool IsPolygon(const PrimitiveRecord& p) {
@@ -108,6 +109,10 @@ TEST(GerberRealFiles, EveryFileLoadsWithItsCounts) {
                       layer.Primitives,
                       [](const PrimitiveRecord& p) { return p.Polarity == PrimitivePolarity::Clear; }),
                   static_cast<long>(e.clear));
+        size_t arcVertices = 0;
+        for (const PrimitiveRecord& p : layer.Primitives)
+            arcVertices += std::ranges::count_if(p.Vertices, [](const Vertex& v) { return v.Bulge != 0; });
+        EXPECT_EQ(arcVertices, e.arcVertices);
     }
     EXPECT_GE(read, kExpected.size());
 }
