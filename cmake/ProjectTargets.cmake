@@ -1,5 +1,13 @@
 # Helpers that every target of the tree is declared with, so that all are built alike.
 
+# Libraries are linked with no undefined symbols left, except in the fuzz build: clang puts
+# its sanitizer runtime only into executables, so the libraries' references to it stay open.
+if(PROJECT_FUZZ)
+  set(PROJECT_NO_UNDEFINED "")
+else()
+  set(PROJECT_NO_UNDEFINED "-Wl,-z,defs")
+endif()
+
 # A module of the system (a plug-in, the dialogs library, an engine or editor stand-in):
 # <Name>.so in the bin folder, hidden visibility, and exactly the extern "C" exports its
 # version script lists.
@@ -17,7 +25,7 @@ function(project_add_module name)
     PREFIX "" OUTPUT_NAME ${name} SUFFIX ".so"
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${map})
-  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" ${PROJECT_NO_UNDEFINED})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${M_LIBS})
   if(PROJECT_TESTS)
@@ -59,7 +67,7 @@ function(project_add_platform_library name)
   endforeach()
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   file(WRITE ${map} "{\n  global:\n  extern \"C++\" {\n${patterns}  };\n  local: *;\n};\n")
-  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" "-Wl,-z,defs")
+  target_link_options(${name} PRIVATE "-Wl,--version-script=${map}" ${PROJECT_NO_UNDEFINED})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${P_LIBS} ${CMAKE_DL_LIBS})

@@ -1,5 +1,6 @@
-// Named lookups in a 60-entry parameter string: through the lookup cache (one parse for many
-// reads of the same string) against a fresh parse for every lookup.
+// GetState_Parameter on a 60-entry parameter string: repeated lookups of the same string (one
+// parse in the cache serves them all) against lookups that each parse afresh, because every call
+// brings a string other than the cached one.
 #include "host/ParameterList.h"
 
 #include <benchmark/benchmark.h>
@@ -9,13 +10,12 @@
 
 namespace {
 
-const std::string& SixtyEntries() {
-    static const std::string text = [] {
-        std::string t;
-        for (int i = 0; i < 60; ++i)
-            t += (i ? "|" : "") + std::string("Parameter") + std::to_string(i) + "=Value" + std::to_string(i);
-        return t;
-    }();
+std::string SixtyEntries(const std::string& lastValue) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        if (i > 0) text += "|";
+        text += "Parameter" + std::to_string(i) + "=" + (i == 59 ? lastValue : "Value" + std::to_string(i));
+    }
     return text;
 }
 
@@ -24,22 +24,23 @@ const std::vector<std::string> kNames = {"Parameter3", "parameter17", "PARAMETER
                                          "Parameter59"};
 
 void BM_CachedLookup(benchmark::State& state) {
-    const std::string& text = SixtyEntries();
+    const std::string text = SixtyEntries("A");
     std::string value;
     for (auto _ : state)
         for (const std::string& name : kNames)
             benchmark::DoNotOptimize(host::GetState_Parameter(text.c_str(), name.c_str(), value));
+    state.SetItemsProcessed(state.iterations() * kNames.size());
 }
 
 void BM_FreshParsePerLookup(benchmark::State& state) {
-    const std::string& text = SixtyEntries();
-    for (auto _ : state) {
-        for (const std::string& name : kNames) {
-            host::TParameterList list;
-            host::ParseParameters(list, text);
-            benchmark::DoNotOptimize(list.Find(name));
-        }
-    }
+    const std::string texts[] = {SixtyEntries("A"), SixtyEntries("B")};
+    std::string value;
+    size_t turn = 0;
+    for (auto _ : state)
+        for (const std::string& name : kNames)
+            benchmark::DoNotOptimize(
+                host::GetState_Parameter(texts[turn++ % 2].c_str(), name.c_str(), value));
+    state.SetItemsProcessed(state.iterations() * kNames.size());
 }
 
 } // namespace

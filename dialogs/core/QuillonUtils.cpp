@@ -1,6 +1,6 @@
 #include "dialogs/core/QuillonUtils.h"
 
-#include "dialogs/core/XPUtils.h"
+#include "dialogs/core/controls/XPUtils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -202,11 +202,12 @@ void NormalizeRect(TRect& Rect, TRect& Copy) {
 }
 
 void RectDimensions(const TRect& Rect, TSize& Size) {
-    Size = {Rect.Right - Rect.Left, Rect.Bottom - Rect.Top};
+    Size = {TruncToInt32(double(Rect.Right) - Rect.Left), TruncToInt32(double(Rect.Bottom) - Rect.Top)};
 }
 
 void ShrinkRect(const TRect& Rect, TPoint Delta, TRect& Result) {
-    Result = {Rect.Left + Delta.X, Rect.Top + Delta.Y, Rect.Right - Delta.X, Rect.Bottom - Delta.Y};
+    Result = {TruncToInt32(double(Rect.Left) + Delta.X), TruncToInt32(double(Rect.Top) + Delta.Y),
+              TruncToInt32(double(Rect.Right) - Delta.X), TruncToInt32(double(Rect.Bottom) - Delta.Y)};
 }
 
 void RectAroundPoint(TPoint Centre, int32_t Width, int32_t Height, TRect& Rect) {

@@ -32,7 +32,8 @@ double FloatFromText(std::string_view text);
 int32_t IntegerFromText(std::string_view text);
 // printf's "%.Nf" with "." whatever the locale.
 std::string FixedText(double value, int precision);
-// A real truncated toward zero into 32 bits, held at the bounds (0 for no number).
+// A real truncated toward zero into 32 bits, held at the bounds (0 for no number); integer
+// sums of coordinates go through it as well, so none can overflow.
 int32_t TruncToInt32(double value);
 
 // Unit conversion and size texts.

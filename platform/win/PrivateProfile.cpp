@@ -33,7 +33,8 @@ std::shared_ptr<const IniDocument> Load(std::string_view fileName) {
 // The value as the platform's reader answers it, before any buffer.
 std::string ProfileValue(std::string_view fileName, std::string_view section, std::string_view key,
                          std::string_view defaultValue) {
-    std::optional<std::string_view> value = Load(fileName)->Value(TrimBlanks(section), TrimBlanks(key));
+    std::shared_ptr<const IniDocument> document = Load(fileName);
+    std::optional<std::string_view> value = document->Value(TrimBlanks(section), TrimBlanks(key));
     return std::string(value ? *value : WithoutTrailingBlanks(defaultValue));
 }
 
@@ -130,7 +131,8 @@ std::string ReadProfileString(std::string_view fileName, std::string_view sectio
 
 int32_t ReadProfileInteger(std::string_view fileName, std::string_view section, std::string_view key,
                            int32_t defaultValue) {
-    std::optional<std::string_view> value = Load(fileName)->Value(TrimBlanks(section), TrimBlanks(key));
+    std::shared_ptr<const IniDocument> document = Load(fileName);
+    std::optional<std::string_view> value = document->Value(TrimBlanks(section), TrimBlanks(key));
     return value ? ProfileInteger(*value, defaultValue) : defaultValue;
 }
 

@@ -26,11 +26,11 @@ namespace win {
 // The class library reads a value through a 2048-byte buffer, so a value reads cut at this.
 inline constexpr size_t kProfileValueCut = 2047;
 
-// The value, default or list copied into buffer (bounded by size, always terminated).
-// A null section lists the section names, a null key the key names of the section: each name
-// followed by a zero and the list by one more. Answers the characters copied without the final
-// zero; when a value is cut, size - 1; when a list is cut, size - 2 (the list still ends with
-// two zeros).
+// The value, default or list copied into buffer (bounded by size, always terminated). A null
+// section lists the section names, a null key the key names of the section (none for an
+// absent section): each name followed by a zero, and the list by one more. Answers the
+// characters copied without the final zero; size - 1 when a value is cut, size - 2 when a
+// list is cut (the list still ends with two zeros).
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
                               DWORD size, const char* fileName);
 

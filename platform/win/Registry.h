@@ -44,7 +44,8 @@ LONG RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD type, 
 // A null data asks for the size only; a buffer too small answers ERROR_MORE_DATA.
 LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 LONG RegDeleteValue(HKEY key, const char* valueName);
-// Deletes the key below key with every key and value below it.
+// Deletes the key below key with every key and value below it; an empty subKey names no key
+// (ERROR_FILE_NOT_FOUND), so a key never deletes itself.
 LONG RegDeleteTree(HKEY key, const char* subKey);
 
 // The name of subkey index (name order), bounded by size; ERROR_NO_MORE_ITEMS past the last,

@@ -1,4 +1,4 @@
-#include "dialogs/core/AlphaSorter.h"
+#include "dialogs/core/controls/AlphaSorter.h"
 
 #include <gtest/gtest.h>
 

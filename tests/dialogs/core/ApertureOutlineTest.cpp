@@ -1,4 +1,4 @@
-#include "dialogs/core/ApertureOutline.h"
+#include "dialogs/core/controls/ApertureOutline.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -208,6 +209,11 @@ TEST(QuillonUtils, HandlesRectangles) {
     TRect shrunk;
     ShrinkRect(r, {2, 3}, shrunk);
     EXPECT_EQ(shrunk, (TRect{2, 8, 8, 17}));
+    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    ShrinkRect({least, least, most, most}, {-10, -10}, shrunk); // held at the bounds, no overflow
+    EXPECT_EQ(shrunk, (TRect{least, least, most, most}));
+    RectDimensions({least, 0, most, 0}, size);
+    EXPECT_EQ(size.cx, most);
     TRect around;
     RectAroundPoint({0, 0}, 101, 50, around);
     EXPECT_EQ(around, (TRect{-50, -25, 51, 25}));

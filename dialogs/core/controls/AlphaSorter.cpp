@@ -1,6 +1,6 @@
-#include "dialogs/core/AlphaSorter.h"
+#include "dialogs/core/controls/AlphaSorter.h"
 
-#include "dialogs/core/XPUtils.h"
+#include "dialogs/core/controls/XPUtils.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "dialogs/core/XPUtils.h"
+#include "dialogs/core/controls/XPUtils.h"
 
 #include <algorithm>
 #include <string>
