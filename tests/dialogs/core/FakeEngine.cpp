@@ -193,13 +193,7 @@ void TransferTest::SetUp() {
     win::testing::RegisterModule(kModulePath, Symbols());
     module = win::LoadLibrary(kModulePath);
     ASSERT_NE(module, 0);
-    const TEngineLookup fakeLookup = LookupIn(module);
-    const std::map<std::string, void*> exports = Control().Exports();
-    CAMApi::BindCAMApiFrom([&](std::string_view name) -> void* {
-        if (void* entry = fakeLookup(name)) return entry;
-        auto it = exports.find(std::string(name));
-        return it == exports.end() ? nullptr : it->second;
-    });
+    Bind();
     document = Control().CreateDocument();
     Control().ClearLog();
 }
@@ -210,6 +204,23 @@ void TransferTest::TearDown() {
     win::testing::ClearModules();
     Current().reset();
     ScratchFolders::TearDown();
+}
+
+void TransferTest::Bind() {
+    const TEngineLookup fakeLookup = LookupIn(module);
+    const std::map<std::string, void*> exports = Control().Exports();
+    CAMApi::BindCAMApiFrom([&](std::string_view name) -> void* {
+        const std::string key(name);
+        if (overrides.count(key)) return overrides[key];
+        if (void* entry = fakeLookup(name)) return entry;
+        auto it = exports.find(key);
+        return it == exports.end() ? nullptr : it->second;
+    });
+}
+
+void TransferTest::Override(const std::string& entry, void* function) {
+    overrides[entry] = function;
+    Bind();
 }
 
 TFakeEngine& TransferTest::Fake() { return E(); }

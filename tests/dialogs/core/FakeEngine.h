@@ -61,13 +61,17 @@ protected:
     int StandInCount(const std::string& entry);
     // Texts logged for the stand-in's calls of entry, argument by argument.
     std::vector<std::vector<camvyro::TLogValue>> StandInArguments(const std::string& entry);
+    // Binds entry (full name) to function ahead of both engines, for a reaction neither has.
+    void Override(const std::string& entry, void* function);
     // Nothing bound at all: every wrapper answers its default.
     static void Unbind();
 
     int32_t document = 0;
 
 private:
+    void Bind();
     TEngineStandIn standIn;
+    std::map<std::string, void*> overrides;
 };
 
 } // namespace fake
