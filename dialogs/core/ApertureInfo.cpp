@@ -60,7 +60,9 @@ bool ForEachDocumentPrimitive(int32_t Document, const std::function<void(int32_t
     return true;
 }
 
-TApertElement::TApertElement() { Record.CustomName = " "; }
+TApertElement::TApertElement() {
+    Record.CustomName = " ";
+}
 
 TCAMApertureEditList::TCAMApertureEditList(TApertureInfo& Owner)
     : TCAMAbstractList(kApertureUpperBound), owner(Owner) {}
@@ -179,7 +181,8 @@ void TApertureInfo::Transfer(int32_t Direction) {
     DocumentData.Transfer(Direction);
     if (ImportMode) {
         const int32_t units = DocumentData.UnitsCode;
-        DocumentData.UnitsCode = units == kUnitsInch || units == kUnitsMils || units == kUnitsMicroinch ? 0 : 1;
+        DocumentData.UnitsCode =
+            units == kUnitsInch || units == kUnitsMils || units == kUnitsMicroinch ? 0 : 1;
         Mils = 0;
     }
     EditList.Transfer(Direction);

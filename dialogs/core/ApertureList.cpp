@@ -13,7 +13,9 @@ std::string_view TCustomTextBuffer::Text() const {
     return win::BufferText(text.get(), kCustomTextSize);
 }
 
-void TCustomTextBuffer::Assign(std::string_view value) { win::CopyToBuffer(text.get(), kCustomTextSize, value); }
+void TCustomTextBuffer::Assign(std::string_view value) {
+    win::CopyToBuffer(text.get(), kCustomTextSize, value);
+}
 
 void ExchangeApertureRecord(int32_t Document, int32_t Direction, int32_t Index, TApertureRecord& Record,
                             TCustomTextBuffer& Text) {

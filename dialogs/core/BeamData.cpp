@@ -7,7 +7,9 @@
 namespace dialogs {
 namespace {
 
-template <size_t N> void Terminate(std::array<char, N>& text) { text.back() = '\0'; }
+template <size_t N> void Terminate(std::array<char, N>& text) {
+    text.back() = '\0';
+}
 
 } // namespace
 
@@ -43,7 +45,8 @@ TBeamData::TBeamData(int32_t Document, int32_t Primitive) : Document(Document), 
 void TBeamData::Transfer(int32_t Direction) {
     CAMApi::CAMAPI_QueryBeamData(Direction, Document, Primitive, Block.data(), &Value1, &Kind, &DCode, &Layer,
                                  &ListItem, &Step, &SkipOutline, TextRecord.data(), &X, &Y, &PathCount,
-                                 &DrawCode, &HoleSpan, &Value2, Notes.data(), Part.data(), RefDes.data(), &Net);
+                                 &DrawCode, &HoleSpan, &Value2, Notes.data(), Part.data(), RefDes.data(),
+                                 &Net);
     if (Direction == kEngineFills) {
         Terminate(TextRecord), Terminate(Notes), Terminate(Part), Terminate(RefDes);
         GCodes.List.UpperBound = PathCount - 1;

@@ -1,15 +1,13 @@
 #pragma once
 // The list base of the transfer classes: records the list allocates itself and keeps until it
 // is destroyed, with the highest index in use. Later reads overwrite the records in place.
+#include "dialogs/core/TransferDirection.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace dialogs {
-
-// Directions of every exchange with the engine.
-inline constexpr int32_t kEngineWrites = 0; // the engine takes the object
-inline constexpr int32_t kEngineFills = 1;  // the engine fills the object
 
 template <class Record> struct TCAMList {
     explicit TCAMList(int32_t UpperBound = 0) : UpperBound(UpperBound) {}

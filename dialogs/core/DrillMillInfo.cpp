@@ -15,8 +15,8 @@ constexpr const char* kReportKey = "Report";
 void TDrillMillImportInfo::Transfer(int32_t Direction) {
     DocumentData.Transfer(Direction);
     TGerbSettings& s = Settings;
-    CAMApi::CAMAPI_QueryDrillMillImportInfo(Direction, Document, &s.Lead, &s.Trail, &s.Units, &s.Zero, &s.Type,
-                                            &ToolSize);
+    CAMApi::CAMAPI_QueryDrillMillImportInfo(Direction, Document, &s.Lead, &s.Trail, &s.Units, &s.Zero,
+                                            &s.Type, &ToolSize);
 }
 
 void TMillAddInfo::Transfer(int32_t Direction) {
@@ -33,8 +33,8 @@ void TMillAddInfo::SetCurrentAperture(int32_t ToolNumber) {
 
 void TDrillMillExportInfo::Transfer(int32_t Direction) {
     TGerbSettings& s = Settings;
-    CAMApi::CAMAPI_QueryDrillMillExportInfo(Direction, Document, &s.Lead, &s.Trail, &s.Units, &s.Zero, &s.Type,
-                                            &Layer, &Step, &Report, Header.data());
+    CAMApi::CAMAPI_QueryDrillMillExportInfo(Direction, Document, &s.Lead, &s.Trail, &s.Units, &s.Zero,
+                                            &s.Type, &Layer, &Step, &Report, Header.data());
     Header.back() = '\0';
     if (Direction == kEngineFills) MillList.Transfer(Direction);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The step-and-repeat array of the current document, exchanged with the engine in one call.
+#include "dialogs/core/TransferDirection.h"
 #include "platform/win/WinTypes.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 // The Gerber export options: the advanced settings kept in a settings-file section, and the
 // export data exchanged with the engine.
 #include "dialogs/core/GerbSettings.h"
+#include "dialogs/core/TransferDirection.h"
 
 #include <cstdint>
 #include <string_view>

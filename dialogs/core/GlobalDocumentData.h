@@ -1,5 +1,7 @@
 #pragma once
 // The current document's units code and current aperture, as the engine keeps them.
+#include "dialogs/core/TransferDirection.h"
+
 #include <cstdint>
 
 namespace dialogs {

@@ -1,6 +1,5 @@
 #include "dialogs/core/LayersOrder.h"
 
-#include "dialogs/core/CAMList.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 
@@ -20,18 +19,23 @@ int32_t LeadingNumber(std::string_view text, size_t position) {
 
 } // namespace
 
-TLayerOrder::TLayerOrder() { CAMApi::CAMAPI_GetCurrentDocHandle(Document); }
+TLayerOrder::TLayerOrder() {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+}
 
 void TLayerOrder::Parse(std::string_view Item) {
     const size_t letter = Item.find('L');
     if (letter == std::string_view::npos) return;
     LogicalNumber = Item.find(':') == std::string_view::npos ? 0 : LeadingNumber(Item, letter + 1);
     const size_t dollar = Item.find('$');
-    win::CopyToBuffer(Name.data(), Name.size(), dollar == std::string_view::npos ? "" : Item.substr(0, dollar));
+    win::CopyToBuffer(Name.data(), Name.size(),
+                      dollar == std::string_view::npos ? "" : Item.substr(0, dollar));
     PhysicalNumber = dollar == std::string_view::npos ? 0 : LeadingNumber(Item, dollar + 1);
 }
 
-TLayersOrder::TLayersOrder() { CAMApi::CAMAPI_GetCurrentDocHandle(Document); }
+TLayersOrder::TLayersOrder() {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+}
 
 void TLayersOrder::Transfer(int32_t Direction) {
     if (Direction == kEngineFills)

@@ -1,5 +1,7 @@
 #pragma once
 // The physical layer order of a document: each layer's place in the board stack.
+#include "dialogs/core/TransferDirection.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,15 +1,18 @@
 #include "dialogs/core/LayersSets.h"
 
-#include "dialogs/core/CAMList.h"
 #include "server/CAMApi.h"
 
 #include <algorithm>
 
 namespace dialogs {
 
-TLayersSet::TLayersSet(int32_t Index) : Index(Index) { CAMApi::CAMAPI_GetCurrentDocHandle(Document); }
+TLayersSet::TLayersSet(int32_t Index) : Index(Index) {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+}
 
-bool TLayersSet::Complete() const { return Name[0] != '\0' && DrillLayer[0] != '\0' && Layers[0] != '\0'; }
+bool TLayersSet::Complete() const {
+    return Name[0] != '\0' && DrillLayer[0] != '\0' && Layers[0] != '\0';
+}
 
 bool TLayersSet::Transfer(int32_t Direction) {
     if (Direction != kEngineFills && !Complete()) return false;
@@ -19,7 +22,9 @@ bool TLayersSet::Transfer(int32_t Direction) {
     return true;
 }
 
-TLayersSets::TLayersSets() { CAMApi::CAMAPI_GetCurrentDocHandle(Document); }
+TLayersSets::TLayersSets() {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+}
 
 bool TLayersSets::Transfer(int32_t Direction) {
     if (Direction == kEngineFills) {
@@ -27,7 +32,8 @@ bool TLayersSets::Transfer(int32_t Direction) {
         const int32_t count = CAMApi::CAMAPI_QueryDocumentData_GetLayersSetsSize(Document);
         for (int32_t index = 0; index < count; ++index) Sets.push_back(std::make_unique<TLayersSet>(index));
     } else {
-        const bool complete = std::all_of(Sets.begin(), Sets.end(), [](const auto& set) { return set->Complete(); });
+        const bool complete =
+            std::all_of(Sets.begin(), Sets.end(), [](const auto& set) { return set->Complete(); });
         if (!complete) return false;
         CAMApi::CAMAPI_QueryDocumentData_DeleteLayersSets(Document);
     }

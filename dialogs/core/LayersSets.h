@@ -1,5 +1,7 @@
 #pragma once
 // Named layer sets of a document (a drill layer with the layers it connects).
+#include "dialogs/core/TransferDirection.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,8 @@ namespace dialogs {
 void ExchangeTool(int32_t Direction, int32_t ToolNumber, TNCToolRecord& Tool) {
     TNCToolRecord& t = Tool;
     CAMApi::CAMAPI_QueryDocumentData_MillList(Direction, ToolNumber, &t, &t.Size, &t.Comp, &t.Feed, &t.Speed,
-                                              &t.ZAxis, &t.Tab, &t.Plate, &t.DCode, t.Comments.data(), &t.Used);
+                                              &t.ZAxis, &t.Tab, &t.Plate, &t.DCode, t.Comments.data(),
+                                              &t.Used);
     t.Comments.back() = '\0'; // whatever the engine wrote, the comment stays terminated
 }
 

@@ -64,9 +64,13 @@ void OpenSettingsFile() {
     if (!settingsFile) settingsFile = std::make_unique<TSettingsFile>(kSettingsFileName);
 }
 
-void CloseSettingsFile() { settingsFile.reset(); }
+void CloseSettingsFile() {
+    settingsFile.reset();
+}
 
-bool SettingsFileOpen() { return settingsFile != nullptr; }
+bool SettingsFileOpen() {
+    return settingsFile != nullptr;
+}
 
 TSettingsFile& SettingsFile() {
     // Opened at load; a caller that comes before it still gets the one file, not a crash.

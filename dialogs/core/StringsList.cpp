@@ -14,9 +14,13 @@ constexpr std::array<const char*, 3> kKeys = {"Files", "OriginalFiles", "Types"}
 
 } // namespace
 
-std::string_view TListText::View() const { return win::BufferText(Text.data(), Text.size()); }
+std::string_view TListText::View() const {
+    return win::BufferText(Text.data(), Text.size());
+}
 
-void TListText::Assign(std::string_view value) { win::CopyToBuffer(Text.data(), Text.size(), value); }
+void TListText::Assign(std::string_view value) {
+    win::CopyToBuffer(Text.data(), Text.size(), value);
+}
 
 TCAMStringsList::TCAMStringsList(int32_t UpperBound, int32_t Document, uint8_t Kind)
     : TCAMAbstractList(UpperBound), Document(Document), Kind(Kind) {}

@@ -48,6 +48,8 @@ void TTempFilesInfo::TransferIni(int32_t Direction) {
     LayerTypes.TransferIni(Direction);
 }
 
-void TTempFilesInfo::SetFolder(std::string_view Text) { Assign(Folder, Text); }
+void TTempFilesInfo::SetFolder(std::string_view Text) {
+    Assign(Folder, Text);
+}
 
 } // namespace dialogs

@@ -14,7 +14,9 @@ template <class Record> int32_t LastHeld(const TCAMList<Record>& list, int32_t l
 
 } // namespace
 
-TToolListData::TToolListData(uint8_t Kind) : Kind(Kind) { CAMApi::CAMAPI_GetCurrentDocHandle(Document); }
+TToolListData::TToolListData(uint8_t Kind) : Kind(Kind) {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+}
 
 void TToolListData::Transfer(int32_t Mode) {
     const bool read = Mode == kToolRead;

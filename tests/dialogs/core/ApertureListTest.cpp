@@ -1,6 +1,6 @@
 // The aperture table with the stand-in engine, both ways, and the size pair each shape shows.
-#include "FakeEngine.h"
 #include "dialogs/core/ApertureList.h"
+#include "FakeEngine.h"
 #include "dialogs/core/ApertureShapes.h"
 
 using namespace dialogs;
@@ -77,10 +77,18 @@ TEST(ApertureXYSize, EachShapeShowsItsOwnPair) {
         double ex, ey; // edit list
     };
     const Case cases[] = {
-        {kShapeRound, 3, 3, 3, 3},          {kShapePoex, 3, 3, 1, 2},           {kShapePoin, 3, 3, 1, 2},
-        {kShapeSquare, 4, 4, 4, 4},          {kShapeButterflySquare, 4, 4, 4, 4}, {kShapeOblong, 5, 6, 5, 6},
-        {kShapeThermalRectangle, 5, 6, 5, 6}, {kShapeDonut, 7, 8, 7, 8},          {kShapeThermalSquareOpen, 7, 8, 7, 8},
-        {kShapeTriangle, 9, 6, 9, 6},        {kShapeMoire, 10, 10, 10, 10},     {kShapeCustom, -1, -1, -1, -1},
+        {kShapeRound, 3, 3, 3, 3},
+        {kShapePoex, 3, 3, 1, 2},
+        {kShapePoin, 3, 3, 1, 2},
+        {kShapeSquare, 4, 4, 4, 4},
+        {kShapeButterflySquare, 4, 4, 4, 4},
+        {kShapeOblong, 5, 6, 5, 6},
+        {kShapeThermalRectangle, 5, 6, 5, 6},
+        {kShapeDonut, 7, 8, 7, 8},
+        {kShapeThermalSquareOpen, 7, 8, 7, 8},
+        {kShapeTriangle, 9, 6, 9, 6},
+        {kShapeMoire, 10, 10, 10, 10},
+        {kShapeCustom, -1, -1, -1, -1},
         {kShapeUndefined, -1, -1, -1, -1},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // Shape names and codes, the parameter block of D-code creation and the undoable deletion.
-#include "FakeEngine.h"
 #include "dialogs/core/ApertureShapes.h"
+#include "FakeEngine.h"
 #include "server/CAMApi.h"
 
 using namespace dialogs;
@@ -12,9 +12,17 @@ TEST(ApertureShapes, NamesAndCodesMatchExactly) {
         bool singleSize;
     };
     const Case cases[] = {
-        {"Round", 7, true},     {"round", 30, false},   {"", 30, false},       {"Custom", 0, false},
-        {"Moire", 28, true},    {"Poex", 5, true},      {"Undefined", 29, false}, {"Square", 10, true},
-        {"Rectangle", 9, false}, {"Round ", 30, false}, {"Butterfly Square", 19, true},
+        {"Round", 7, true},
+        {"round", 30, false},
+        {"", 30, false},
+        {"Custom", 0, false},
+        {"Moire", 28, true},
+        {"Poex", 5, true},
+        {"Undefined", 29, false},
+        {"Square", 10, true},
+        {"Rectangle", 9, false},
+        {"Round ", 30, false},
+        {"Butterfly Square", 19, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 // One primitive with the stand-in engine: its fields, its path and points, and the lists that
 // one object keeps while it is pointed at primitive after primitive.
-#include "FakeEngine.h"
 #include "dialogs/core/BeamData.h"
+#include "FakeEngine.h"
 
 #include <cstring>
 
@@ -11,8 +11,7 @@ namespace {
 
 camvyro::TEnginePrimitive WithPath(int32_t length) {
     camvyro::TEnginePrimitive p;
-    for (int32_t i = 0; i < length; ++i)
-        p.Path.push_back({1000.0 * i, 2000.0 * i, 0.5 * i, i % 3});
+    for (int32_t i = 0; i < length; ++i) p.Path.push_back({1000.0 * i, 2000.0 * i, 0.5 * i, i % 3});
     for (int32_t i = 0; i < length; ++i) p.Points.push_back({10 * i, 20 * i});
     return p;
 }

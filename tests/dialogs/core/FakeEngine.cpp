@@ -18,9 +18,13 @@ std::unique_ptr<TFakeEngine>& Current() {
     static std::unique_ptr<TFakeEngine> engine;
     return engine;
 }
-TFakeEngine& E() { return *Current(); }
+TFakeEngine& E() {
+    return *Current();
+}
 
-void Log(const char* name) { E().Calls.push_back(name); }
+void Log(const char* name) {
+    E().Calls.push_back(name);
+}
 
 template <class T, class V> void Swap(int32_t mode, T* address, V& value) {
     if (!address) return;
@@ -42,8 +46,8 @@ int32_t ListSizeOf(std::map<int32_t, std::vector<std::string>>& lists, int32_t k
     return 1;
 }
 
-int32_t StringsEntry(std::map<int32_t, std::vector<std::string>>& lists, int32_t mode, int32_t kind, int32_t index,
-                     char* entry) {
+int32_t StringsEntry(std::map<int32_t, std::vector<std::string>>& lists, int32_t mode, int32_t kind,
+                     int32_t index, char* entry) {
     auto& list = lists[kind];
     if (index < 0) return 0;
     if (index >= static_cast<int32_t>(list.size())) list.resize(index + 1);
@@ -91,9 +95,9 @@ int32_t IntFieldsGerb(int32_t mode, int32_t, int32_t* step, int32_t* composite, 
     return 1;
 }
 
-int32_t EditArrayInfo(int32_t mode, int32_t, int32_t* useStepRepeat, char* stepText, void* extents, int32_t* rows,
-                      int32_t* columns, int32_t* yStep, int32_t* xStep, int32_t* modifyMode, char* xDistance,
-                      char* yDistance, int32_t* spacingMode, char* xGap, char* yGap) {
+int32_t EditArrayInfo(int32_t mode, int32_t, int32_t* useStepRepeat, char* stepText, void* extents,
+                      int32_t* rows, int32_t* columns, int32_t* yStep, int32_t* xStep, int32_t* modifyMode,
+                      char* xDistance, char* yDistance, int32_t* spacingMode, char* xGap, char* yGap) {
     Log("QueryDocumentData_EditArrayInfo");
     auto& a = E().Array;
     Swap(mode, useStepRepeat, a.UseStepRepeat), SwapText(mode, stepText, a.StepText);
@@ -121,8 +125,12 @@ int32_t DeleteLayersSets(int32_t) {
     E().Sets.clear();
     return 1;
 }
-int32_t GetLayersSetsSize(int32_t) { return Log("QueryDocumentData_GetLayersSetsSize"), int32_t(E().Sets.size()); }
-int32_t GetLayersOrderSize(int32_t) { return Log("QueryDocumentData_GetLayersOrderSize"), E().OrderSize; }
+int32_t GetLayersSetsSize(int32_t) {
+    return Log("QueryDocumentData_GetLayersSetsSize"), int32_t(E().Sets.size());
+}
+int32_t GetLayersOrderSize(int32_t) {
+    return Log("QueryDocumentData_GetLayersOrderSize"), E().OrderSize;
+}
 int32_t LayerOrderEx(int32_t, int32_t mode, char* text, int32_t* order) {
     Log("QueryDocumentData_LayerOrderEx");
     if (mode == 1)
@@ -132,8 +140,8 @@ int32_t LayerOrderEx(int32_t, int32_t mode, char* text, int32_t* order) {
     return 1;
 }
 
-int32_t DrillMillImportInfo(int32_t mode, int32_t, int32_t* lead, int32_t* trail, int32_t* units, int32_t* zero,
-                            int32_t* type, double* toolSize) {
+int32_t DrillMillImportInfo(int32_t mode, int32_t, int32_t* lead, int32_t* trail, int32_t* units,
+                            int32_t* zero, int32_t* type, double* toolSize) {
     Log("QueryDrillMillImportInfo");
     auto& f = E().DrillFormat;
     Swap(mode, lead, f[0]), Swap(mode, trail, f[1]), Swap(mode, units, f[2]), Swap(mode, zero, f[3]);
@@ -145,8 +153,9 @@ int32_t DrillMillToolNumber(int32_t mode, int32_t, int32_t* tool) {
     Swap(mode, tool, E().ToolNumber);
     return 1;
 }
-int32_t DrillMillExportInfo(int32_t mode, int32_t, int32_t* lead, int32_t* trail, int32_t* units, int32_t* zero,
-                            int32_t* type, int32_t* layer, uint8_t* step, uint8_t* report, char* header) {
+int32_t DrillMillExportInfo(int32_t mode, int32_t, int32_t* lead, int32_t* trail, int32_t* units,
+                            int32_t* zero, int32_t* type, int32_t* layer, uint8_t* step, uint8_t* report,
+                            char* header) {
     Log("QueryDrillMillExportInfo");
     auto& f = E().DrillFormat;
     Swap(mode, lead, f[0]), Swap(mode, trail, f[1]), Swap(mode, units, f[2]), Swap(mode, zero, f[3]);
@@ -156,7 +165,8 @@ int32_t DrillMillExportInfo(int32_t mode, int32_t, int32_t* lead, int32_t* trail
 }
 
 win::testing::SymbolTable Symbols() {
-#define FAKE_ENTRY(name, function) {"CAMAPI_" name, reinterpret_cast<void*>(&function)}
+#define FAKE_ENTRY(name, function)                                                                           \
+    { "CAMAPI_" name, reinterpret_cast<void*>(&function) }
     return {
         FAKE_ENTRY("QueryListSize", QueryListSize),
         FAKE_ENTRY("QueryStringsList", QueryStringsList),
@@ -223,7 +233,9 @@ void TransferTest::Override(const std::string& entry, void* function) {
     Bind();
 }
 
-TFakeEngine& TransferTest::Fake() { return E(); }
+TFakeEngine& TransferTest::Fake() {
+    return E();
+}
 
 int TransferTest::StandInCount(const std::string& entry) {
     int count = 0;
@@ -238,6 +250,8 @@ std::vector<std::vector<camvyro::TLogValue>> TransferTest::StandInArguments(cons
     return calls;
 }
 
-void TransferTest::Unbind() { CAMApi::BindCAMApiFrom([](std::string_view) -> void* { return nullptr; }); }
+void TransferTest::Unbind() {
+    CAMApi::BindCAMApiFrom([](std::string_view) -> void* { return nullptr; });
+}
 
 } // namespace fake

@@ -12,7 +12,9 @@ using namespace dialogs;
 
 namespace {
 
-std::string Entry(const TCAMStringsList& list, int32_t index) { return std::string(list.List.Items[index].View()); }
+std::string Entry(const TCAMStringsList& list, int32_t index) {
+    return std::string(list.List.Items[index].View());
+}
 
 } // namespace
 
@@ -134,9 +136,10 @@ TEST_F(OutputTransferTest, ExportSettingsAndDialectInTheSettingsFile) {
     info.GerberType = kFire9000;
     info.ExportSettings.SaveToIni("GerberExport");
     info.SaveToIni("GerberExport");
-    const std::pair<const char*, int32_t> keys[] = {{"Step", 1},   {"Composite", 0}, {"Circular", 1},
+    const std::pair<const char*, int32_t> keys[] = {{"Step", 1},    {"Composite", 0}, {"Circular", 1},
                                                     {"FireRes", 2}, {"Vector", 0},    {"GerberType", 2}};
-    for (const auto& [key, value] : keys) EXPECT_EQ(SettingsFile().ReadInteger("GerberExport", key, -1), value) << key;
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(SettingsFile().ReadInteger("GerberExport", key, -1), value) << key;
 }
 
 TEST_F(OutputTransferTest, EditArrayInfoTakesTheYStepBeforeTheXStep) {

@@ -19,8 +19,8 @@ TEST_F(SettingsFileTest, ReadsTheDefaultForWhatIsAbsentEmptyOrNoNumber) {
         double real;
     };
     const Case cases[] = {
-        {"Int", 12, 12}, {"Hex", 16, -1}, {"Empty", -1, -1}, {"Word", -1, -1},
-        {"Real", -1, 2.5}, {"Comma", -1, -1}, {"Tail", -1, -1}, {"Absent", -1, -1},
+        {"Int", 12, 12},   {"Hex", 16, -1},   {"Empty", -1, -1}, {"Word", -1, -1},
+        {"Real", -1, 2.5}, {"Comma", -1, -1}, {"Tail", -1, -1},  {"Absent", -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -49,7 +49,8 @@ TEST_F(ToolTransferTest, TheMillListExchangesToolsOneTo99) {
     struct Case {
         int32_t dcode, tool;
     };
-    for (const Case c : {Case{9500, 1}, Case{1234, 0}, Case{0, 2}}) EXPECT_EQ(FindToolByDCode(list, c.dcode), c.tool);
+    for (const Case c : {Case{9500, 1}, Case{1234, 0}, Case{0, 2}})
+        EXPECT_EQ(FindToolByDCode(list, c.dcode), c.tool);
 }
 
 TEST_F(ToolTransferTest, DocumentDataIsTheCurrentDocumentsBothWays) {
