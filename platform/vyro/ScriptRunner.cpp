@@ -4,6 +4,7 @@
 #include "platform/vyro/DialogAnswers.h"
 #include "platform/win/AsciiCase.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace vyro {
@@ -122,8 +123,8 @@ bool TScriptRunner::WriteLog(std::string_view arguments, std::string& reason) {
 }
 
 std::string TScriptRunner::FilePath(std::string_view name) const {
-    if (BaseFolder_.empty() || name.front() == '/') return std::string(name);
-    return BaseFolder_ + "/" + std::string(name);
+    // An absolute name stays as it is.
+    return (std::filesystem::path(BaseFolder_) / std::string(name)).string();
 }
 
 } // namespace vyro
