@@ -2,7 +2,14 @@
 
 namespace vyro {
 
-bool AnswerNextDialog(std::string_view /*answer*/, std::string& error) {
+void TDialogAnswers::Add(std::string_view line) {
+    Lines_ += line;
+    Lines_ += '\n';
+}
+
+bool TDialogAnswers::Give(std::string& error) {
+    if (Lines_.empty()) return true;
+    Lines_.clear();
     error = "dialog answers need the user driver, which this build does not have";
     return false;
 }

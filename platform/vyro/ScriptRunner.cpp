@@ -1,9 +1,9 @@
 #include "platform/vyro/ScriptRunner.h"
 
 #include "host/ParameterList.h"
-#include "platform/vyro/DialogAnswers.h"
 #include "platform/win/AsciiCase.h"
 
+#include <exception>
 #include <filesystem>
 #include <vector>
 
@@ -34,19 +34,38 @@ TScriptRunner::TScriptRunner(TVyroHost& host, std::string baseFolder)
 
 bool TScriptRunner::Run(std::istream& script, std::string_view scriptName, std::string& error) {
     std::string line;
-    for (int lineNumber = 1; std::getline(script, line); ++lineNumber) {
+    TScriptLine answersAt;
+    std::string reason;
+    auto fail = [&](const TScriptLine& at) {
+        error = std::string(scriptName) + ":" + std::to_string(at.Number) + ": " + at.Text + ": " + reason;
+        return false;
+    };
+    for (int number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string_view step = win::TrimBlanks(line);
         if (step.empty() || step.front() == '#') continue;
-        Host_.Log().Add("> " + std::string(step));
-        std::string reason;
-        if (!RunLine(step, reason)) {
-            error = std::string(scriptName) + ":" + std::to_string(lineNumber) + ": " + std::string(step) +
-                    ": " + reason;
-            return false;
+        TWords words = SplitFirstWord(step);
+        if (words.First == "answer") {
+            if (!Answers_.Pending()) answersAt = {number, std::string(step)};
+            Answers_.Add(words.Rest);
+            continue;
         }
+        if (!Answers_.Give(reason)) return fail(answersAt);
+        Host_.Log().Add("> " + std::string(step));
+        if (!RunStep(step, reason)) return fail({number, std::string(step)});
+        Host_.RunIdle();
     }
-    return true;
+    return Answers_.Give(reason) || fail(answersAt);
+}
+
+bool TScriptRunner::RunStep(std::string_view line, std::string& reason) {
+    // A dialog that nobody answers, or an answer that cannot act, stops the step.
+    try {
+        return RunLine(line, reason);
+    } catch (const std::exception& failure) {
+        reason = failure.what();
+        return false;
+    }
 }
 
 bool TScriptRunner::RunLine(std::string_view line, std::string& reason) {
@@ -56,7 +75,6 @@ bool TScriptRunner::RunLine(std::string_view line, std::string& reason) {
     if (words.First == "close") return Close(words.Rest, reason);
     if (words.First == "server") return Server(words.Rest, reason);
     if (words.First == "log") return WriteLog(words.Rest, reason);
-    if (words.First == "answer") return AnswerNextDialog(words.Rest, reason);
     reason = "unknown step \"" + std::string(words.First) + "\"";
     return false;
 }

@@ -4,11 +4,14 @@
 //   SERVER:Process[|Name=Value|...]   launches the process with its parameter string
 //   open KIND FILE                    opens a document of that kind and shows it
 //   close KIND                        closes the document of that kind opened last
-//   answer FORM ACTION ...            answers the next dialog through the user driver
+//   answer DRIVER-LINE                one line of the user driver's answer script for the
+//                                     dialogs of the next steps ("answer form TEditAskBoxDlg",
+//                                     "answer   type Edit1 top_copper", "answer   click OKBtn")
 //   server NAME MODULE                makes a server known by its module in the host's folder
 //   log FILE                          writes the session log so far
 // File names are taken from the script's folder unless they are absolute. The first line
-// that fails stops the run.
+// that fails stops the run. Between steps the host handles its queued messages and idles.
+#include "platform/vyro/DialogAnswers.h"
 #include "platform/vyro/VyroHost.h"
 
 #include <istream>
@@ -26,6 +29,11 @@ public:
     bool Run(std::istream& script, std::string_view scriptName, std::string& error);
 
 private:
+    struct TScriptLine {
+        int Number = 0;
+        std::string Text;
+    };
+    bool RunStep(std::string_view line, std::string& reason);
     // One step; false with the reason when it fails.
     bool RunLine(std::string_view line, std::string& reason);
     bool Launch(std::string_view line, std::string& reason);
@@ -37,6 +45,7 @@ private:
 
     TVyroHost& Host_;
     std::string BaseFolder_;
+    TDialogAnswers Answers_;
 };
 
 } // namespace vyro

@@ -61,6 +61,11 @@ void TServerTable::Broadcast(host::INotification* notification) {
         if (server.Module) server.Module->ReceiveNotification(notification);
 }
 
+void TServerTable::Idle() {
+    for (auto& [name, server] : Servers_)
+        if (server.Module) server.Module->ApplicationIdle();
+}
+
 void TServerTable::StopAll() {
     for (auto& [name, server] : Servers_) {
         if (server.Library == 0) continue;

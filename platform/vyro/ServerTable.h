@@ -38,6 +38,7 @@ public:
     std::string ModuleFileName(std::string_view serverName) const;
     // Sends the notification to every running server.
     void Broadcast(host::INotification* notification);
+    void Idle();
     // Releases every server module, then its library.
     void StopAll();
 

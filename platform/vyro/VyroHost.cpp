@@ -5,6 +5,7 @@
 #include "platform/vyro/VyroClientGUI.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/MessageQueue.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace vyro {
 namespace {
 
 TVyroHost* CurrentHost = nullptr;
+constexpr int kMessagesPerIdle = 10000;
 
 // The host's own processes ("CLIENT:...").
 constexpr std::string_view kOwnProcesses[] = {"HelpAbout"};
@@ -128,6 +130,16 @@ int32_t TVyroHost::LaunchOwnProcess(std::string_view process) {
 void TVyroHost::BroadcastNotification(host::INotification* notification) {
     Log_.Add("BroadcastNotification " + NotificationText(notification));
     Servers_.Broadcast(notification);
+}
+
+void TVyroHost::RunIdle() {
+    win::TMsg message;
+    // Bounded, so a window that keeps posting to itself cannot hold the session.
+    for (int i = 0; i < kMessagesPerIdle && win::PeekMessage(&message, 0, 0, 0, win::PM_REMOVE); ++i) {
+        win::TranslateMessage(&message);
+        win::DispatchMessage(&message);
+    }
+    Servers_.Idle();
 }
 
 std::string TVyroHost::ProcessServerFileName(std::string_view processName) const {

@@ -54,6 +54,9 @@ public:
     bool LaunchProcess(std::string_view processName, char* parameters, int32_t parametersSize,
                        host::IServerDocumentView* view);
     void BroadcastNotification(host::INotification* notification);
+    // What the platform does between a user's actions: the queued messages are handled, then
+    // every running server idles.
+    void RunIdle();
     // The module file of the process's server; empty when it does not run.
     std::string ProcessServerFileName(std::string_view processName) const;
 

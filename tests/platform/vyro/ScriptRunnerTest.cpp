@@ -35,8 +35,6 @@ TEST_F(ScriptTest, FailingLineStopsTheRunAndIsNamed) {
         {"open NOSERVER notes.txt", "the document could not be opened"},
         {"server ELSEWHERE ../Other.dll",
          "server needs a name and the file name of its module, without a folder"},
-        {"answer TEditAskBoxDlg click OKBtn",
-         "dialog answers need the user driver, which this build does not have"},
         {"log no-such-folder/session.log", "the session log could not be written"},
         {"log", "the session log could not be written"},
     };
@@ -46,6 +44,22 @@ TEST_F(ScriptTest, FailingLineStopsTheRunAndIsNamed) {
         EXPECT_EQ(Error, "session.vyro:3: " + std::string(c.line) + ": " + c.reason);
         EXPECT_FALSE(Logged("> VYROTEST:Context")); // nothing after the failing line runs
     }
+}
+
+TEST_F(ScriptTest, AnswerLinesAreGivenTogetherBeforeTheNextStep) {
+    EXPECT_FALSE(Run("answer form TEditAskBoxDlg\n"
+                     "answer   type Edit1 top_copper\n"
+                     "VYROTEST:Context\n"));
+    EXPECT_EQ(Error, "session.vyro:1: answer form TEditAskBoxDlg: dialog answers need the user driver, which "
+                     "this build does not have");
+    EXPECT_FALSE(Logged("> VYROTEST:Context"));
+    EXPECT_FALSE(Run("VYROTEST:Context\nanswer form Last\n")); // answers left at the end are given too
+    EXPECT_EQ(Error.rfind("session.vyro:2: answer form Last: ", 0), 0u) << Error;
+}
+
+TEST_F(ScriptTest, ServersIdleBetweenSteps) {
+    ASSERT_TRUE(Run("VYROTEST:Idles\nVYROTEST:Idles\n")) << Error;
+    EXPECT_TRUE(Logged("UpdateStatusBar 0 \"idles 1\"")); // the second step, after one idle
 }
 
 TEST_F(ScriptTest, ParametersThatDoNotFitAreRefusedWhole) {

@@ -2,6 +2,7 @@
 
 #include "host/Notifications.h"
 #include "platform/vyro/TextDocument.h"
+#include "platform/win/MessageQueue.h"
 #include "platform/win/Modules.h"
 #include "platform/win/Window.h"
 
@@ -175,6 +176,27 @@ TEST_F(HostTest, BroadcastReachesTheRunningServers) {
     Client->BroadcastNotification(notification.get());
     EXPECT_TRUE(Logged("BroadcastNotification document 4 \"old.cam\""));
     EXPECT_EQ(notification->RefCount(), 1);
+}
+
+TEST_F(HostTest, IdleHandlesQueuedMessagesThenLetsServersIdle) {
+    int received = 0;
+    win::TWindowProcedure procedure([&](win::HWND hwnd, win::UINT message, win::WPARAM w, win::LPARAM l) {
+        if (message == win::WM_USER) ++received;
+        return win::DefWindowProc(hwnd, message, w, l);
+    });
+    win::TCreateParams params;
+    params.ClassName = "TQueueProbe";
+    params.WndProc = procedure.Proc();
+    win::HWND window = win::CreateWindowEx(params);
+    win::PostMessage(window, win::WM_USER, 0, 0);
+    win::PostMessage(window, win::WM_USER, 0, 0);
+    ASSERT_EQ(Client->StartServer("VYROTEST"), win::True);
+    Host->RunIdle();
+    EXPECT_EQ(received, 2);
+    EXPECT_EQ(win::GetQueuedMessageCount(), 0);
+    EXPECT_NE(Launch(Client, "VYROTEST:Idles"), 0);
+    EXPECT_EQ(Host->StatusBar().Field(0), "idles 1");
+    win::DestroyWindow(window);
 }
 
 TEST_F(HostTest, UncalledPositionsAndAnEndedSessionAnswerNothing) {

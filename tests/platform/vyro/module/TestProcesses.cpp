@@ -110,13 +110,18 @@ int32_t Context(TTestServerModule& module, const char*, win::IUnknown* context) 
     return 1;
 }
 
+int32_t Idles(TTestServerModule& module, const char*, win::IUnknown*) {
+    Report(module, 0, "idles " + std::to_string(module.IdleCount()));
+    return 1;
+}
+
 struct TNamedProcess {
     const char* Name;
     TProcess Run;
 };
 constexpr TNamedProcess kProcesses[] = {
     {"Probe", Probe},       {"Progress", Progress}, {"Popup", Popup}, {"Transparency", Transparency},
-    {"OpenText", OpenText}, {"Context", Context},
+    {"OpenText", OpenText}, {"Context", Context},   {"Idles", Idles},
 };
 
 } // namespace

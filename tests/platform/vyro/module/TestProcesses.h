@@ -10,6 +10,7 @@
 //   Transparency           panels transparent around (1, 2, 3, 4), then opaque again
 //   OpenText|FileName=F    opens F as a "TEXT" document and shows it; 0 when it cannot
 //   Context                field 0: the name of the view the process was launched in
+//   Idles                  field 0: "idles N", how often the host let the server idle
 // Any other name answers 0, as an unregistered process does.
 #include "TestServerModule.h"
 

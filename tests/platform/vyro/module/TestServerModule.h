@@ -16,7 +16,9 @@ public:
 
     host::IClient* Client() const { return Client_; }
 
-    void ApplicationIdle() override {}
+    int32_t IdleCount() const { return IdleCount_; }
+
+    void ApplicationIdle() override { ++IdleCount_; }
     void ReceiveNotification(host::INotification*) override {}
     void CreateDocument(const char* kind, const char* fileName, host::IServerDocument** document) override;
     void DestroyDocument(host::IServerDocument* document) override;
@@ -39,6 +41,7 @@ public:
 private:
     host::IClient* Client_; // the host keeps it alive, as the platform does
     std::vector<win::TInterfacePtr<host::IServerDocument>> Documents_;
+    int32_t IdleCount_ = 0;
 };
 
 } // namespace vyrotest
