@@ -45,8 +45,10 @@ void TDocumentWorkspace::Add(host::IServerDocument* document) {
 }
 
 bool TDocumentWorkspace::Show(host::IServerDocument* document) {
+    if (document == nullptr) return false;
+    // A server may make a document of another server itself and hand it over to be shown.
+    Add(document);
     auto it = Find(document);
-    if (it == Open_.end()) return false;
     if (it->Frame == 0) {
         it->Frame = CreateFrame(MainWindow_, document->GetFileName());
         AttachViews(*it);
@@ -58,17 +60,20 @@ bool TDocumentWorkspace::Show(host::IServerDocument* document) {
 }
 
 bool TDocumentWorkspace::Close(host::IServerDocument* document) {
-    auto it = Find(document);
-    if (it == Open_.end()) return false;
-    // Out of the list first, so nothing the server does while closing sees it open.
-    TOpenDocument open = std::move(*it);
-    Open_.erase(it);
+    if (document == nullptr) return false;
+    // Held here until its server has let it go, whether or not it was open here.
+    win::TInterfacePtr<host::IServerDocument> held(document);
     Log_.Add("CloseDocument " + DocumentTitle(document));
-    DetachViews(open);
-    win::DestroyWindow(open.Frame);
+    if (auto it = Find(document); it != Open_.end()) {
+        // Out of the list first, so nothing the server does while closing sees it open.
+        TOpenDocument open = std::move(*it);
+        Open_.erase(it);
+        DetachViews(open);
+        win::DestroyWindow(open.Frame);
+    }
     win::TInterfacePtr<host::IServerModule> module;
-    open.Document->GetServerModule(module.OutParam());
-    if (module) module->DestroyDocument(open.Document.get());
+    document->GetServerModule(module.OutParam());
+    if (module) module->DestroyDocument(document);
     return true;
 }
 

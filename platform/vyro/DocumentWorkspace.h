@@ -20,8 +20,9 @@ public:
     TDocumentWorkspace& operator=(const TDocumentWorkspace&) = delete;
 
     void Add(host::IServerDocument* document);
-    // False when the document is not open here.
+    // A document not open here yet is taken in first. False for no document.
     bool Show(host::IServerDocument* document);
+    // Also a document never open here goes back to its server. False for no document.
     bool Close(host::IServerDocument* document);
     void CloseAll();
 

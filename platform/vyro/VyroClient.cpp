@@ -15,7 +15,7 @@ void TVyroClient::BroadcastNotification(host::INotification* notification) {
 }
 
 void TVyroClient::CloseDocument(host::IServerDocument* document) {
-    if (Host_ && !Host_->Documents().Close(document)) Host_->Log().Add("CloseDocument -> not open");
+    if (Host_) Host_->Documents().Close(document);
 }
 
 win::HWND TVyroClient::GetApplicationHandle() {
@@ -49,7 +49,7 @@ win::BOOL TVyroClient::StartServer(const char* serverName) {
 }
 
 void TVyroClient::ShowDocument(host::IServerDocument* document) {
-    if (Host_ && !Host_->Documents().Show(document)) Host_->Log().Add("ShowDocument -> not open");
+    if (Host_) Host_->Documents().Show(document);
 }
 
 const char* TVyroClient::GetProcessServerFileName(const char* processName) {

@@ -125,6 +125,26 @@ TEST_F(HostTest, ShownServerDocumentGivesTheCurrentView) {
     EXPECT_FALSE(win::IsChild(Client->GetMainWindowHandle(), view->GetWindowHandle()));
 }
 
+TEST_F(HostTest, DocumentMadeByAServerItselfIsShownAndClosed) {
+    ASSERT_EQ(Client->StartServer("VYROTEST"), win::True);
+    auto module = ServerModule(Client, "VYROTEST");
+    TInterfacePtr<host::IServerDocument> document;
+    module->CreateDocument("VYROTEST", File("board.tst").c_str(), document.OutParam());
+    ASSERT_TRUE(document);
+    Client->ShowDocument(document.get());
+    ASSERT_TRUE(CurrentView(Client));
+    EXPECT_STREQ(CurrentView(Client)->GetViewName(), "TestView");
+    Client->CloseDocument(document.get());
+    EXPECT_FALSE(CurrentView(Client));
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+
+    module->CreateDocument("VYROTEST", File("never-shown.tst").c_str(), document.OutParam());
+    Client->CloseDocument(document.get()); // closing needs no showing first
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+    Client->CloseDocument(nullptr);
+    Client->ShowDocument(nullptr);
+}
+
 TEST_F(HostTest, ServerDocumentThatDoesNotLoadIsGivenBack) {
     EXPECT_FALSE(Open(Client, "VYROTEST", Path("missing.tst")));
     EXPECT_EQ(ServerModule(Client, "VYROTEST")->GetDocumentCount(), 0);
