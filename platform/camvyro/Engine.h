@@ -84,7 +84,7 @@ public:
 
     // Primitives carry engine-wide handles; these keep the handle index in step.
     int32_t AddPrimitive(TEngineDocument& document, TEnginePrimitive primitive);
-    void RemovePrimitive(TEngineDocument& document, int32_t handle);
+    void RemovePrimitives(TEngineDocument& document, const std::vector<int32_t>& handles);
     void ClearPrimitives(TEngineDocument& document);
     TEnginePrimitive* FindPrimitive(int32_t handle, TEngineDocument** owner = nullptr);
 
