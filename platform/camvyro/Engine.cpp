@@ -78,7 +78,14 @@ void TEngine::DestroyServerWindow(int32_t handle) {
     CurrentDocumentHandle = Views.empty() ? 0 : Views.rbegin()->second.Document;
 }
 
-void TEngine::ReparentWindow(int32_t view, int32_t formWindow) {
+void TEngine::DetachWindow(int32_t view) {
+    TEngineWindow* window = Window(WindowForView(view));
+    if (!window) return;
+    DestroyEngineViewWindow(window->PlatformWindow);
+    window->PlatformWindow = 0;
+}
+
+void TEngine::AttachWindow(int32_t view, int32_t formWindow) {
     TEngineWindow* window = Window(WindowForView(view));
     if (!window) return;
     DestroyEngineViewWindow(window->PlatformWindow);

@@ -70,7 +70,9 @@ public:
     bool ActivateWindow(int32_t window);
     void DeactivateWindow(int32_t window);
     void DestroyServerWindow(int32_t window);
-    void ReparentWindow(int32_t view, int32_t formWindow);
+    // The editor form's window is destroyed between these two and made again.
+    void DetachWindow(int32_t view);
+    void AttachWindow(int32_t view, int32_t formWindow);
 
     TEngineDocument* Document(int32_t handle);
     TEngineView* View(int32_t handle);
