@@ -1,10 +1,20 @@
 #pragma once
 // What the engine's entries do, by area. An export runs the member of the same name when one
 // exists; an entry without one answers 0 (or nothing) and changes nothing.
+#include "platform/camvyro/ApertureBehaviour.h"
+#include "platform/camvyro/BeamBehaviour.h"
+#include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
+#include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
 
-struct TBehaviour : THookBehaviour {};
+struct TBehaviour : THookBehaviour,
+                    TLayerBehaviour,
+                    TApertureBehaviour,
+                    TBeamBehaviour,
+                    TReportBehaviour,
+                    TFileBehaviour {};
 
 } // namespace camvyro

@@ -110,19 +110,25 @@ struct TEnginePoint {
     int32_t X = 0, Y = 0;
 };
 
-// Primitive kinds and draw codes the system tells apart.
+// Primitive kinds: 0, 9 and 11 are the ones the system tells apart, the others the engine's own.
 inline constexpr int32_t kKindPolygon = 0;
+inline constexpr int32_t kKindDraw = 1;
+inline constexpr int32_t kKindArc = 2;
+inline constexpr int32_t kKindFlash = 3;
+inline constexpr int32_t kKindDrillHit = 4;
+inline constexpr int32_t kKindDrillSlot = 5;
 inline constexpr int32_t kKindCustomFlash = 9;
 inline constexpr int32_t kKindPolygonVoid = 11;
-inline constexpr int32_t kKindDraw = 1;
-inline constexpr int32_t kKindFlash = 2;
 inline constexpr int32_t kDrawCodeDrill = 1;
+inline constexpr int32_t kDrawCodeSlot = 85;
+// Value1 of a primitive drawn with clear polarity.
+inline constexpr int32_t kClearPolarity = 1;
 
 // One primitive (a beam): the fields of the exchanged record, its path and points.
 struct TEnginePrimitive {
     int32_t Handle = 0; // handed out by the engine
     std::array<uint8_t, 16> Block{};
-    int32_t Value1 = 0;
+    int32_t Value1 = 0; // kClearPolarity for a clear primitive
     int32_t Kind = kKindDraw;
     int32_t DCode = 0;
     int32_t Layer = 1;
@@ -187,6 +193,7 @@ struct TEngineDocument {
     int32_t GridSnap = 0;
     int32_t CurrentLayer = 1;
     int32_t GerberType = 1;
+    double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
     std::string FileName;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)

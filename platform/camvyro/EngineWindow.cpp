@@ -1,12 +1,27 @@
 #include "platform/camvyro/EngineWindow.h"
 
-namespace camvyro {
+#include "platform/win/Window.h"
 
-// The platform's window table is not part of this build yet: no window is made, and the
-// engine's handles stand on their own.
-int32_t CreateEngineViewWindow(int32_t) {
-    return 0;
+namespace camvyro {
+namespace {
+constexpr const char* kViewWindowClass = "CAMVyroView";
+} // namespace
+
+int32_t CreateEngineViewWindow(int32_t formWindow) {
+    if (!win::IsWindow(formWindow)) return 0;
+    win::TRect client;
+    win::GetClientRect(formWindow, &client);
+    win::TCreateParams params;
+    params.ClassName = kViewWindowClass;
+    params.Style = win::WS_CHILD | win::WS_VISIBLE;
+    params.Bounds = client;
+    params.Parent = formWindow;
+    return win::CreateWindowEx(params);
 }
-void DestroyEngineViewWindow(int32_t) {}
+
+void DestroyEngineViewWindow(int32_t window) {
+    // The form may have taken its children with it already.
+    if (window != 0 && win::IsWindow(window)) win::DestroyWindow(window);
+}
 
 } // namespace camvyro

@@ -2,16 +2,24 @@
 // Behaviour of the server and window hooks, the handle getters, the document's own values and
 // the on/off view switches with the state queries that read them.
 #include "platform/camvyro/BehaviourSupport.h"
+#include "platform/camvyro/PluginModule.h"
 
 namespace camvyro {
 
 struct THookBehaviour {
-    int32_t InitServer() { return 1; }
-    void CreateServerWindow(int32_t formWindow) { Engine().CreateServerWindow(formWindow); }
+    // The plug-in is loaded by the time it starts the engine or opens a window.
+    int32_t InitServer() {
+        BindPluginModule(Engine().Plugin);
+        return 1;
+    }
+    void CreateServerWindow(int32_t formWindow) {
+        BindPluginModule(Engine().Plugin);
+        Engine().CreateServerWindow(formWindow);
+    }
     int32_t GetWindowForView(int32_t view) { return Engine().WindowForView(view); }
-    void ViewParentWindowChanging(int32_t) {}
+    void ViewParentWindowChanging(int32_t view) { Engine().DetachWindow(view); }
     void ViewParentWindowChanged(int32_t view, int32_t formWindow) {
-        Engine().ReparentWindow(view, formWindow);
+        Engine().AttachWindow(view, formWindow);
     }
     void DestroyServerWindow(int32_t window) { Engine().DestroyServerWindow(window); }
     int32_t ActivateWindow(int32_t window) { return Engine().ActivateWindow(window) ? 1 : 0; }

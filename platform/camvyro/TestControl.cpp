@@ -38,6 +38,10 @@ public:
     TEngineDocument* Document(int32_t handle) override { return Engine().Document(handle); }
     int32_t CurrentDocument() const override { return Engine().CurrentDocumentHandle; }
     int32_t CurrentView() const override { return Engine().CurrentViewHandle; }
+    int32_t PlatformWindow(int32_t engineWindow) override {
+        const TEngineWindow* window = Engine().Window(engineWindow);
+        return window ? window->PlatformWindow : 0;
+    }
     int32_t AddPrimitive(int32_t document, const TEnginePrimitive& primitive) override {
         TEngineDocument* found = Engine().Document(document);
         return found ? Engine().AddPrimitive(*found, primitive) : 0;

@@ -41,6 +41,8 @@ public:
     virtual TEngineDocument* Document(int32_t handle) = 0;
     virtual int32_t CurrentDocument() const = 0;
     virtual int32_t CurrentView() const = 0;
+    // The engine window's own window in the platform's window table, 0 when it has none.
+    virtual int32_t PlatformWindow(int32_t engineWindow) = 0;
     // Adds a primitive at the end of the document's list; answers its handle.
     virtual int32_t AddPrimitive(int32_t document, const TEnginePrimitive& primitive) = 0;
 

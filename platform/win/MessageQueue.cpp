@@ -1,12 +1,15 @@
 #include "platform/win/MessageQueue.h"
 
 #include "platform/win/Clock.h"
+#include "platform/win/Hooks.h"
 #include "platform/win/Input.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/Window.h"
+#include "platform/win/detail/HookChains.h"
 #include "platform/win/detail/KeyCharacters.h"
 #include "platform/win/detail/PendingMessages.h"
 #include "platform/win/detail/WindowNotices.h"
+#include "platform/win/detail/WindowTable.h"
 
 #include <algorithm>
 #include <deque>
@@ -33,15 +36,30 @@ struct TFilter {
     bool Takes(const TMsg& msg) const { return (Window == 0 || msg.hwnd == Window) && Takes(msg.message); }
 };
 
+bool IsMouseMessage(UINT message) {
+    return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+}
+
+// Whether the mouse hooks drop the message (only when it is being removed).
+bool MouseHooksDrop(const TMsg& msg, bool remove) {
+    TMouseHookStruct info{msg.pt, msg.hwnd, HTCLIENT, 0};
+    LRESULT answer = detail::CallHookChain(WH_MOUSE, remove ? HC_ACTION : HC_NOREMOVE, WPARAM(msg.message),
+                                           reinterpret_cast<LPARAM>(&info));
+    return remove && answer != 0;
+}
+
 bool TakePosted(const TFilter& filter, bool remove, TMsg& msg) {
     TQueue& q = Queue();
-    // A window that died after the message was posted takes nothing more.
-    std::erase_if(q.Posted, [](const TMsg& m) { return m.hwnd != 0 && !IsWindow(m.hwnd); });
-    auto it = std::find_if(q.Posted.begin(), q.Posted.end(), [&](const TMsg& m) { return filter.Takes(m); });
-    if (it == q.Posted.end()) return false;
-    msg = *it;
-    if (remove) q.Posted.erase(it);
-    return true;
+    for (;;) {
+        // A window that died after the message was posted takes nothing more.
+        std::erase_if(q.Posted, [](const TMsg& m) { return m.hwnd != 0 && !IsWindow(m.hwnd); });
+        auto it =
+            std::find_if(q.Posted.begin(), q.Posted.end(), [&](const TMsg& m) { return filter.Takes(m); });
+        if (it == q.Posted.end()) return false;
+        msg = *it;
+        if (remove) q.Posted.erase(it);
+        if (!IsMouseMessage(msg.message) || !MouseHooksDrop(msg, remove)) return true;
+    }
 }
 
 bool TakeQuit(const TFilter& filter, bool remove, TMsg& msg) {
@@ -100,7 +118,7 @@ BOOL GetMessage(TMsg* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 
 LRESULT DispatchMessage(const TMsg* msg) {
     if (!msg || msg->hwnd == 0) return 0;
-    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    return detail::CallWindowProcOf(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 BOOL TranslateMessage(const TMsg* msg) {

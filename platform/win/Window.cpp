@@ -4,6 +4,7 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/Messages.h"
 #include "platform/win/UpdateRegion.h"
+#include "platform/win/detail/HookChains.h"
 #include "platform/win/detail/WindowNotices.h"
 #include "platform/win/detail/WindowTable.h"
 
@@ -174,7 +175,9 @@ BOOL SetWindowText(HWND hwnd, std::string_view text) {
 int32_t GetWindowText(HWND hwnd, char* buffer, int32_t size) {
     if (!IsWindow(hwnd) || buffer == nullptr || size <= 0) return 0;
     buffer[0] = '\0';
-    return int32_t(SendMessage(hwnd, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
+    LRESULT copied = SendMessage(hwnd, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer));
+    // A procedure answering its own text may claim more than the buffer holds.
+    return int32_t(std::clamp<LRESULT>(copied, 0, size - 1));
 }
 
 int32_t GetWindowTextLength(HWND hwnd) {
@@ -267,10 +270,21 @@ int32_t GetDlgCtrlID(HWND hwnd) {
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(hwnd)) return 0;
+    TCwpStruct sent{lParam, wParam, message, hwnd};
+    detail::CallHookChain(WH_CALLWNDPROC, HC_ACTION, True, reinterpret_cast<LPARAM>(&sent));
+    return detail::CallWindowProcOf(hwnd, message, wParam, lParam);
+}
+
+namespace detail {
+
+LRESULT CallWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindowEntry* e = FindWindowEntry(hwnd);
     if (!e) return 0;
     return CallWindowProc(e->Proc, hwnd, message, wParam, lParam);
 }
+
+} // namespace detail
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     TWindowEntry* e = FindWindowEntry(hwnd);

@@ -48,6 +48,9 @@ bool IsInTree(HWND root, HWND hwnd);
 
 namespace win::detail {
 
+// Calls the window's procedure, without the hooks that SendMessage runs first.
+LRESULT CallWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Asks the window for its client area (WM_NCCALCSIZE) and stores it. False when the window
 // went away meanwhile.
 bool RecalcClientArea(HWND hwnd);

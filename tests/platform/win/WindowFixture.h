@@ -31,6 +31,7 @@ protected:
     TWindowTest() : Logger([this](HWND h, UINT m, WPARAM w, LPARAM l) { return Handle(h, m, w, l); }) {}
 
     void TearDown() override {
+        OnMessage = nullptr; // it may capture the test body's locals, gone by now
         for (HWND top : GetChildWindows(0)) DestroyWindow(top);
         DestroyCaret();
         ClearMessageQueue();

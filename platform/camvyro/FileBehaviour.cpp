@@ -1,0 +1,121 @@
+#include "platform/camvyro/FileBehaviour.h"
+
+#include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/HookBehaviour.h"
+#include "platform/camvyro/LayerImport.h"
+#include "platform/win/AtomicFile.h"
+#include "platform/win/Paths.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace camvyro {
+namespace {
+
+// Long work is reported to the plug-in as the real engine does: a progress run and the layer list.
+class TProgress {
+public:
+    TProgress(const std::string& caption, int32_t total) {
+        if (Engine().Plugin.SERVERAPI_Percent_Init)
+            Engine().Plugin.SERVERAPI_Percent_Init(TPluginCallbacks::Text(caption), total);
+    }
+    void Step(int32_t done) {
+        if (Engine().Plugin.SERVERAPI_Percent_UpdateByNumber)
+            Engine().Plugin.SERVERAPI_Percent_UpdateByNumber(done);
+    }
+    ~TProgress() {
+        if (Engine().Plugin.SERVERAPI_Percent_Finish) Engine().Plugin.SERVERAPI_Percent_Finish();
+    }
+};
+
+bool StartsWithDocumentHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    return std::getline(in, line) && line == kDocumentFileHeader;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> names;
+    std::string name;
+    const auto flush = [&] {
+        const size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
+        if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
+        name.clear();
+    };
+    for (char c : list) {
+        if (c == ',' || c == ';')
+            flush();
+        else
+            name += c;
+    }
+    flush();
+    return names;
+}
+
+bool IsFullPath(const std::string& name) {
+    return name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':');
+}
+
+void NotifyLayerList(TEngineDocument& document) {
+    if (Engine().Plugin.CAMPanelUpdateLayerTree)
+        Engine().Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
+}
+
+} // namespace
+
+int32_t TFileBehaviour::FileLoad(char* fileName, int32_t) {
+    TEngineDocument* document = Current();
+    const std::string name = ReadText(fileName, win::MAX_PATH);
+    if (!document || name.empty()) return 0;
+    const std::string path = win::ResolvePath(name);
+    bool loaded = false;
+    {
+        TProgress progress("Loading " + name, 1);
+        loaded = StartsWithDocumentHeader(path) ? ReadDocumentText(Engine(), *document, ReadAll(path))
+                                                : ImportLayerFile(Engine(), *document, name) != 0;
+        progress.Step(1);
+    }
+    if (!loaded) return 0;
+    document->FileName = name;
+    NotifyLayerList(*document);
+    return 1;
+}
+
+int32_t TFileBehaviour::FileSave(char* fileName, int32_t, int32_t window) {
+    TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
+    const std::string name = ReadText(fileName, win::MAX_PATH);
+    if (!document || name.empty()) return 0;
+    if (!win::WriteFileAtomically(win::ResolvePath(name), WriteDocumentText(*document))) return 0;
+    document->FileName = name;
+    document->Changed = false;
+    return 1;
+}
+
+void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char* files) {
+    TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
+    if (!document) return;
+    std::string base = folder ? ReadText(folder) : std::string();
+    if (!base.empty() && base.back() != '\\' && base.back() != '/') base += '/';
+    const std::vector<std::string> names =
+        folder ? SplitNames(ReadText(files)) : std::vector{ReadText(files, win::MAX_PATH)};
+    int32_t imported = 0;
+    {
+        TProgress progress("Importing", static_cast<int32_t>(names.size()));
+        int32_t done = 0;
+        for (const std::string& name : names) {
+            if (name.empty()) continue;
+            imported += ImportLayerFile(Engine(), *document, IsFullPath(name) ? name : base + name) != 0;
+            progress.Step(++done);
+        }
+    }
+    if (imported > 0) Engine().NotifyLayersChanged(*document);
+}
+
+} // namespace camvyro

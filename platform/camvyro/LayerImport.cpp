@@ -1,0 +1,169 @@
+#include "platform/camvyro/LayerImport.h"
+
+#include "platform/win/Paths.h"
+
+#include <cmath>
+#include <map>
+
+namespace camvyro {
+namespace {
+
+constexpr double kApertureUnitsPerInch = 10000;
+constexpr double kPositionUnitsPerInch = 1000000;
+
+// Default layer colours, cycled by layer number.
+constexpr int32_t kLayerColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,
+                                     0xFF00FF, 0xFFFF00, 0x0080FF, 0x808080};
+
+double Size(double inches) {
+    return inches * kApertureUnitsPerInch;
+}
+double Position(double inches) {
+    return inches * kPositionUnitsPerInch;
+}
+
+TEngineAperture MapAperture(const ApertureRecord& r) {
+    TEngineAperture a;
+    a.Shape = static_cast<int32_t>(r.ShapeType);
+    a.Diameter = Size(r.Diameter), a.SquareSize = Size(r.SquareSize), a.Width = Size(r.Width);
+    a.Height = Size(r.Height), a.CornerRadius = Size(r.CornerRadius), a.CornerWidth = Size(r.CornerWidth);
+    a.Corners = r.CornerCount, a.OuterDiameter = Size(r.OuterDiameter),
+    a.InnerDiameter = Size(r.InnerDiameter);
+    a.Base = Size(r.Base), a.SpokeAngle = r.SpokesAngle, a.SpokeCount = r.SpokesCount;
+    a.SpokeWidth = Size(r.SpokesWidth), a.AirGap = Size(r.AirGap), a.RingWidth = Size(r.RingWidth);
+    a.RingGap = Size(r.RingGap), a.RingCount = r.RingCount, a.LineWidth = Size(r.CrosshairWidth);
+    a.LineLength = Size(r.CrosshairLength), a.MoireRotation = r.CrosshairAngle, a.Rotation = r.Rotation;
+    a.CustomText = r.CustomText;
+    switch (r.ShapeType) {
+    case ApertureShapeType::Round:
+    case ApertureShapeType::Octagon:
+    case ApertureShapeType::Undefined:
+        a.XExtent = a.YExtent = a.Diameter;
+        break;
+    case ApertureShapeType::Donut:
+        a.XExtent = a.YExtent = a.OuterDiameter;
+        break;
+    case ApertureShapeType::Custom:
+        a.XExtent = Size(r.CustomXSize), a.YExtent = Size(r.CustomYSize);
+        break;
+    default:
+        a.XExtent = a.Width, a.YExtent = a.Height;
+    }
+    return a;
+}
+
+bool SameAperture(const TEngineAperture& a, const TEngineAperture& b) {
+    return a.Shape == b.Shape && a.XExtent == b.XExtent && a.YExtent == b.YExtent &&
+           a.Diameter == b.Diameter && a.InnerDiameter == b.InnerDiameter && a.Rotation == b.Rotation &&
+           a.CustomText == b.CustomText;
+}
+
+// Places the aperture; answers the D-code it ended up with, 0 when the table is full.
+int32_t PlaceAperture(TEngineDocument& document, int32_t dcode, const TEngineAperture& aperture) {
+    const int32_t wanted = dcode - 10;
+    if (document.ValidAperture(wanted)) {
+        TEngineAperture& slot = document.Apertures[wanted];
+        if (!slot.Defined()) slot = aperture;
+        if (SameAperture(slot, aperture)) return dcode;
+    }
+    for (int32_t index = 0; index < kApertureCount; ++index) {
+        TEngineAperture& slot = document.Apertures[index];
+        if (SameAperture(slot, aperture)) return index + 10;
+        if (!slot.Defined()) {
+            slot = aperture;
+            return index + 10;
+        }
+    }
+    return 0;
+}
+
+int32_t EngineVertexCode(const std::vector<Vertex>& path, size_t i) {
+    const auto isArc = [](VertexCode c) {
+        return c == VertexCode::ClockwiseArc || c == VertexCode::CounterClockwiseArc;
+    };
+    if (isArc(path[i].Code)) return 2;
+    if (i + 1 < path.size() && isArc(path[i + 1].Code)) return 1;
+    return 0;
+}
+
+int32_t MapKind(PrimitiveKind kind) {
+    return static_cast<int32_t>(kind);
+}
+
+TEnginePrimitive MapPrimitive(const PrimitiveRecord& r, int32_t layer, int32_t dcode,
+                              int32_t stepRepeatBase) {
+    TEnginePrimitive p;
+    p.Kind = MapKind(r.Kind);
+    p.DCode = dcode;
+    p.Layer = layer;
+    p.ListItem = r.StepRepeatRef > 0 ? stepRepeatBase + r.StepRepeatRef : 0;
+    p.Value1 = r.Polarity == PrimitivePolarity::Clear ? kClearPolarity : 0;
+    p.X = Position(r.X);
+    p.Y = Position(r.Y);
+    p.DrawCode = r.DrawCode;
+    p.Path.reserve(r.Vertices.size());
+    for (size_t i = 0; i < r.Vertices.size(); ++i)
+        p.Path.push_back({Position(r.Vertices[i].X), Position(r.Vertices[i].Y), r.Vertices[i].Bulge,
+                          EngineVertexCode(r.Vertices, i)});
+    return p;
+}
+
+std::string StepRepeatText(const StepRepeatRecord& s) {
+    char text[128];
+    std::snprintf(text, sizeof text, "1,%d,%d,%.6f,%.6f", s.CountX, s.CountY, s.StepX, s.StepY);
+    return text;
+}
+
+int32_t FreeLayer(const TEngineDocument& document) {
+    for (int32_t layer = 1; layer <= kLayerCount; ++layer)
+        if (!document.Layers[layer].InUse()) return layer;
+    return 0;
+}
+
+} // namespace
+
+int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecord& record,
+                    const std::string& path) {
+    const int32_t layer = FreeLayer(document);
+    if (layer == 0) return 0;
+    TEngineLayer& l = document.Layers[layer];
+    l = TEngineLayer{};
+    l.Name = record.FileName.empty() ? "Layer" + std::to_string(layer) : record.FileName;
+    l.TypeName = record.Kind == LayerFileKind::Drill ? "Drill Top" : "";
+    l.Color = l.FlashColor = kLayerColours[layer % std::size(kLayerColours)];
+    l.FileName = path;
+
+    std::map<int32_t, int32_t> dcodes; // the file's D-code or tool -> the document's D-code
+    for (const ApertureRecord& aperture : record.Apertures)
+        dcodes[aperture.DCode] = PlaceAperture(document, aperture.DCode, MapAperture(aperture));
+    for (const ToolRecord& tool : record.Tools) {
+        if (tool.Number < 1 || tool.Number > kToolCount) continue;
+        TEngineTool& t = document.Tools[tool.Number];
+        t.Size = Size(tool.Diameter);
+        t.Plate = tool.Plated ? 1 : 0;
+        t.DCode = kFirstDrillDCode + tool.Number - 1;
+        TEngineAperture round;
+        round.Shape = static_cast<int32_t>(ApertureShapeType::Round);
+        round.Diameter = round.XExtent = round.YExtent = t.Size;
+        document.Apertures[t.DCode - 10] = round;
+        dcodes[tool.Number] = t.DCode;
+    }
+    const int32_t stepRepeatBase = static_cast<int32_t>(document.StepRepeat.size());
+    for (const StepRepeatRecord& s : record.StepRepeats) document.StepRepeat.push_back(StepRepeatText(s));
+
+    const bool drill = record.Kind == LayerFileKind::Drill;
+    document.Primitives.reserve(document.Primitives.size() + record.Primitives.size());
+    for (const PrimitiveRecord& r : record.Primitives) {
+        auto it = dcodes.find(drill ? r.Tool : r.DCode);
+        const int32_t dcode = it == dcodes.end() ? r.DCode : it->second;
+        engine.AddPrimitive(document, MapPrimitive(r, layer, dcode, stepRepeatBase));
+    }
+    return layer;
+}
+
+int32_t ImportLayerFile(TEngine& engine, TEngineDocument& document, const std::string& path) {
+    const LayerReadResult result = ReadLayerFile(win::ResolvePath(path));
+    return result.Succeeded() ? ImportLayer(engine, document, *result.Layer, path) : 0;
+}
+
+} // namespace camvyro

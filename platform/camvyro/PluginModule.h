@@ -1,0 +1,12 @@
+#pragma once
+// Binds the plug-in's exports from the plug-in module loaded beside the engine (Plotwise.dll in
+// the engine's own folder); when the plug-in is not loaded the bindings stay as they are.
+#include "platform/camvyro/PluginCallbacks.h"
+
+namespace camvyro {
+
+inline constexpr const char* kPluginLibraryName = "Plotwise.dll";
+
+void BindPluginModule(TPluginCallbacks& plugin);
+
+} // namespace camvyro

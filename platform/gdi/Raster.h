@@ -1,0 +1,55 @@
+#pragma once
+// The raster back end: 32-bit pixels (COLORREF, high byte 0), no anti-aliasing. Shapes cover
+// the pixels Region.h says; lines step one pixel at a time along their longer axis, the other axis rounded to
+// the nearest (halves forward), with the last pixel left out; a pen wider than one pixel stamps a square of
+// its width centred on each pixel of the line. Outlines of rectangles and ellipses lie inside their box, as
+// wide as the pen (the ellipse's is the ellipse less the ellipse of the box shrunk by the pen width, always
+// solid); the pen draws over the brush. A focus rectangle inverts the border pixels whose x + y is even.
+// Text: each character other than the blank is drawn as the outline of a box from the left
+// of its advance to one pixel before its right (at least one pixel wide), from the internal
+// leading down to the baseline; an underline is the row just below the baseline, a strike-out
+// the row at half the ascent. Pixels outside the raster are dropped.
+#include "platform/gdi/Surface.h"
+
+#include <string>
+#include <vector>
+
+namespace gdi {
+
+class Raster : public Surface {
+public:
+    Raster(int32_t width, int32_t height, COLORREF background = 0xFFFFFF);
+
+    void Draw(const DrawOp& op) override;
+    TSize Extent() const override { return {width_, height_}; }
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    // The colour of a pixel; CLR_INVALID outside the raster.
+    COLORREF Pixel(int32_t x, int32_t y) const;
+    void SetPixel(int32_t x, int32_t y, COLORREF color);
+    // How many pixels inside the rectangle have the colour.
+    int32_t CountPixels(const TRect& area, COLORREF color) const;
+    // Writes an 8-bit RGB PNG file; false (and no file left) when it cannot be written.
+    bool SavePng(const std::string& path) const;
+
+private:
+    // The raster's pixels that the operation's clip leaves, as a box: shapes are built only there.
+    TRect Limit(const DrawOp& op) const;
+    void FillRegion(const Region& area, COLORREF color, const DrawOp& op);
+    // Fills the shape with the brush, then its part outside the inner region with the pen.
+    void FillShape(const Region& shape, const Region& inner, const DrawOp& op);
+    void DrawPolygons(const DrawOp& op);
+    void DrawRectangle(const DrawOp& op);
+    void DrawEllipse(const DrawOp& op);
+    void DrawFocus(const DrawOp& op);
+    void StrokePoints(const std::vector<TPoint>& points, bool closed, const DrawOp& op);
+    void DrawText(const DrawOp& op);
+    void Plot(int32_t x, int32_t y, COLORREF color, const DrawOp& op);
+
+    int32_t width_;
+    int32_t height_;
+    std::vector<COLORREF> pixels_;
+};
+
+} // namespace gdi

@@ -1,0 +1,56 @@
+// The call log and scripted reactions.
+#include "fixtures/EngineStandIn.h"
+
+namespace {
+
+using camvyro::TLogValue;
+using TKind = camvyro::TLogValue::TKind;
+
+TEST_F(EngineTest, EveryCallIsLoggedWithItsTypedArguments) {
+    char folder[256] = "C:\\GERBER\\";
+    char file[256] = "top.gbr";
+    char header[256] = "";
+    DllApi::My_ID_DRILL_SAVE(3, folder, file, 2, 4, 0, 1, 2, 1, 0, header, 7);
+    const std::vector<camvyro::TLogCall> calls = Control().Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Name, "My_ID_DRILL_SAVE");
+    const std::vector<TLogValue> expected = {
+        {TKind::Integer, 3, 0, {}},     {TKind::Text, 0, 0, "C:\\GERBER\\"},
+        {TKind::Text, 0, 0, "top.gbr"}, {TKind::Integer, 2, 0, {}},
+        {TKind::Integer, 4, 0, {}},     {TKind::Integer, 0, 0, {}},
+        {TKind::Integer, 1, 0, {}},     {TKind::Integer, 2, 0, {}},
+        {TKind::Byte, 1, 0, {}},        {TKind::Byte, 0, 0, {}},
+        {TKind::Text, 0, 0, ""},        {TKind::Integer, 7, 0, {}},
+    };
+    EXPECT_EQ(calls[0].Arguments, expected);
+
+    Control().ClearLog();
+    DllApi::My_ID_EDIT_ROTATE(3, 45.5);
+    double x = 0, y = 0;
+    DllApi::GetLogicalCoords(3, 1, 2, &x, &y);
+    ASSERT_EQ(Control().Calls().size(), 2u);
+    EXPECT_EQ(Control().Calls()[0].Arguments[1], (TLogValue{TKind::Real, 0, 45.5, {}}));
+    EXPECT_EQ(Control().Calls()[1].Arguments[3].Kind, TKind::Address);
+}
+
+TEST_F(EngineTest, LoggingCanBeSwitchedOff) {
+    Control().SetLogging(false);
+    DllApi::OnIdle();
+    Control().SetLogging(true);
+    DllApi::InitServer();
+    ASSERT_EQ(Control().Calls().size(), 1u);
+    EXPECT_EQ(Control().Calls()[0].Name, "InitServer");
+}
+
+TEST_F(EngineTest, AReactionRunsDuringItsEntryAfterTheEntrysOwnWork) {
+    int32_t documentSeen = -1;
+    Control().React("CreateServerWindow", [&] { CAMApi::CAMAPI_GetCurrentDocHandle(documentSeen); });
+    DllApi::CreateServerWindow(100);
+    EXPECT_GT(documentSeen, 0);
+    const std::vector<camvyro::TLogCall> calls = Control().Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].Name, "CreateServerWindow");
+    EXPECT_EQ(calls[1].Name, "CAMAPI_GetCurrentDocHandle");
+}
+
+} // namespace
