@@ -76,6 +76,7 @@ bool TdxTreeList::ShowEditor() {
     Editor_->SetVisible(true);
     EditorOpen_ = true;
     if (TCustomForm* form = ParentForm(); form && Editor_->CanFocus()) form->FocusControl(Editor_);
+    Editor_->SelectAll(); // typing replaces the text, as in-place editors open
     return true;
 }
 

@@ -10,7 +10,7 @@
 // - Keys: Up, Down, PageUp, PageDown, Home and End move the focus after OnKeyDown (when it
 //   left the key set) and before OnKeyUp; a typed character goes to incremental search.
 // - In-place editing (toEditing and a column editor other than ceNone): F2 or a double click
-//   opens the editor of the focused node's focused column; Enter (or Ctrl+Enter in a memo)
+//   opens the editor of the focused node's focused column, its text selected; Enter (or Ctrl+Enter in a memo)
 //   commits through OnEdited, which may change the text or refuse it; Escape cancels.
 // - Drag and drop (DragMode dmAutomatic): a press on a node and a move of more than
 //   kDragThreshold pixels starts a drag; the release asks OnDragOverNode (target nullptr
