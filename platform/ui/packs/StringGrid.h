@@ -10,9 +10,8 @@
 // - Keys, after OnKeyDown (when it left the key set): arrows move (Shift extends), Tab with
 //   goTabs and Enter with goEnterMoves go to the next cell left to right, F2 opens the editor,
 //   Space ticks a check-box cell. While editing, Enter commits (and, when the text was
-//   accepted, moves on with
-//   goEnterMoves) and Escape cancels. A typed character opens the editor on the current cell
-//   with that character as its text (typing replaces), or goes into the open editor.
+//   accepted, moves on with goEnterMoves) and Escape cancels. A typed character opens the editor on the
+//   current cell with that character as its text (typing replaces), or goes into the open editor.
 // - While editing or with goEnterMoves the grid keeps Enter and Escape from the form; Escape
 //   with no edit open is still handed to the form.
 #include "platform/ui/WinControl.h"
