@@ -1,8 +1,10 @@
 #include "platform/ui/WinControl.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinNames.h"
 
@@ -337,6 +339,14 @@ void TWinControl::TextChanged() {
     if (Handle_) win::SetWindowText(Handle_, Text());
 }
 
+void TWinControl::PaintTo(gdi::DeviceContext& dc, int32_t x, int32_t y) {
+    PaintControlTree(*this, dc, TPoint{x, y}, true);
+}
+
+void TWinControl::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+}
+
 void TWinControl::Invalidate() {
     if (Handle_) win::InvalidateRect(Handle_, nullptr, True);
 }
@@ -433,6 +443,9 @@ void TWinControl::WndProc(TMessage& message) {
         break;
     case WM_GETDLGCODE:
         message.Result = DialogCode();
+        break;
+    case WM_PAINT:
+        PaintWindowMessage(*this);
         break;
     default:
         TControl::WndProc(message);
