@@ -76,7 +76,8 @@ void TWinControl::RemoveControl(TControl* control) {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {
         if (TCustomForm* form = ParentForm()) form->ControlLeaving(w);
         w->DestroyHandle();
-        std::erase(TabList_, w);
+        auto tab = std::find(TabList_.rbegin(), TabList_.rend(), w);
+        if (tab != TabList_.rend()) TabList_.erase(std::next(tab).base());
     }
     // Searched from the back: children usually go in the reverse order of their creation.
     auto it = std::find(Controls_.rbegin(), Controls_.rend(), control);
