@@ -98,6 +98,10 @@ TEST_F(VyroRun, ServersFindTheExportedClientFunctions) {
          })
         EXPECT_TRUE(Logged(line)) << line << "\nin\n" << Log();
 
+    run = RunScript("vyro", ProbeScript("board.gbr")); // found in the script's folder
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Logged("UpdateStatusBar 4 \"1\""));
+
     run = RunScript("vyro", ProbeScript(Path("absent.gbr")));
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(Logged("UpdateStatusBar 4 \"0\""));
