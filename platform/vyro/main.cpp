@@ -19,12 +19,14 @@ constexpr const char* kUsage =
     "  SERVER:Process|Name=Value|...  launch a process with its parameter string\n"
     "  open KIND FILE                 open a document (\"TEXT\", \"PLOTWISE\", \"PCB\") and show it\n"
     "  close KIND                     close the document of that kind opened last\n"
-    "  answer DRIVER-LINE             one line of the user driver's answers for the dialogs\n"
-    "                                 of the next steps (answer form NAME, answer click OKBtn)\n"
+    "  answer DRIVER-LINE             one line of answers for the dialogs of the next step:\n"
+    "                                 answer form NAME, then answer type EDIT TEXT,\n"
+    "                                 answer click BUTTON, answer ok, answer cancel ...\n"
     "  server NAME MODULE             make a server known by its module beside vyro\n"
     "  log FILE                       write the session log so far\n"
     "Blank lines and lines starting with # are skipped. The session works in the script's\n"
-    "folder. The first step that fails stops the run with exit status 1.\n";
+    "folder. The first step that fails, a dialog nobody answered, or an answer no dialog\n"
+    "took stops the run with exit status 1.\n";
 
 int RunScript(const std::string& scriptPath) {
     std::ifstream script(scriptPath);
