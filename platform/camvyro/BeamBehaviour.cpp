@@ -277,7 +277,7 @@ void TBeamBehaviour::CAMAPI_QueryDocumentData_BeamRemoveAt(int32_t handle, int32
                                                            int32_t) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document || position < 1 || static_cast<size_t>(position) > document->Primitives.size()) return;
-    Engine().RemovePrimitive(*document, document->Primitives[static_cast<size_t>(position - 1)].Handle);
+    Engine().RemovePrimitives(*document, {document->Primitives[static_cast<size_t>(position - 1)].Handle});
     Engine().NotifyChanged(*document);
 }
 
@@ -289,8 +289,7 @@ void TBeamBehaviour::CAMAPI_QueryDocumentData_BeamRemoveAll(int32_t handle, int3
     else if (list == kListQuery)
         document->QueryObjects.clear();
     else
-        for (int32_t primitive : ListHandles(*document, list, 0))
-            Engine().RemovePrimitive(*document, primitive);
+        Engine().RemovePrimitives(*document, ListHandles(*document, list, 0));
 }
 
 int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetListItem(int32_t selector, int32_t handle, int32_t index,
