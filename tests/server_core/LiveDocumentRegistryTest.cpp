@@ -19,8 +19,8 @@ TEST(LiveDocumentRegistry, FindsOnlyLiveDocumentsAndNeverReusesAHandle) {
     registry.Remove(a);
     const int32_t c = registry.Add(&third);
     EXPECT_EQ(c, 3);
-    const std::pair<int32_t, TDocument*> lookups[] = {
-        {a, nullptr}, {b, &second}, {c, &third}, {0, nullptr}, {-1, nullptr}, {4, nullptr}};
+    const std::pair<int32_t, TDocument*> lookups[] = {{a, nullptr}, {b, &second},  {c, &third},
+                                                      {0, nullptr}, {-1, nullptr}, {4, nullptr}};
     for (const auto& [handle, expected] : lookups) EXPECT_EQ(registry.Find(handle), expected) << handle;
     registry.Remove(99); // unknown: nothing changes
     EXPECT_EQ(registry.Count(), 2u);
