@@ -1,0 +1,25 @@
+#include "platform/ui/RadioButton.h"
+
+namespace ui {
+
+TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 113, 17);
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked == Checked_) return;
+    Checked_ = checked;
+    Invalidate();
+    if (!checked) return;
+    if (TWinControl* parent = Parent())
+        for (int32_t i = 0; i < parent->ControlCount(); ++i)
+            if (auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i)); other && other != this)
+                other->SetChecked(false);
+    Click();
+}
+
+void TRadioButton::DefaultKeyPress(char key) {
+    if (key == ' ') SetChecked(true);
+}
+
+} // namespace ui
