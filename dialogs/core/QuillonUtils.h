@@ -6,6 +6,7 @@
 #include "platform/win/WinTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
