@@ -74,59 +74,63 @@ private:
 
 } // namespace
 
-TEST_F(FormHelp, F1InATabSheetTriesTheSheetThenTheFormThenThePlatformPopup) {
-    const std::string controlFile = TSheetForm(nullptr).GetControlHelpFile();
-    const std::string moduleFile = TSheetForm(nullptr).GetModuleHelpFile();
-    EXPECT_EQ(controlFile.substr(controlFile.size() - 7), "wth.hlp");
-    struct Case {
-        const char* controlIds;
-        const char* moduleIds;
-        std::vector<win::THelpRequest> expected;
-    };
-    const std::string platformHelp = HostFolder() + "Help\\vyromaster.hlp";
-    const Case cases[] = {
-        {"Dlg_Sheet1=5\n", "Dlg_Form1=7\n", {{77, controlFile, win::HELP_CONTEXT, 5}}},
-        {"", "Dlg_Form1=7\n", {{77, moduleFile, win::HELP_CONTEXT, 7}}},
-        {"",
-         "",
-         {{0, platformHelp, win::HELP_SETPOPUP_POS, 0}, {0, platformHelp, win::HELP_CONTEXTPOPUP, 1}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.controlIds + std::string("|") + c.moduleIds);
-        WriteIds(controlFile, c.controlIds);
-        WriteIds(moduleFile, c.moduleIds);
-        win::ClearHelpRequests();
-        TSheetForm form(nullptr);
-        form.Show();
-        form.Edit1->SetFocus();
-        PressF1(*form.Edit1);
-        std::vector<win::THelpRequest> expected = c.expected;
-        for (win::THelpRequest& request : expected)
-            if (request.Window == 0) request.Window = form.Handle();
-        EXPECT_EQ(win::GetHelpRequests(), expected);
+// Both tables write the id files of this program's help, so they run in one test.
+TEST_F(FormHelp, KeysAreTriedInTheirOrder) {
+    {
+        SCOPED_TRACE("F1 in a tab sheet: the sheet, then the form, then the platform popup");
+        const std::string controlFile = TSheetForm(nullptr).GetControlHelpFile();
+        const std::string moduleFile = TSheetForm(nullptr).GetModuleHelpFile();
+        EXPECT_EQ(controlFile.substr(controlFile.size() - 7), "wth.hlp");
+        struct Case {
+            const char* controlIds;
+            const char* moduleIds;
+            std::vector<win::THelpRequest> expected;
+        };
+        const std::string platformHelp = HostFolder() + "Help\\vyromaster.hlp";
+        const Case cases[] = {
+            {"Dlg_Sheet1=5\n", "Dlg_Form1=7\n", {{77, controlFile, win::HELP_CONTEXT, 5}}},
+            {"", "Dlg_Form1=7\n", {{77, moduleFile, win::HELP_CONTEXT, 7}}},
+            {"",
+             "",
+             {{0, platformHelp, win::HELP_SETPOPUP_POS, 0}, {0, platformHelp, win::HELP_CONTEXTPOPUP, 1}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.controlIds + std::string("|") + c.moduleIds);
+            WriteIds(controlFile, c.controlIds);
+            WriteIds(moduleFile, c.moduleIds);
+            win::ClearHelpRequests();
+            TSheetForm form(nullptr);
+            form.Show();
+            form.Edit1->SetFocus();
+            PressF1(*form.Edit1);
+            std::vector<win::THelpRequest> expected = c.expected;
+            for (win::THelpRequest& request : expected)
+                if (request.Window == 0) request.Window = form.Handle();
+            EXPECT_EQ(win::GetHelpRequests(), expected);
+        }
     }
-}
-
-TEST_F(FormHelp, TitleBarHelpTriesOwnerAndClassKeysForControlThenParent) {
-    const std::string controlFile = TOptionsDlg(nullptr).GetControlHelpFile();
-    const char* keys[] = {"Dlg_OptionsDlg2_Edit1=1\n", "Dlg_OptionsDlg_Edit1=2\n",
-                          "Dlg_OptionsDlg2_Panel1=3\n", "Dlg_OptionsDlg_Panel1=4\n"};
-    for (int first = 0; first <= 4; ++first) {
-        SCOPED_TRACE(first);
-        std::string ids = "Other=9\n";
-        for (int k = first; k < 4; ++k) ids += keys[k];
-        WriteIds(controlFile, ids);
-        win::ClearHelpRequests();
-        TOptionsDlg dialog(nullptr);
-        dialog.Show();
-        TitleBarHelp(dialog, *dialog.Edit1);
-        uintptr_t expectedId = first < 4 ? uintptr_t(first + 1) : 0;
-        EXPECT_EQ(win::GetHelpRequests(),
-                  (std::vector<win::THelpRequest>{
-                      {dialog.Handle(), controlFile, win::HELP_SETPOPUP_POS, 40 | (50 << 16)},
-                      {dialog.Handle(), controlFile, win::HELP_CONTEXTPOPUP, expectedId}}));
+    {
+        SCOPED_TRACE("title-bar help: owner and class keys of the control, then of its parent");
+        const std::string controlFile = TOptionsDlg(nullptr).GetControlHelpFile();
+        const char* keys[] = {"Dlg_OptionsDlg2_Edit1=1\n", "Dlg_OptionsDlg_Edit1=2\n",
+                              "Dlg_OptionsDlg2_Panel1=3\n", "Dlg_OptionsDlg_Panel1=4\n"};
+        for (int first = 0; first <= 4; ++first) {
+            SCOPED_TRACE(first);
+            std::string ids = "Other=9\n";
+            for (int k = first; k < 4; ++k) ids += keys[k];
+            WriteIds(controlFile, ids);
+            win::ClearHelpRequests();
+            TOptionsDlg dialog(nullptr);
+            dialog.Show();
+            TitleBarHelp(dialog, *dialog.Edit1);
+            uintptr_t expectedId = first < 4 ? uintptr_t(first + 1) : 0;
+            EXPECT_EQ(win::GetHelpRequests(),
+                      (std::vector<win::THelpRequest>{
+                          {dialog.Handle(), controlFile, win::HELP_SETPOPUP_POS, 40 | (50 << 16)},
+                          {dialog.Handle(), controlFile, win::HELP_CONTEXTPOPUP, expectedId}}));
+        }
+        EXPECT_EQ(Client->GUI->StatusBar.back().first, -1); // the popup resets the status bar first
     }
-    EXPECT_EQ(Client->GUI->StatusBar.back().first, -1); // the popup resets the status bar first
 }
 
 TEST_F(FormHelp, HelpRequestAfterF1IsIgnoredOnceAndNothingRunsWithHelpOff) {
