@@ -6,6 +6,7 @@
 #include "server/EngineLookup.h"
 
 #include <cstdint>
+#include <string>
 
 namespace CAMApi {
 
@@ -14,6 +15,9 @@ namespace CAMApi {
 void BindCAMApi();
 // Frees the engine library when this binding loaded it; forgets the handle either way.
 void ReleaseCAMApi();
+// The folder of the module carrying this binding, upper-cased and ending in a separator, as
+// BindCAMApi found it (the dialogs library builds its own file paths on it); empty before.
+const std::string& LibraryFolder();
 // Binds every name through lookup.
 void BindCAMApiFrom(const TEngineLookup& lookup);
 

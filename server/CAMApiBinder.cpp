@@ -14,6 +14,10 @@ void BindCAMApi() {
     BindCAMApiFrom(LookupIn(library.Handle));
 }
 
+const std::string& LibraryFolder() {
+    return library.Folder;
+}
+
 void ReleaseCAMApi() {
     if (library.Handle != 0 && library.LoadedHere) win::FreeLibrary(library.Handle);
     library = TEngineLibrary{};

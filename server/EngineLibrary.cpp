@@ -40,7 +40,8 @@ std::string ModuleFolder(const void* anchor) {
 
 TEngineLibrary OpenEngineLibrary(const void* anchor) {
     TEngineLibrary library;
-    const std::string folder = ModuleFolder(anchor);
+    library.Folder = ModuleFolder(anchor);
+    const std::string& folder = library.Folder;
     // A bare name would be searched for; without a folder nothing is loaded.
     if (!folder.empty()) {
         const std::string path = folder + camvyro::kEngineLibraryName;

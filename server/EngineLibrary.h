@@ -30,6 +30,7 @@ std::string ModuleFolder(const void* anchor);
 struct TEngineLibrary {
     win::HMODULE Handle = 0;
     bool LoadedHere = false;
+    std::string Folder; // the module's folder the library was looked for in
 };
 
 // The engine library beside the module holding anchor. Handle 0 when it cannot be had.

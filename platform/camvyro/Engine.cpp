@@ -2,6 +2,8 @@
 
 #include "platform/camvyro/EngineWindow.h"
 
+#include <unordered_set>
+
 namespace camvyro {
 
 TEngine& TEngine::Instance() {
@@ -76,7 +78,14 @@ void TEngine::DestroyServerWindow(int32_t handle) {
     CurrentDocumentHandle = Views.empty() ? 0 : Views.rbegin()->second.Document;
 }
 
-void TEngine::ReparentWindow(int32_t view, int32_t formWindow) {
+void TEngine::DetachWindow(int32_t view) {
+    TEngineWindow* window = Window(WindowForView(view));
+    if (!window) return;
+    DestroyEngineViewWindow(window->PlatformWindow);
+    window->PlatformWindow = 0;
+}
+
+void TEngine::AttachWindow(int32_t view, int32_t formWindow) {
     TEngineWindow* window = Window(WindowForView(view));
     if (!window) return;
     DestroyEngineViewWindow(window->PlatformWindow);
@@ -117,14 +126,15 @@ int32_t TEngine::AddPrimitive(TEngineDocument& document, TEnginePrimitive primit
     return document.Primitives.back().Handle;
 }
 
-void TEngine::RemovePrimitive(TEngineDocument& document, int32_t handle) {
-    auto it = document.PrimitiveAt.find(handle);
-    if (it == document.PrimitiveAt.end()) return;
-    document.Primitives.erase(document.Primitives.begin() + static_cast<ptrdiff_t>(it->second));
+void TEngine::RemovePrimitives(TEngineDocument& document, const std::vector<int32_t>& handles) {
+    const std::unordered_set<int32_t> doomed(handles.begin(), handles.end());
+    std::erase_if(document.Primitives, [&](const TEnginePrimitive& p) { return doomed.contains(p.Handle); });
     document.PrimitiveAt.clear();
     for (size_t i = 0; i < document.Primitives.size(); ++i)
         document.PrimitiveAt[document.Primitives[i].Handle] = i;
-    PrimitiveOwner.erase(handle);
+    for (int32_t handle : handles) PrimitiveOwner.erase(handle);
+    if (doomed.contains(document.OutlineHead)) document.OutlineHead = 0;
+    std::erase_if(document.QueryObjects, [&](int32_t handle) { return doomed.contains(handle); });
 }
 
 void TEngine::ClearPrimitives(TEngineDocument& document) {

@@ -70,7 +70,9 @@ public:
     bool ActivateWindow(int32_t window);
     void DeactivateWindow(int32_t window);
     void DestroyServerWindow(int32_t window);
-    void ReparentWindow(int32_t view, int32_t formWindow);
+    // The editor form's window is destroyed between these two and made again.
+    void DetachWindow(int32_t view);
+    void AttachWindow(int32_t view, int32_t formWindow);
 
     TEngineDocument* Document(int32_t handle);
     TEngineView* View(int32_t handle);
@@ -84,7 +86,7 @@ public:
 
     // Primitives carry engine-wide handles; these keep the handle index in step.
     int32_t AddPrimitive(TEngineDocument& document, TEnginePrimitive primitive);
-    void RemovePrimitive(TEngineDocument& document, int32_t handle);
+    void RemovePrimitives(TEngineDocument& document, const std::vector<int32_t>& handles);
     void ClearPrimitives(TEngineDocument& document);
     TEnginePrimitive* FindPrimitive(int32_t handle, TEngineDocument** owner = nullptr);
 

@@ -17,9 +17,9 @@ struct THookBehaviour {
         Engine().CreateServerWindow(formWindow);
     }
     int32_t GetWindowForView(int32_t view) { return Engine().WindowForView(view); }
-    void ViewParentWindowChanging(int32_t) {}
+    void ViewParentWindowChanging(int32_t view) { Engine().DetachWindow(view); }
     void ViewParentWindowChanged(int32_t view, int32_t formWindow) {
-        Engine().ReparentWindow(view, formWindow);
+        Engine().AttachWindow(view, formWindow);
     }
     void DestroyServerWindow(int32_t window) { Engine().DestroyServerWindow(window); }
     int32_t ActivateWindow(int32_t window) { return Engine().ActivateWindow(window) ? 1 : 0; }

@@ -100,7 +100,7 @@ int32_t TLayerBehaviour::CAMAPI_QueryDocumentData_DeleteLayer(int32_t handle, in
     std::vector<int32_t> doomed;
     for (const TEnginePrimitive& primitive : document->Primitives)
         if (primitive.Layer == layer) doomed.push_back(primitive.Handle);
-    for (int32_t primitive : doomed) Engine().RemovePrimitive(*document, primitive);
+    Engine().RemovePrimitives(*document, doomed);
     document->Layers[layer] = TEngineLayer{};
     Engine().NotifyLayersChanged(*document);
     return 1;

@@ -54,6 +54,8 @@ TEST_F(EngineLibrary, TheDataBindingLoadsTheEngineAndFreesItOnlyThen) {
     const int32_t document = engine.Control().CreateDocument();
     CAMApi::BindCAMApi();
     EXPECT_TRUE(win::testing::IsLoaded(kEngineBesideUs));
+    EXPECT_EQ(CAMApi::LibraryFolder(),
+              UpperCaseAscii(std::filesystem::canonical(PROJECT_BIN_DIR).string() + "/"));
     EXPECT_EQ(CurrentDocument(), document);
     CAMApi::BindCAMApi(); // bound already: nothing is loaded again
     EXPECT_EQ(win::testing::LoadCount(kEngineBesideUs), 1);

@@ -28,9 +28,20 @@ TEST_F(EngineCallbacks, TheViewWindowIsAChildOfTheEditorForm) {
     const win::HWND child = Control().PlatformWindow(engineWindow);
     ASSERT_NE(child, 0);
     EXPECT_EQ(win::GetParent(child), formWindow);
-    DllApi::DestroyServerWindow(engineWindow);
+
+    // The form's window is made again: the view window follows it.
+    DllApi::ViewParentWindowChanging(view);
     EXPECT_FALSE(win::IsWindow(child));
     win::DestroyWindow(formWindow);
+    const win::HWND newForm = win::CreateWindowEx(form);
+    DllApi::ViewParentWindowChanged(view, newForm);
+    const win::HWND newChild = Control().PlatformWindow(engineWindow);
+    ASSERT_NE(newChild, 0);
+    EXPECT_EQ(win::GetParent(newChild), newForm);
+
+    DllApi::DestroyServerWindow(engineWindow);
+    EXPECT_FALSE(win::IsWindow(newChild));
+    win::DestroyWindow(newForm);
 }
 
 TEST_F(EngineCallbacks, ThePluginsExportsAreBoundByNameFromItsModuleAndAbsentOnesSkipped) {

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "fixtures/EngineStandIn.h"
 #include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/gerber/GerberReader.h"
 
 #include <cmath>
 
@@ -185,16 +186,66 @@ TEST_F(EngineFiles, ADrillFileFillsTheToolTableAndItsHitsCarryTheToolsDCode) {
     EXPECT_EQ(d.Apertures[9490].Shape, 7);
 }
 
-TEST_F(EngineFiles, TheSharedFixturesLoad) {
+TEST_F(EngineFiles, MacroFlashesClearPolarityAndStepRepeatKeepTheirMarks) {
+    const int32_t document = OpenDocument();
+    const std::string gerber = folder.Write("macro.gbr", R"(%FSLAX24Y24*%
+%MOIN*%
+%AMBOX*
+21,1,$1,$2,0,0,0*%
+%ADD20BOX,0.050X0.020*%
+%ADD10C,0.010*%
+D20*
+X0Y0D03*
+%LPC*%
+D10*
+X10000Y0D03*
+%LPD*%
+%SRX2Y3I1.5J0.5*%
+X20000Y0D03*
+%SR*%
+M02*
+)");
+    ASSERT_EQ(Load(gerber), 1);
+    const camvyro::TEngineDocument& d = Data(document);
+    EXPECT_EQ(d.Apertures[10].Shape, 0); // D20 Custom
+    EXPECT_EQ(d.Apertures[10].CustomText.rfind("BOX*", 0), 0u) << d.Apertures[10].CustomText;
+    ASSERT_EQ(d.Primitives.size(), 3u);
+    EXPECT_EQ(d.Primitives[0].Kind, camvyro::kKindCustomFlash);
+    EXPECT_EQ(d.Primitives[0].Value1, 0);
+    EXPECT_EQ(d.Primitives[1].Value1, camvyro::kClearPolarity);
+    EXPECT_EQ(d.Primitives[2].ListItem, 1);
+    EXPECT_EQ(d.StepRepeat, (std::vector<std::string>{"1,2,3,1.500000,0.500000"}));
+}
+
+TEST_F(EngineFiles, TheSharedFixturesLoadEveryRecordTheReaderGives) {
     const std::filesystem::path fixtures = PROJECT_GERBER_FIXTURES;
     if (!std::filesystem::is_directory(fixtures)) GTEST_SKIP() << "no Gerber fixtures at " << fixtures;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures)) {
         if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
         SCOPED_TRACE(entry.path().string());
+        const camvyro::LayerReadResult read = camvyro::ReadLayerFile(entry.path().string());
+        ASSERT_TRUE(read.Succeeded()) << read.Message;
         const int32_t document = OpenDocument();
         ASSERT_EQ(Load(entry.path().string()), 1);
-        EXPECT_TRUE(Data(document).Layers[1].InUse());
-        EXPECT_FALSE(Data(document).Primitives.empty());
+        const camvyro::TEngineDocument& d = Data(document);
+        EXPECT_TRUE(d.Layers[1].InUse());
+        ASSERT_EQ(d.Primitives.size(), read.Layer->Primitives.size());
+        for (size_t i = 0; i < d.Primitives.size(); ++i) {
+            const camvyro::PrimitiveRecord& r = read.Layer->Primitives[i];
+            ASSERT_EQ(d.Primitives[i].Kind, static_cast<int32_t>(r.Kind)) << "primitive " << i;
+            ASSERT_EQ(d.Primitives[i].Path.size(), r.Vertices.size()) << "primitive " << i;
+            ASSERT_DOUBLE_EQ(d.Primitives[i].X, r.X * 1e6) << "primitive " << i;
+        }
+        for (const camvyro::ApertureRecord& a : read.Layer->Apertures) {
+            if (a.DCode >= 10 && a.DCode < 10000) {
+                EXPECT_TRUE(d.Apertures[a.DCode - 10].Defined()) << "D" << a.DCode;
+            }
+        }
+        for (const camvyro::ToolRecord& t : read.Layer->Tools) {
+            if (t.Number >= 1 && t.Number <= 99) {
+                EXPECT_DOUBLE_EQ(d.Tools[t.Number].Size, t.Diameter * 1e4);
+            }
+        }
         DestroyServerWindow(window);
     }
 }

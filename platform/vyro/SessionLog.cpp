@@ -1,0 +1,42 @@
+#include "platform/vyro/SessionLog.h"
+
+#include <fstream>
+
+namespace vyro {
+
+void TSessionLog::Add(std::string line) {
+    Lines_.push_back(std::move(line));
+}
+
+bool TSessionLog::WriteTo(const std::string& fileName) const {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : Lines_) out << line << '\n';
+    out.flush();
+    return bool(out);
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace vyro

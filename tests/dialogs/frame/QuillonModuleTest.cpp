@@ -1,0 +1,44 @@
+// Quillon.so as the platform loads it: its start-up binds the engine beside it and leaves the
+// spreadsheet server alone; its shut-down frees the engine only when it loaded it.
+#include "platform/win/Modules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string kQuillon = PROJECT_BIN_DIR "/Quillon.dll";
+const std::string kEngine = PROJECT_BIN_DIR "/CAMVyro.dll";
+const std::string kSpread = PROJECT_BIN_DIR "/Spread.dll";
+
+class QuillonModule : public ::testing::Test {
+protected:
+    void SetUp() override { win::testing::ClearModules(); }
+    void TearDown() override { win::testing::ClearModules(); }
+};
+
+TEST_F(QuillonModule, LoadsTheEngineBesideItselfAndFreesItAtUnload) {
+    const win::HMODULE quillon = win::LoadLibrary(kQuillon);
+    ASSERT_NE(quillon, 0);
+    EXPECT_TRUE(win::testing::IsLoaded(kEngine));
+    EXPECT_FALSE(win::testing::IsLoaded(kSpread));
+    EXPECT_EQ(win::testing::LoadCount(kSpread), 0);
+    win::FreeLibrary(quillon);
+    EXPECT_FALSE(win::testing::IsLoaded(kEngine));
+    EXPECT_EQ(win::testing::FreeCount(kEngine), 1);
+}
+
+TEST_F(QuillonModule, AnEngineLoadedBeforeItIsLeftLoaded) {
+    const win::HMODULE engine = win::LoadLibrary(kEngine);
+    ASSERT_NE(engine, 0);
+    const win::HMODULE quillon = win::LoadLibrary(kQuillon);
+    ASSERT_NE(quillon, 0);
+    win::FreeLibrary(quillon);
+    EXPECT_TRUE(win::testing::IsLoaded(kEngine));
+    EXPECT_EQ(win::testing::LoadCount(kEngine), 1);
+    EXPECT_EQ(win::testing::FreeCount(kEngine), 0);
+    win::FreeLibrary(engine);
+}
+
+} // namespace
