@@ -87,7 +87,9 @@ TEST_F(PlotwiseModule, MakesDocumentsOfItsOwnKindOnly) {
         SCOPED_TRACE(kind ? kind : "(null)");
         auto document = CreateDocument(kind);
         EXPECT_EQ(static_cast<bool>(document), made);
-        if (document) EXPECT_TRUE(document.Query<IPlotwiseCommands>());
+        if (document) {
+            EXPECT_TRUE(document.Query<IPlotwiseCommands>());
+        }
     }
     EXPECT_EQ(module->GetDocumentCount(), 3);
 }
