@@ -107,6 +107,8 @@ void Form::Act(const std::string& description, const std::function<void()>& acti
     if (Closed_) Driver_.Fail("Cannot " + description + ": " + Form_.Describe() + " is closed");
     Driver_.Record(description);
     Driver_.ClosePopup();
+    // A user acts on the form in front: one that is shown but not active comes forward first.
+    if (Form_.Visible() && !Form_.Active()) Screen->FormShown(&Form_);
     Application->Dispatch(&Form_, action);
     AfterInput();
 }

@@ -14,6 +14,8 @@
 // - ok and cancel click the first visible button with that modal result (or named or
 //   captioned "OK" / "Cancel"); enter and escape press those keys; closeBox is the
 //   window's close box.
+// - A form that is shown but not active is brought forward before a step, as a user's
+//   click on it would.
 // - After every step the modal loop checks the form's ModalResult; once the form has
 //   closed, any further step fails.
 #include "platform/ui/Form.h"
