@@ -233,3 +233,17 @@ TEST(StringGridControl, PaintsCellColoursAndHandsCellsToTheOwner) {
     form.PaintTo(dc, 0, 0);
     EXPECT_EQ(drawn, (std::vector<std::string>{"0,0", "1,0", "2,0", "0,1", "1,1", "2,1"}));
 }
+
+TEST(StringGridControl, ScreenRectanglesAreTheCellRectanglesAtTheClientOrigin) {
+    TTableDlg dlg;
+    dlg.SetBounds(120, 80, 500, 300);
+    dlg.Grid->SetVisibleCells(2, 2);
+    dlg.Grid->ScrollInView(4, 3);
+    for (auto [col, row] : {std::pair{0, 0}, {4, 3}, {0, 3}, {3, 0}}) {
+        TRect client = dlg.Grid->CellRect(col, row);
+        TPoint origin = dlg.Grid->ClientToScreen({client.Left, client.Top});
+        EXPECT_EQ(dlg.Grid->ScreenCellRect(col, row),
+                  win::Bounds(origin.X, origin.Y, client.Width(), client.Height()));
+    }
+    EXPECT_EQ(dlg.Grid->ScreenCellRect(1, 1), TRect{}); // scrolled out
+}
