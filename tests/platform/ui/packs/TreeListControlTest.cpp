@@ -288,3 +288,18 @@ TEST(TreeListControl, PaintsHeadersShownRowsAndTheSelection) {
     EXPECT_TRUE(highlighted);
     EXPECT_TRUE(gridLine);
 }
+
+TEST(TreeListControl, ScreenRowRectanglesAreTheRowRectanglesAtTheClientOrigin) {
+    TListDlg dlg;
+    dlg.SetBounds(120, 80, 400, 300);
+    for (int32_t i = 0; i < dlg.List->Count(); ++i) {
+        TdxTreeListNode* node = dlg.List->Items(i);
+        TRect client = dlg.List->RowRect(node);
+        TPoint origin = dlg.List->ClientToScreen({client.Left, client.Top});
+        EXPECT_EQ(dlg.List->ScreenRowRect(node),
+                  win::Bounds(origin.X, origin.Y, client.Width(), client.Height()));
+    }
+    dlg.List->SetPageRows(2);
+    dlg.List->SetTopIndex(2);
+    EXPECT_EQ(dlg.List->ScreenRowRect(dlg.List->Items(0)), TRect{}); // scrolled out
+}
