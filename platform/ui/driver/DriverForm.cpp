@@ -209,6 +209,57 @@ void Form::drag(std::string_view name, int32_t dx, int32_t dy) {
     });
 }
 
+namespace {
+
+std::string PointText(TPoint p) {
+    return std::to_string(p.X) + "," + std::to_string(p.Y);
+}
+
+WPARAM MouseKeys(TShiftState shift) {
+    return ((shift & ssShift) ? MK_SHIFT : 0) | ((shift & ssCtrl) ? MK_CONTROL : 0);
+}
+
+} // namespace
+
+void Form::clickAt(std::string_view name, TPoint at, TShiftState shift, TMouseButton button) {
+    TControl& c = Usable(name, "click");
+    bool right = button == mbRight;
+    Act(std::string(right ? "right-click " : "click ") + std::string(name) + " at " + PointText(at), [&] {
+        HeldModifiers held(shift);
+        int32_t key = right ? VK_RBUTTON : VK_LBUTTON;
+        win::SetKeyDown(key, true);
+        Send(c, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, (right ? MK_RBUTTON : MK_LBUTTON) | MouseKeys(shift),
+             MAKELPARAM(at.X, at.Y));
+        win::SetKeyDown(key, false);
+        Send(c, right ? WM_RBUTTONUP : WM_LBUTTONUP, MouseKeys(shift), MAKELPARAM(at.X, at.Y));
+    });
+}
+
+void Form::doubleClickAt(std::string_view name, TPoint at) {
+    TControl& c = Usable(name, "double-click");
+    Act("double-click " + std::string(name) + " at " + PointText(at), [&] {
+        LPARAM point = MAKELPARAM(at.X, at.Y);
+        bool doubles = (c.ControlStyle() & csDoubleClicks) != 0;
+        for (UINT press : {UINT(WM_LBUTTONDOWN), UINT(doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)}) {
+            win::SetKeyDown(VK_LBUTTON, true);
+            Send(c, press, MK_LBUTTON, point);
+            win::SetKeyDown(VK_LBUTTON, false);
+            Send(c, WM_LBUTTONUP, 0, point);
+        }
+    });
+}
+
+void Form::dragBetween(std::string_view name, TPoint from, TPoint to) {
+    TControl& c = Usable(name, "drag");
+    Act("drag " + std::string(name) + " from " + PointText(from) + " to " + PointText(to), [&] {
+        win::SetKeyDown(VK_LBUTTON, true);
+        Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.X, from.Y));
+        Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.X, to.Y));
+        win::SetKeyDown(VK_LBUTTON, false);
+        Send(c, WM_LBUTTONUP, 0, MAKELPARAM(to.X, to.Y));
+    });
+}
+
 void Form::select(std::string_view name, std::string_view item) {
     TControl& c = Usable(name, "select in");
     Act("select " + std::string(name) + " " + Quoted(item), [&] {
