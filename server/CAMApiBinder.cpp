@@ -5,7 +5,8 @@
 
 namespace CAMApi {
 namespace {
-TEngineLibrary library;
+// Constant-initialised, so a module's load hook may bind before the static initialisers run.
+constinit TEngineLibrary library;
 } // namespace
 
 void BindCAMApi() {
