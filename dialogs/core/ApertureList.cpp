@@ -10,7 +10,8 @@
 namespace dialogs {
 
 std::string_view TCustomTextBuffer::Text() const {
-    return win::BufferText(text.get(), kCustomTextSize);
+    // Most apertures have no text: spare the search of the whole buffer.
+    return text[0] == '\0' ? std::string_view() : win::BufferText(text.get(), kCustomTextSize);
 }
 
 void TCustomTextBuffer::Assign(std::string_view value) {
@@ -19,20 +20,13 @@ void TCustomTextBuffer::Assign(std::string_view value) {
 
 void ExchangeApertureRecord(int32_t Document, int32_t Direction, int32_t Index, TApertureRecord& Record,
                             TCustomTextBuffer& Text) {
-    // The engine keeps these two as 32-bit integers; the record holds them as reals.
-    int32_t value1 = TruncToInt32(Record.Value1);
-    int32_t value2 = TruncToInt32(Record.Value2);
     TApertureRecord& r = Record;
     CAMApi::CAMAPI_QueryDocumentData_AperturesList(
         Document, Direction, Index, Text.Data(), &r.XExtent, &r.YExtent, &r.Shape, &r.Diameter, &r.SquareSize,
         &r.Width, &r.Height, &r.CornerRadius, &r.CornerWidth, &r.Corners, &r.OuterDiameter, &r.InnerDiameter,
         &r.Base, &r.SpokeAngle, &r.SpokeCount, &r.SpokeWidth, &r.AirGap, &r.RingWidth, &r.RingGap,
         &r.RingCount, &r.LineWidth, &r.LineLength, &r.MoireRotation, reinterpret_cast<uint8_t*>(&r.Flag),
-        &value1, &value2, &r.Rotation);
-    if (Direction == kEngineFills) {
-        r.Value1 = value1;
-        r.Value2 = value2;
-    }
+        &r.Value1, &r.Value2, &r.Rotation);
 }
 
 void TCAMApertureList::Transfer(int32_t Direction) {
@@ -49,6 +43,15 @@ void TCAMApertureList::Transfer(int32_t Direction) {
         ExchangeApertureRecord(document, Direction, index, record, text);
         if (Direction == kEngineFills) record.CustomName = text.Text();
     }
+}
+
+void CustomApertureSizeText(int32_t Document, std::string_view CustomText, int32_t ApertureIndex, bool Metric,
+                            bool Mils, std::string& Text) {
+    constexpr double kMilsToInternal = 10;
+    std::string text(CustomText.substr(0, kShortTextLimit));
+    double x = 0, y = 0;
+    CAMApi::CAMAPI_QueryDocumentData_GetCustomRect(Document, text.data(), ApertureIndex, &x, &y);
+    FormatSizePair(Metric, Mils, true, x, y, kMilsToInternal, Text);
 }
 
 void ApertureXYSize(const TApertureRecord& Record, double& X, double& Y, bool PoexPoinByExtent) {

@@ -22,6 +22,7 @@
 // Windows: the window is made when Handle is first asked for, or when the control's form is
 // shown. Taking a control off its parent destroys its window (DestroyWnd); it is made again
 // when needed (CreateWnd). Freeing the control destroys the window without DestroyWnd.
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Control.h"
 #include "platform/win/WindowProcedure.h"
 
@@ -94,6 +95,12 @@ public:
     // The next (or previous) tab stop of this container after the given control, wrapping.
     TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
 
+    // Paints the control and everything on it with its top-left at (x, y) of the context.
+    void PaintTo(gdi::DeviceContext& dc, int32_t x, int32_t y);
+    void PaintControl(TCanvas& canvas) override;
+    // Where the client area starts within the control (a form's frame and caption).
+    virtual TPoint ClientOffset() const { return TPoint{}; }
+
     void WndProc(TMessage& message) override;
     // Messages no handler took go to the platform's default procedure of the window.
     void DefaultHandler(TMessage& message) override;
@@ -126,6 +133,11 @@ protected:
     // Built-in behaviour of a key or character that no handler cleared.
     virtual void DefaultKeyDown(WORD key, TShiftState shift);
     virtual void DefaultKeyPress(char key);
+    // A control was inserted into (or removed from) this control's children.
+    virtual void ControlChange(TControl* control, bool inserting);
+    // A control was inserted into (or removed from) the children of this control or of any
+    // control inside it; told to the parent first, then to each control further out.
+    virtual void ControlListChange(TControl* control, bool inserting);
     // The child-key notice: true when this control (a parent of the focused one) used the key.
     virtual bool ChildKey(WORD key, TShiftState shift, TWinControl* from);
     // The WM_GETDLGCODE answer: which keys the control keeps from the dialog.
