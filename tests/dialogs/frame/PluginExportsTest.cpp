@@ -1,0 +1,124 @@
+// The plug-in's three calls into the real dialogs library: Quillon.so loaded from the bin
+// folder and bound through the plug-in's own binding, the user played by the driver.
+#include "platform/ui/driver/UserDriver.h"
+#include "platform/win/Modules.h"
+#include "platform/win/ScratchFolders.h"
+#include "server/EngineLibrary.h"
+#include "server/QuillonApi.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using ui::driver::Form;
+
+class PluginExports : public ScratchFolders {
+protected:
+    void SetUp() override {
+        ScratchFolders::SetUp();
+        quillon = win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll");
+        ASSERT_NE(quillon, 0);
+        QuillonApi::BindQuillonApiFrom(LookupIn(quillon));
+    }
+    void TearDown() override {
+        QuillonApi::BindQuillonApiFrom(LookupIn(0));
+        if (quillon) win::FreeLibrary(quillon);
+        ScratchFolders::TearDown();
+    }
+
+    win::HMODULE quillon = 0;
+    ui::driver::TUserDriver driver;
+};
+
+TEST_F(PluginExports, TheInputBoxHandsBackTheTextOnlyOnOk) {
+    struct Case {
+        const char* name;
+        int32_t kind;
+        const char* initial;
+        bool okAtStart;
+        std::function<void(Form&)> user;
+        int32_t result;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a name", 1, "top", true,
+         [](Form& f) {
+             f.type("Edit1", "layer_2.a");
+             f.ok();
+         },
+         1, "layer_2.a"},
+        {"refused name", 1, "top", true,
+         [](Form& f) {
+             f.type("Edit1", "Layer2");
+             EXPECT_FALSE(f.find("OKBtn").Enabled());
+             f.cancel();
+         },
+         0, "top"},
+        {"empty for any text", 0, "", true, [](Form& f) { f.enter(); }, 1, ""},
+        {"empty name at start", 1, "", false,
+         [](Form& f) {
+             f.type("Edit1", "_top");
+             f.enter();
+         },
+         1, "_top"},
+        {"minus only in front", 2, "", false,
+         [](Form& f) {
+             f.type("Edit1", "-");
+             EXPECT_FALSE(f.find("OKBtn").Enabled());
+             f.type("Edit1", "12.5");
+             f.ok();
+         },
+         1, "-12.5"},
+        {"trailing minus", 2, "", false,
+         [](Form& f) {
+             f.type("Edit1", "12-");
+             EXPECT_FALSE(f.find("OKBtn").Enabled());
+             f.press("BkSp");
+             f.ok();
+         },
+         1, "12"},
+        {"close box", 3, "7", true,
+         [](Form& f) {
+             f.type("Edit1", "8");
+             f.closeBox();
+         },
+         0, "7"},
+        {"escape", 3, "7", true,
+         [](Form& f) {
+             f.type("Edit1", "8");
+             f.escape();
+         },
+         0, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.answer("TEditAskBoxDlg", [&c](Form& f) {
+            EXPECT_EQ(f.form().Caption(), "Enter Value");
+            EXPECT_EQ(f.find("PromptLbl").Caption(), "New step name:");
+            EXPECT_EQ(f.find("Edit1").Text(), c.initial);
+            EXPECT_EQ(f.find("OKBtn").Enabled(), c.okAtStart);
+            c.user(f);
+        });
+        char prompt[] = "New step name:";
+        char value[256] = {};
+        std::strcpy(value, c.initial);
+        EXPECT_EQ(QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, c.kind), c.result);
+        EXPECT_STREQ(value, c.value);
+    }
+    EXPECT_TRUE(driver.failures().empty());
+}
+
+TEST_F(PluginExports, TheInputBoxNeverWritesPastTheValueBuffer) {
+    driver.answer("TEditAskBoxDlg", [](Form& f) { f.ok(); });
+    char value[260];
+    std::memset(value, 'a', sizeof value);
+    value[259] = '\0';
+    char prompt[] = "Name:";
+    ASSERT_EQ(QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, 0), 1);
+    EXPECT_EQ(std::strlen(value), 255u);
+    EXPECT_EQ(value[256], 'a');
+}
+
+} // namespace
