@@ -1,7 +1,6 @@
 #include "dialogs/core/ApertureList.h"
 
 #include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 
@@ -10,7 +9,8 @@
 namespace dialogs {
 
 std::string_view TCustomTextBuffer::Text() const {
-    return win::BufferText(text.get(), kCustomTextSize);
+    // Most apertures have no text: spare the search of the whole buffer.
+    return text[0] == '\0' ? std::string_view() : win::BufferText(text.get(), kCustomTextSize);
 }
 
 void TCustomTextBuffer::Assign(std::string_view value) {
@@ -19,20 +19,13 @@ void TCustomTextBuffer::Assign(std::string_view value) {
 
 void ExchangeApertureRecord(int32_t Document, int32_t Direction, int32_t Index, TApertureRecord& Record,
                             TCustomTextBuffer& Text) {
-    // The engine keeps these two as 32-bit integers; the record holds them as reals.
-    int32_t value1 = TruncToInt32(Record.Value1);
-    int32_t value2 = TruncToInt32(Record.Value2);
     TApertureRecord& r = Record;
     CAMApi::CAMAPI_QueryDocumentData_AperturesList(
         Document, Direction, Index, Text.Data(), &r.XExtent, &r.YExtent, &r.Shape, &r.Diameter, &r.SquareSize,
         &r.Width, &r.Height, &r.CornerRadius, &r.CornerWidth, &r.Corners, &r.OuterDiameter, &r.InnerDiameter,
         &r.Base, &r.SpokeAngle, &r.SpokeCount, &r.SpokeWidth, &r.AirGap, &r.RingWidth, &r.RingGap,
         &r.RingCount, &r.LineWidth, &r.LineLength, &r.MoireRotation, reinterpret_cast<uint8_t*>(&r.Flag),
-        &value1, &value2, &r.Rotation);
-    if (Direction == kEngineFills) {
-        r.Value1 = value1;
-        r.Value2 = value2;
-    }
+        &r.Value1, &r.Value2, &r.Rotation);
 }
 
 void TCAMApertureList::Transfer(int32_t Direction) {

@@ -35,8 +35,8 @@ struct TApertureRecord {
     double LineLength = 0;
     double MoireRotation = 0;
     char Flag = 'P';
-    double Value1 = 0; // exchanged unchanged
-    double Value2 = 0;
+    int32_t Value1 = 0; // exchanged unchanged; the engine keeps both as 32-bit integers
+    int32_t Value2 = 0;
     std::string CustomName;
 };
 

@@ -182,11 +182,17 @@ int32_t TBeamBehaviour::CAMAPI_QueryBeamData_PointsList(int32_t mode, int32_t do
                                                         int32_t index, int32_t* x, int32_t* y) {
     TEnginePrimitive* p = PrimitiveOf(document, primitive);
     if (!p || index < 0 || static_cast<size_t>(index) >= p->Path.size()) return 0;
-    // Points follow the path: a primitive without its own points answers its vertices.
-    if (p->Points.size() < p->Path.size()) {
-        for (size_t i = p->Points.size(); i < p->Path.size(); ++i)
-            p->Points.push_back({Scaled(p->Path[i].X, 1), Scaled(p->Path[i].Y, 1)});
+    // Points follow the path: a primitive without its own points answers its vertices, and
+    // gets points of its own only when one is written.
+    const size_t at = static_cast<size_t>(index);
+    if (at >= p->Points.size() && mode == kRead) {
+        int32_t px = Scaled(p->Path[at].X, 1), py = Scaled(p->Path[at].Y, 1);
+        Exchange(kRead, x, px);
+        Exchange(kRead, y, py);
+        return 1;
     }
+    for (size_t i = p->Points.size(); i <= at; ++i)
+        p->Points.push_back({Scaled(p->Path[i].X, 1), Scaled(p->Path[i].Y, 1)});
     TEnginePoint& point = p->Points[static_cast<size_t>(index)];
     Exchange(mode, x, point.X);
     Exchange(mode, y, point.Y);

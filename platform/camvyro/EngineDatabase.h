@@ -220,10 +220,16 @@ struct TEngineDocument {
     std::string MacroFile;
     std::map<std::pair<int32_t, int32_t>, TBeamWalk> Walks; // (list, index) -> walk
 
+    // A reader asks for one primitive several times in a row: the last position is tried first.
     TEnginePrimitive* Primitive(int32_t handle) {
+        if (LastPosition < Primitives.size() && Primitives[LastPosition].Handle == handle)
+            return &Primitives[LastPosition];
         auto it = PrimitiveAt.find(handle);
-        return it == PrimitiveAt.end() ? nullptr : &Primitives[it->second];
+        if (it == PrimitiveAt.end()) return nullptr;
+        LastPosition = it->second;
+        return &Primitives[it->second];
     }
+    size_t LastPosition = 0;
     bool ValidLayer(int32_t layer) const { return layer >= 1 && layer <= kLayerCount; }
     bool ValidAperture(int32_t index) const { return index >= 0 && index < kApertureCount; }
     bool ValidTool(int32_t tool) const { return tool >= 1 && tool <= kToolCount; }

@@ -1,5 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinNames.h"
@@ -39,6 +42,14 @@ LRESULT TButton::DialogCode() const {
 
 void TButton::DefaultKeyPress(char key) {
     if (key == ' ') Click();
+}
+
+void TButton::PaintControl(TCanvas& canvas) {
+    TRect inner = DrawFace(canvas, win::Rect(0, 0, Width(), Height()), Color(), gdi::EDGE_RAISED);
+    DrawCaption(canvas, inner, Caption(), gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                EnabledWithParents());
+    if (Focused())
+        canvas.DrawFocusRect(win::Rect(inner.Left + 2, inner.Top + 2, inner.Right - 2, inner.Bottom - 2));
 }
 
 } // namespace ui

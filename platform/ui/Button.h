@@ -24,6 +24,7 @@ public:
     bool HandleDialogKey(WORD key, TShiftState shift) override;
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void MouseSelect(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
     LRESULT DialogCode() const override;
     void DefaultKeyPress(char key) override;

@@ -1,5 +1,8 @@
 #include "platform/ui/CheckBox.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 namespace ui {
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
@@ -30,6 +33,18 @@ void TCheckBox::Toggle() {
 
 void TCheckBox::DefaultKeyPress(char key) {
     if (key == ' ') Toggle();
+}
+
+void TCheckBox::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+    int32_t top = (Height() - 13) / 2;
+    TRect box = DrawFace(canvas, win::Rect(0, top, 13, top + 13), clWindow, gdi::EDGE_SUNKEN);
+    if (State_ != cbUnchecked) {
+        canvas.Brush().SetColor(State_ == cbGrayed ? clGrayText : clWindowText);
+        canvas.FillRect(win::Rect(box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2));
+    }
+    DrawCaption(canvas, win::Rect(17, 0, Width(), Height()), Caption(), gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                EnabledWithParents());
 }
 
 } // namespace ui

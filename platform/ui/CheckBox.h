@@ -24,6 +24,7 @@ public:
     void Toggle();
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void MouseClick() override { Toggle(); }
     void DefaultKeyPress(char key) override;
 

@@ -1,5 +1,8 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/WinNames.h"
 
 #include <algorithm>
@@ -112,6 +115,16 @@ void TComboBox::DefaultKeyPress(char key) {
 
 LRESULT TComboBox::DialogCode() const {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void TComboBox::PaintControl(TCanvas& canvas) {
+    TRect inner = DrawFace(canvas, win::Rect(0, 0, Width(), Height()), Color(), gdi::EDGE_SUNKEN);
+    TRect button = win::Rect(inner.Right - 16, inner.Top, inner.Right, inner.Bottom);
+    DrawFace(canvas, button, clBtnFace, gdi::EDGE_RAISED);
+    inner.Right = button.Left;
+    inner.Left += 1;
+    DrawCaption(canvas, inner, Text(), gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX,
+                EnabledWithParents());
 }
 
 } // namespace ui

@@ -40,6 +40,7 @@ public:
     TNotifyEvent OnCloseUp;
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void TextChanged() override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     void DefaultKeyPress(char key) override;

@@ -56,8 +56,8 @@ void TComponent::InsertComponent(TComponent* component) {
         component->Owner_ ? component->Owner_->Release(component) : std::unique_ptr<TComponent>(component);
     component->Owner_ = this;
     Components_.push_back(std::move(held));
-    for (const auto& c : Components_)
-        if (c.get() != component) c->Notification(component, opInsert);
+    // Only the owner hears of an insertion, so building a form of many components stays linear.
+    Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {

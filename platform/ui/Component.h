@@ -1,8 +1,9 @@
 #pragma once
 // Components: named objects with an owner. An owner holds what it owns and frees it, last
 // owned first, when it is freed itself; a component freed before its owner leaves the
-// owner's list. Every component the owner holds is told (Notification) when another of
-// them is removed, so that references between them can be cleared.
+// owner's list. The owner is told (Notification) when it takes a component; every component
+// the owner holds is told when another of them is removed (unless the owner itself is going),
+// so that references between them can be cleared.
 #include "platform/ui/Object.h"
 #include "platform/ui/UiTypes.h"
 
@@ -47,7 +48,7 @@ public:
 
     // Called once a form and its components are built (the platform's loaded step).
     virtual void Loaded() { State_ &= ~csLoading; }
-    // Told when a component of the same owner is inserted or removed.
+    // Told of a component this one takes (opInsert), or one of its owner's that goes (opRemove).
     virtual void Notification(TComponent* component, TOperation operation);
 
 protected:

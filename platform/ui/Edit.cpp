@@ -1,5 +1,9 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+#include "platform/ui/Memo.h"
+
 #include "platform/ui/WinNames.h"
 #include "platform/win/Clipboard.h"
 
@@ -178,6 +182,17 @@ void TCustomEdit::MouseSelect(TMouseButton button, TShiftState, int32_t, int32_t
     if (button != mbLeft) return;
     if (CanFocus() && !Focused()) SetFocus();
     MoveCaret(int32_t(Text().size()), false);
+}
+
+void TCustomEdit::PaintControl(TCanvas& canvas) {
+    TColor face = EnabledWithParents() ? Color() : clBtnFace;
+    TRect inner = DrawFace(canvas, win::Rect(0, 0, Width(), Height()), face, gdi::EDGE_SUNKEN);
+    std::string shown = PasswordChar_ ? std::string(Text().size(), PasswordChar_) : Text();
+    inner.Left += 1;
+    DrawCaption(canvas, inner, shown,
+                gdi::DT_NOPREFIX |
+                    (dynamic_cast<const TMemo*>(this) ? gdi::DT_WORDBREAK : gdi::DT_SINGLELINE),
+                EnabledWithParents());
 }
 
 } // namespace ui

@@ -53,6 +53,7 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     virtual void Change();
     void TextChanged() override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;

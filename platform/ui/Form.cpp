@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/Screen.h"
@@ -264,6 +265,24 @@ TRect TCustomForm::ClientRect() const {
 TPoint TCustomForm::ClientOrigin() const {
     TPoint origin = Parent() ? Parent()->ClientOrigin() : TPoint{};
     return TPoint{origin.X + Left() + FrameWidth(), origin.Y + Top() + FrameWidth() + CaptionHeight()};
+}
+
+TPoint TCustomForm::ClientOffset() const {
+    return TPoint{FrameWidth(), FrameWidth() + CaptionHeight()};
+}
+
+void TCustomForm::PaintControl(TCanvas& canvas) {
+    TRect all = win::Rect(0, 0, Width(), Height());
+    canvas.FillRect(all);
+    if (BorderStyle_ == bsNone) return;
+    TRect inner = canvas.DrawEdge(all, gdi::EDGE_RAISED);
+    TRect caption = win::Rect(inner.Left, inner.Top, inner.Right, inner.Top + CaptionHeight());
+    canvas.Brush().SetColor(Active_ ? clActiveCaption : clInactiveCaption);
+    canvas.FillRect(caption);
+    canvas.Font().SetColor(clCaptionText);
+    canvas.Brush().SetStyle(bsClear);
+    caption.Left += 4;
+    canvas.DrawText(Caption(), caption, gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX);
 }
 
 // --- focus and dialog keys ---

@@ -80,6 +80,8 @@ public:
 
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;
+    TPoint ClientOffset() const override;
+    void PaintControl(TCanvas& canvas) override;
     void WndProc(TMessage& message) override;
     // "TOptionsDlg OptionsDlg 'Options'", for messages and transcripts.
     std::string Describe() const;

@@ -1,5 +1,8 @@
 #include "platform/ui/GroupBox.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/TextMeasure.h"
 
 namespace ui {
@@ -14,6 +17,16 @@ void TGroupBox::AdjustClientRect(TRect& rect) const {
     rect.Left += 2;
     rect.Right -= 2;
     rect.Bottom -= 2;
+}
+
+void TGroupBox::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+    int32_t half = TextHeight(Font()) / 2;
+    canvas.DrawEdge(win::Rect(0, half, Width(), Height()), gdi::EDGE_ETCHED);
+    TSize text = TextExtent(Font(), Caption());
+    TRect label = win::Rect(8, 0, 8 + text.cx + 2, text.cy);
+    canvas.FillRect(label);
+    DrawCaption(canvas, label, Caption(), gdi::DT_SINGLELINE, EnabledWithParents());
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@ public:
     explicit TGroupBox(TComponent* owner);
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void AdjustClientRect(TRect& rect) const override;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/ui/Label.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextMeasure.h"
 
@@ -43,6 +46,16 @@ void TLabel::AdjustBounds() {
     if (!WordWrap_ && Alignment_ == taRightJustify) left += Width() - width;
     if (!WordWrap_ && Alignment_ == taCenter) left += (Width() - width) / 2;
     SetBounds(left, Top(), width, size.cy);
+}
+
+void TLabel::Paint() {
+    TRect r = ClientRect();
+    if (!Transparent_) Canvas().FillRect(r);
+    UINT format = (WordWrap_ ? gdi::DT_WORDBREAK : 0) | (ShowAccelChar_ ? 0 : gdi::DT_NOPREFIX) |
+                  (Alignment_ == taCenter         ? gdi::DT_CENTER
+                   : Alignment_ == taRightJustify ? gdi::DT_RIGHT
+                                                  : 0);
+    DrawCaption(Canvas(), r, Caption(), format, EnabledWithParents());
 }
 
 } // namespace ui

@@ -32,6 +32,7 @@ public:
     std::string DisplayText() const;
 
 protected:
+    void Paint() override;
     void TextChanged() override { AdjustBounds(); }
     void FontChanged() override;
     void AdjustBounds();

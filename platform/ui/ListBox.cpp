@@ -1,5 +1,8 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/WinNames.h"
 
@@ -139,6 +142,25 @@ void TListBox::DefaultKeyDown(WORD key, TShiftState shift) {
 
 LRESULT TListBox::DialogCode() const {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void TListBox::PaintControl(TCanvas& canvas) {
+    TRect inner = DrawFace(canvas, win::Rect(0, 0, Width(), Height()), Color(), gdi::EDGE_SUNKEN);
+    for (int32_t i = TopIndex_; i < Count(); ++i) {
+        TRect row = ItemRect(i);
+        row.Left = inner.Left;
+        row.Right = inner.Right;
+        row.Top += inner.Top;
+        row.Bottom += inner.Top;
+        if (row.Top >= inner.Bottom) break;
+        bool selected = Selected(i);
+        if (selected) {
+            canvas.Brush().SetColor(clHighlight);
+            canvas.FillRect(row);
+        }
+        canvas.Font().SetColor(selected ? clHighlightText : Font().Color());
+        DrawCaption(canvas, row, Items_[i], gdi::DT_SINGLELINE | gdi::DT_NOPREFIX, EnabledWithParents());
+    }
 }
 
 } // namespace ui

@@ -44,6 +44,7 @@ public:
     bool UserSelect(std::string_view item) override;
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void MouseSelect(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     LRESULT DialogCode() const override;

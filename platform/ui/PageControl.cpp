@@ -124,4 +124,8 @@ void TPageControl::AlignControls(TRect& rect) {
     TTabControl::AlignControls(rect);
 }
 
+std::string TPageControl::TabCaption(int32_t index) const {
+    return VisibleTabs()[size_t(index)]->Caption();
+}
+
 } // namespace ui

@@ -47,6 +47,7 @@ public:
 protected:
     void AlignControls(TRect& rect) override;
     int32_t TabCount() const override;
+    std::string TabCaption(int32_t index) const override;
     void TabIndexChanged() override;
 
 private:

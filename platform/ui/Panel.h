@@ -20,6 +20,7 @@ public:
     void SetAlignment(TAlignment a) { Alignment_ = a; }
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void AdjustClientRect(TRect& rect) const override;
 
 private:

@@ -20,6 +20,9 @@ public:
     void StepIt() { SetPosition(Position_ + Step_); }
     void StepBy(int32_t delta) { SetPosition(Position_ + delta); }
 
+protected:
+    void PaintControl(TCanvas& canvas) override;
+
 private:
     int32_t Min_ = 0;
     int32_t Max_ = 100;

@@ -1,5 +1,8 @@
 #include "platform/ui/RadioButton.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 namespace ui {
 
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
@@ -20,6 +23,19 @@ void TRadioButton::SetChecked(bool checked) {
 
 void TRadioButton::DefaultKeyPress(char key) {
     if (key == ' ') SetChecked(true);
+}
+
+void TRadioButton::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+    int32_t top = (Height() - 13) / 2;
+    canvas.Brush().SetColor(clWindow);
+    canvas.Ellipse(0, top, 13, top + 13);
+    if (Checked_) {
+        canvas.Brush().SetColor(clWindowText);
+        canvas.Ellipse(4, top + 4, 9, top + 9);
+    }
+    DrawCaption(canvas, win::Rect(17, 0, Width(), Height()), Caption(), gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                EnabledWithParents());
 }
 
 } // namespace ui

@@ -14,6 +14,7 @@ public:
     void SetChecked(bool checked);
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void MouseClick() override { SetChecked(true); }
     void DefaultKeyPress(char key) override;
 

@@ -1,5 +1,8 @@
 #include "platform/ui/SpeedButton.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/WinControl.h"
 
 namespace ui {
@@ -30,6 +33,14 @@ void TSpeedButton::Click() {
             SetDown(true);
     }
     TGraphicControl::Click();
+}
+
+void TSpeedButton::Paint() {
+    TRect r = ClientRect();
+    UINT edge = Down_ ? gdi::EDGE_SUNKEN : Flat_ ? 0 : gdi::EDGE_RAISED;
+    TRect inner = DrawFace(Canvas(), r, Color(), edge);
+    DrawCaption(Canvas(), inner, Caption(), gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                EnabledWithParents());
 }
 
 } // namespace ui

@@ -22,6 +22,9 @@ public:
 
     void Click() override;
 
+protected:
+    void Paint() override;
+
 private:
     bool Down_ = false;
     int32_t GroupIndex_ = 0;

@@ -61,4 +61,8 @@ void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32
     if (OnMoved) OnMoved(this);
 }
 
+void TSplitter::Paint() {
+    Canvas().FillRect(ClientRect());
+}
+
 } // namespace ui

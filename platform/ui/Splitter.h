@@ -23,6 +23,7 @@ public:
     TCanResizeEvent OnCanResize;
 
 protected:
+    void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
     void MouseMove(TShiftState shift, int32_t x, int32_t y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;

@@ -1,5 +1,8 @@
 #include "platform/ui/TabControl.h"
 
+#include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ControlLook.h"
+
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/WinNames.h"
 
@@ -77,6 +80,26 @@ void TTabControl::DefaultKeyDown(WORD key, TShiftState shift) {
         UserChangeTo(TabIndex_ - 1);
     else if (key == VK_RIGHT || key == VK_DOWN)
         UserChangeTo(TabIndex_ + 1);
+}
+
+void TTabControl::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+    TRect display = DisplayRect();
+    canvas.DrawEdge(win::Rect(display.Left - 2, display.Top - 2, display.Right + 2, display.Bottom + 2),
+                    gdi::EDGE_RAISED);
+    bool bottom = TabPosition_ == tpBottom;
+    int32_t row = TextHeight(Font()) + 8;
+    int32_t top = bottom ? display.Bottom + 2 : 0;
+    int32_t left = 2;
+    for (int32_t i = 0; i < TabCount(); ++i) {
+        std::string caption = TabCaption(i);
+        int32_t width = TextExtent(Font(), caption).cx + 12;
+        TRect tab = win::Rect(left, top, left + width, top + row - 2);
+        canvas.DrawEdge(tab, i == TabIndex_ ? gdi::EDGE_RAISED : gdi::EDGE_ETCHED);
+        DrawCaption(canvas, tab, caption, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                    EnabledWithParents());
+        left += width;
+    }
 }
 
 } // namespace ui

@@ -32,11 +32,13 @@ public:
     TTabChangingEvent OnChanging;
 
 protected:
+    void PaintControl(TCanvas& canvas) override;
     void AdjustClientRect(TRect& rect) const override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     // The user's change of tab, with its events; false when refused.
     bool UserChangeTo(int32_t index);
     virtual int32_t TabCount() const { return Tabs_.Count(); }
+    virtual std::string TabCaption(int32_t index) const { return Tabs_[index]; }
     virtual void TabIndexChanged() {}
 
 private:

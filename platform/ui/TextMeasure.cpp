@@ -1,32 +1,38 @@
 #include "platform/ui/TextMeasure.h"
 
+#include "platform/gdi/FontMetrics.h"
+#include "platform/gdi/TextLayout.h"
+
 #include <algorithm>
 
 namespace ui {
 
-// TODO(ui): the font metrics of platform/gdi once its drawing library is in.
-namespace {
-int32_t LineHeight(const TFont& font) {
-    return -font.Height() + (-font.Height() + 3) / 7;
-}
-int32_t CharWidth(const TFont& font) {
-    return std::max(1, (13 * LineHeight(font) + 16) / 32);
-}
-} // namespace
-
-TSize TextExtent(const TFont& font, std::string_view text) {
-    return TSize{int32_t(text.size()) * CharWidth(font), LineHeight(font)};
+gdi::TLogFont LogFontOf(const TFont& font) {
+    gdi::TLogFont f;
+    f.lfHeight = font.Height();
+    f.lfWeight = (font.Style() & fsBold) ? gdi::FW_BOLD : gdi::FW_NORMAL;
+    f.lfItalic = (font.Style() & fsItalic) != 0;
+    f.lfUnderline = (font.Style() & fsUnderline) != 0;
+    f.lfStrikeOut = (font.Style() & fsStrikeOut) != 0;
+    f.lfFaceName = font.Name();
+    return f;
 }
 
 int32_t TextHeight(const TFont& font) {
-    return LineHeight(font);
+    return gdi::FontTextMetric(LogFontOf(font)).tmHeight;
+}
+
+TSize TextExtent(const TFont& font, std::string_view text) {
+    gdi::TLogFont f = LogFontOf(font);
+    return TSize{gdi::FontTextWidth(f, text), gdi::FontTextMetric(f).tmHeight};
 }
 
 TSize WrappedTextExtent(const TFont& font, std::string_view text, int32_t width) {
-    int32_t perLine = std::max(1, width / CharWidth(font));
-    int32_t lines = std::max<int32_t>(1, (int32_t(text.size()) + perLine - 1) / perLine);
-    int32_t w = std::min<int32_t>(int32_t(text.size()), perLine) * CharWidth(font);
-    return TSize{w, lines * LineHeight(font)};
+    gdi::TLogFont f = LogFontOf(font);
+    auto lines = gdi::LayoutText(text, f, gdi::DT_WORDBREAK | gdi::DT_EXPANDTABS | gdi::DT_NOPREFIX, width);
+    int32_t widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.Width);
+    return TSize{widest, int32_t(lines.size()) * gdi::FontTextMetric(f).tmHeight};
 }
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #include "platform/ui/WinControl.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinNames.h"
 
@@ -74,7 +76,8 @@ void TWinControl::RemoveControl(TControl* control) {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {
         if (TCustomForm* form = ParentForm()) form->ControlLeaving(w);
         w->DestroyHandle();
-        std::erase(TabList_, w);
+        auto tab = std::find(TabList_.rbegin(), TabList_.rend(), w);
+        if (tab != TabList_.rend()) TabList_.erase(std::next(tab).base());
     }
     // Searched from the back: children usually go in the reverse order of their creation.
     auto it = std::find(Controls_.rbegin(), Controls_.rend(), control);
@@ -337,6 +340,14 @@ void TWinControl::TextChanged() {
     if (Handle_) win::SetWindowText(Handle_, Text());
 }
 
+void TWinControl::PaintTo(gdi::DeviceContext& dc, int32_t x, int32_t y) {
+    PaintControlTree(*this, dc, TPoint{x, y}, true);
+}
+
+void TWinControl::PaintControl(TCanvas& canvas) {
+    canvas.FillRect(win::Rect(0, 0, Width(), Height()));
+}
+
 void TWinControl::Invalidate() {
     if (Handle_) win::InvalidateRect(Handle_, nullptr, True);
 }
@@ -433,6 +444,9 @@ void TWinControl::WndProc(TMessage& message) {
         break;
     case WM_GETDLGCODE:
         message.Result = DialogCode();
+        break;
+    case WM_PAINT:
+        PaintWindowMessage(*this);
         break;
     default:
         TControl::WndProc(message);

@@ -22,6 +22,7 @@
 // Windows: the window is made when Handle is first asked for, or when the control's form is
 // shown. Taking a control off its parent destroys its window (DestroyWnd); it is made again
 // when needed (CreateWnd). Freeing the control destroys the window without DestroyWnd.
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Control.h"
 #include "platform/win/WindowProcedure.h"
 
@@ -93,6 +94,12 @@ public:
     virtual void SetFocus();
     // The next (or previous) tab stop of this container after the given control, wrapping.
     TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+
+    // Paints the control and everything on it with its top-left at (x, y) of the context.
+    void PaintTo(gdi::DeviceContext& dc, int32_t x, int32_t y);
+    void PaintControl(TCanvas& canvas) override;
+    // Where the client area starts within the control (a form's frame and caption).
+    virtual TPoint ClientOffset() const { return TPoint{}; }
 
     void WndProc(TMessage& message) override;
     // Messages no handler took go to the platform's default procedure of the window.

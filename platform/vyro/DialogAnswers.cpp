@@ -1,5 +1,8 @@
 #include "platform/vyro/DialogAnswers.h"
 
+#include "platform/ui/Exceptions.h"
+#include "platform/ui/driver/DriverScript.h"
+
 namespace vyro {
 
 void TDialogAnswers::Add(std::string_view line) {
@@ -8,10 +11,20 @@ void TDialogAnswers::Add(std::string_view line) {
 }
 
 bool TDialogAnswers::Give(std::string& error) {
-    if (Lines_.empty()) return true;
+    std::string lines = std::move(Lines_);
     Lines_.clear();
-    error = "dialog answers need the user driver, which this build does not have";
-    return false;
+    try {
+        ui::driver::LoadScript(Driver_, lines);
+        return true;
+    } catch (const ui::EDriverFailure& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+void TDialogAnswers::Report() {
+    const auto& lines = Driver_.transcript().Lines();
+    for (; Reported_ < lines.size(); ++Reported_) Log_.Add("Dialog " + lines[Reported_]);
 }
 
 } // namespace vyro

@@ -52,10 +52,21 @@ bool TScriptRunner::Run(std::istream& script, std::string_view scriptName, std::
         }
         if (!Answers_.Give(reason)) return fail(answersAt);
         Host_.Log().Add("> " + std::string(step));
-        if (!RunStep(step, reason)) return fail({number, std::string(step)});
+        bool ran = RunStep(step, reason);
+        Answers_.Report();
+        if (!ran) return fail({number, std::string(step)});
         Host_.RunIdle();
     }
-    return Answers_.Give(reason) || fail(answersAt);
+    if (Answers_.Pending() && !Answers_.Give(reason)) return fail(answersAt);
+    return NoAnswerLeft(scriptName, error);
+}
+
+bool TScriptRunner::NoAnswerLeft(std::string_view scriptName, std::string& error) {
+    // An answer no dialog took means the session went otherwise than the script expected.
+    std::vector<std::string> unused = Answers_.Unused();
+    if (unused.empty()) return true;
+    error = std::string(scriptName) + ": no dialog took the answer for \"" + unused.front() + "\"";
+    return false;
 }
 
 bool TScriptRunner::RunStep(std::string_view line, std::string& reason) {

@@ -10,7 +10,8 @@
 //   server NAME MODULE                makes a server known by its module in the host's folder
 //   log FILE                          writes the session log so far
 // File names are taken from the script's folder unless they are absolute. The first line
-// that fails stops the run. Between steps the host handles its queued messages and idles.
+// that fails stops the run, and so does an answer that no dialog took by the end. Between
+// steps the host handles its queued messages and idles.
 #include "platform/vyro/DialogAnswers.h"
 #include "platform/vyro/VyroHost.h"
 
@@ -34,6 +35,7 @@ private:
         std::string Text;
     };
     bool RunStep(std::string_view line, std::string& reason);
+    bool NoAnswerLeft(std::string_view scriptName, std::string& error);
     // One step; false with the reason when it fails.
     bool RunLine(std::string_view line, std::string& reason);
     bool Launch(std::string_view line, std::string& reason);
@@ -45,7 +47,7 @@ private:
 
     TVyroHost& Host_;
     std::string BaseFolder_;
-    TDialogAnswers Answers_;
+    TDialogAnswers Answers_{Host_.Log()};
 };
 
 } // namespace vyro

@@ -19,12 +19,14 @@ constexpr const char* kUsage =
     "  SERVER:Process|Name=Value|...  launch a process with its parameter string\n"
     "  open KIND FILE                 open a document (\"TEXT\", \"PLOTWISE\", \"PCB\") and show it\n"
     "  close KIND                     close the document of that kind opened last\n"
-    "  answer DRIVER-LINE             one line of the user driver's answers for the dialogs\n"
-    "                                 of the next steps (answer form NAME, answer click OKBtn)\n"
+    "  answer DRIVER-LINE             one line of answers for the dialogs of the next step:\n"
+    "                                 answer form NAME, then answer type EDIT TEXT,\n"
+    "                                 answer click BUTTON, answer ok, answer cancel ...\n"
     "  server NAME MODULE             make a server known by its module beside vyro\n"
     "  log FILE                       write the session log so far\n"
-    "Blank lines and lines starting with # are skipped. File names are taken from the\n"
-    "script's folder. The first step that fails stops the run with exit status 1.\n";
+    "Blank lines and lines starting with # are skipped. The session works in the script's\n"
+    "folder. The first step that fails, a dialog nobody answered, or an answer no dialog\n"
+    "took stops the run with exit status 1.\n";
 
 int RunScript(const std::string& scriptPath) {
     std::ifstream script(scriptPath);
@@ -32,9 +34,18 @@ int RunScript(const std::string& scriptPath) {
         std::cerr << "vyro: cannot read the script " << scriptPath << "\n";
         return 1;
     }
+    // The session works in the script's folder, so the file names in process parameters are
+    // found where the script is, as those of its own lines are.
+    const std::filesystem::path folder = std::filesystem::absolute(scriptPath).parent_path();
+    std::error_code failed;
+    std::filesystem::current_path(folder, failed);
+    if (failed) {
+        std::cerr << "vyro: cannot work in the folder " << folder.string() << "\n";
+        return 1;
+    }
     // Progress is drawn only for a person watching.
     vyro::TVyroHost host(isatty(STDERR_FILENO) ? &std::cerr : nullptr);
-    vyro::TScriptRunner runner(host, std::filesystem::path(scriptPath).parent_path().string());
+    vyro::TScriptRunner runner(host, folder.string());
     std::string error;
     if (!runner.Run(script, scriptPath, error)) {
         std::cerr << "vyro: " << error << "\n";

@@ -71,12 +71,16 @@ public:
     }
 
     std::vector<std::string> Operations;
+    bool RecordOperations = true; // off: only counted, for measuring the launch around them
+    size_t OperationCount = 0;
     int32_t EngineDocument = 0;
     win::BOOL StateChecked = win::True;
     std::string FailingOperation; // throws when reached
 
 private:
     void Reached(const char* operation) {
+        ++OperationCount;
+        if (!RecordOperations) return;
         Operations.push_back(operation);
         if (FailingOperation == operation) throw std::runtime_error("operation failed: " + FailingOperation);
     }

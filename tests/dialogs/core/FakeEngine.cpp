@@ -5,6 +5,8 @@
 #include "server/CAMApi.h"
 #include "server/EngineLibrary.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -197,6 +199,10 @@ int TFakeEngine::Count(const std::string& entry) const {
 }
 
 void TransferTest::SetUp() {
+    // The stand-in stays loaded for the whole run: what its libraries allocate when they are
+    // loaded stays theirs (and known to the leak checker) instead of an unloaded module's.
+    static void* const keptLoaded = dlopen(PROJECT_BIN_DIR "/CAMVyro.so", RTLD_NOW | RTLD_LOCAL);
+    (void)keptLoaded;
     ScratchFolders::SetUp();
     ASSERT_TRUE(standIn.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
     Current() = std::make_unique<TFakeEngine>();

@@ -53,17 +53,21 @@ TEST(Component, OwnershipMovesAndOthersAreNotified) {
     struct Watcher : TComponent {
         using TComponent::TComponent;
         TComponent* Removed = nullptr;
+        TComponent* Inserted = nullptr;
         void Notification(TComponent* c, ui::TOperation op) override {
-            if (op == ui::opRemove) Removed = c;
+            (op == ui::opRemove ? Removed : Inserted) = c;
         }
     };
-    TComponent first(nullptr), second(nullptr);
+    TComponent first(nullptr);
+    Watcher second(nullptr);
     auto* watcher = new Watcher(&first);
     auto* moved = new TComponent(&first);
+    EXPECT_EQ(watcher->Inserted, nullptr); // insertions go to the owner only
     second.InsertComponent(moved);
     EXPECT_EQ(moved->Owner(), &second);
     EXPECT_EQ(first.ComponentCount(), 1);
     EXPECT_EQ(watcher->Removed, moved);
+    EXPECT_EQ(second.Inserted, moved);
 }
 
 TEST(Component, ClassNameIsTheClassWithoutNamespaces) {

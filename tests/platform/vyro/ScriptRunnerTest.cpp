@@ -46,15 +46,39 @@ TEST_F(ScriptTest, FailingLineStopsTheRunAndIsNamed) {
     }
 }
 
-TEST_F(ScriptTest, AnswerLinesAreGivenTogetherBeforeTheNextStep) {
-    EXPECT_FALSE(Run("answer form TEditAskBoxDlg\n"
-                     "answer   type Edit1 top_copper\n"
-                     "VYROTEST:Context\n"));
-    EXPECT_EQ(Error, "session.vyro:1: answer form TEditAskBoxDlg: dialog answers need the user driver, which "
-                     "this build does not have");
-    EXPECT_FALSE(Logged("> VYROTEST:Context"));
-    EXPECT_FALSE(Run("VYROTEST:Context\nanswer form Last\n")); // answers left at the end are given too
-    EXPECT_EQ(Error.rfind("session.vyro:2: answer form Last: ", 0), 0u) << Error;
+TEST_F(ScriptTest, AnswerLinesAnswerTheDialogsOfTheNextStep) {
+    ASSERT_TRUE(Run("answer form NameDlg\n"
+                    "answer   type Edit1 \"top copper\"\n"
+                    "answer   click OKBtn\n"
+                    "VYROTEST:AskName\n"))
+        << Error;
+    EXPECT_EQ(Host->StatusBar().Field(0), "name \"top copper\" result 1");
+    const auto& lines = Host->Log().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Dialog show ") && line.find("NameDlg") != std::string::npos;
+    }));
+}
+
+TEST_F(ScriptTest, DialogsAnsweredWronglyOrNotAtAllStopTheRun) {
+    struct Case {
+        const char* script;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"answer form NameDlg\nanswer   bogus step\nVYROTEST:Context\n",
+         "session.vyro:1: answer form NameDlg: "},
+        {"VYROTEST:AskName\nVYROTEST:Context\n", "session.vyro:1: VYROTEST:AskName: "},
+        {"answer form NameDlg\nanswer   click NoSuchBtn\nVYROTEST:AskName\nVYROTEST:Context\n",
+         "session.vyro:3: VYROTEST:AskName: "},
+        {"answer form NameDlg\nanswer   click OKBtn\nVYROTEST:Idles\n",
+         "session.vyro: no dialog took the answer for \"NameDlg\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_FALSE(Run(c.script));
+        EXPECT_EQ(Error.rfind(c.errorStart, 0), 0u) << Error;
+        EXPECT_FALSE(Logged("> VYROTEST:Context"));
+    }
 }
 
 TEST_F(ScriptTest, ServersIdleBetweenSteps) {

@@ -56,6 +56,10 @@ TEST_F(VyroRun, SessionAgainstTheTestServer) {
                                     "VYROTEST:Progress|Caption=Writing Gerber|Steps=2\n"
                                     "VYROTEST:Popup|Menu=CAMRCLICK\n"
                                     "VYROTEST:Transparency\n"
+                                    "answer form NameDlg\n"
+                                    "answer   type Edit1 top\n"
+                                    "answer   click OKBtn\n"
+                                    "VYROTEST:AskName\n"
                                     "VYROTEST:OpenText|FileName=" +
                                         Path("notes.txt") +
                                         "\n"
@@ -76,6 +80,8 @@ TEST_F(VyroRun, SessionAgainstTheTestServer) {
              "SetTransparencyRect 1 2 3 4",
              "StartTransparency",
              "StopTransparency",
+             "UpdateStatusBar 0 \"name \\\"top\\\" result 1\"",
+             "Dialog close TNameDlg NameDlg 'Layer Name' result 1",
              "ShowDocument \"TEXT\" \"" + Path("notes.txt") + "\" views 0",
              "CloseDocument \"TEXT\" \"" + Path("notes.txt") + "\"",
              "CloseDocument \"VYROTEST\" \"" + Path("board.tst") + "\"",
@@ -97,6 +103,10 @@ TEST_F(VyroRun, ServersFindTheExportedClientFunctions) {
              "UpdateStatusBar 6 \"same client\"",
          })
         EXPECT_TRUE(Logged(line)) << line << "\nin\n" << Log();
+
+    run = RunScript("vyro", ProbeScript("board.gbr")); // found in the script's folder
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Logged("UpdateStatusBar 4 \"1\""));
 
     run = RunScript("vyro", ProbeScript(Path("absent.gbr")));
     ASSERT_EQ(run.Status, 0) << run.Err;

@@ -2,6 +2,9 @@
 
 #include "host/ClientFunctions.h"
 #include "host/ParameterList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Modules.h"
 
@@ -115,13 +118,31 @@ int32_t Idles(TTestServerModule& module, const char*, win::IUnknown*) {
     return 1;
 }
 
+class TNameDlg : public ui::TForm {
+public:
+    TNameDlg() : ui::TForm(nullptr) {
+        SetName("NameDlg");
+        SetCaption("Layer Name");
+    }
+    ui::TEdit* Edit1 = add<ui::TEdit>("Edit1", {8, 8, 100, 21});
+    ui::TButton* OKBtn = add<ui::TButton>("OKBtn", {8, 40, 75, 25}, ui::mrOk);
+    ui::TButton* CancelBtn = add<ui::TButton>("CancelBtn", {88, 40, 75, 25}, ui::mrCancel);
+};
+
+int32_t AskName(TTestServerModule& module, const char*, win::IUnknown*) {
+    TNameDlg dialog;
+    int32_t result = dialog.ShowModal();
+    Report(module, 0, "name \"" + dialog.Edit1->Text() + "\" result " + std::to_string(result));
+    return 1;
+}
+
 struct TNamedProcess {
     const char* Name;
     TProcess Run;
 };
 constexpr TNamedProcess kProcesses[] = {
     {"Probe", Probe},       {"Progress", Progress}, {"Popup", Popup}, {"Transparency", Transparency},
-    {"OpenText", OpenText}, {"Context", Context},   {"Idles", Idles},
+    {"OpenText", OpenText}, {"Context", Context},   {"Idles", Idles}, {"AskName", AskName},
 };
 
 } // namespace

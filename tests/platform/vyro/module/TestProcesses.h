@@ -11,6 +11,8 @@
 //   OpenText|FileName=F    opens F as a "TEXT" document and shows it; 0 when it cannot
 //   Context                field 0: the name of the view the process was launched in
 //   Idles                  field 0: "idles N", how often the host let the server idle
+//   AskName                the modal dialog NameDlg (Edit1, OKBtn, CancelBtn); field 0 the
+//                          name typed and the dialog's result
 // Any other name answers 0, as an unregistered process does.
 #include "TestServerModule.h"
 
