@@ -15,8 +15,8 @@ MODULE_EXPORT void QUILLON_AssignDocumentHandle(int32_t handle) {
 
 MODULE_EXPORT int32_t QUILLON_RunEditAskBoxDialog(const char* Prompt, char* Value, int32_t Kind) {
     auto dialog =
-        std::make_unique<TEditAskBoxDlg>(std::string(win::BufferText(Prompt, win::kTextBufferSize)),
-                                         std::string(win::BufferText(Value, win::kTextBufferSize)), Kind);
+        CreateDorvelDialog<TEditAskBoxDlg>(std::string(win::BufferText(Prompt, win::kTextBufferSize)),
+                                           std::string(win::BufferText(Value, win::kTextBufferSize)), Kind);
     if (!dialog->RunDialog()) return 0;
     win::CopyToBuffer(Value, win::kTextBufferSize, dialog->Value());
     return 1;

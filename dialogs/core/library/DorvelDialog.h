@@ -8,6 +8,9 @@
 // Every dialog is created without an owner and lives for one export call.
 #include "platform/ui/Form.h"
 
+#include <memory>
+#include <utility>
+
 namespace dialogs {
 
 class TDorvelDialog : public ui::TForm {
@@ -18,6 +21,11 @@ public:
     virtual bool RunDialog();
     virtual bool GetState_AllControls() { return true; }
 };
+
+// Every dialog of the library is made here, complete before it is run.
+template <class T, class... A> std::unique_ptr<T> CreateDorvelDialog(A&&... args) {
+    return std::make_unique<T>(std::forward<A>(args)...);
+}
 
 // An export's answer for a run: 1 when RunDialog answered true, else 0.
 inline int32_t ExportResult(bool confirmed) {

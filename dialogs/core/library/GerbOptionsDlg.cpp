@@ -42,7 +42,7 @@ bool TGerbOprionsDlg::GetState_AllControls() {
 }
 
 int32_t RunGerbOptionsDialog(TGerbOptions& Options) {
-    auto dialog = std::make_unique<TGerbOprionsDlg>(Options);
+    auto dialog = CreateDorvelDialog<TGerbOprionsDlg>(Options);
     return ExportResult(dialog->RunDialog());
 }
 

@@ -68,7 +68,7 @@ bool TGerbSettingsDlg::GetState_AllControls() {
 
 int32_t RunGerbSettingsDialog(const std::string& Caption, TGerbSettings& Settings, std::string& Summary,
                               int32_t MaxLen, bool Short) {
-    auto dialog = std::make_unique<TGerbSettingsDlg>(Caption, Settings, Short);
+    auto dialog = CreateDorvelDialog<TGerbSettingsDlg>(Caption, Settings, Short);
     if (!dialog->RunDialog()) return 0;
     Summary = dialog->Summary().substr(0, size_t(std::max(MaxLen, 0)));
     return 1;
