@@ -1,10 +1,5 @@
-// The plug-in's three calls into the real dialogs library: Quillon.so loaded from the bin
-// folder and bound through the plug-in's own binding, the user played by the driver.
-#include "platform/ui/driver/UserDriver.h"
-#include "platform/win/Modules.h"
-#include "platform/win/ScratchFolders.h"
-#include "server/EngineLibrary.h"
-#include "server/QuillonApi.h"
+// The input box as the plug-in calls it.
+#include "PluginExportsFixture.h"
 
 #include <cstring>
 #include <functional>
@@ -13,24 +8,6 @@
 namespace {
 
 using ui::driver::Form;
-
-class PluginExports : public ScratchFolders {
-protected:
-    void SetUp() override {
-        ScratchFolders::SetUp();
-        quillon = win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll");
-        ASSERT_NE(quillon, 0);
-        QuillonApi::BindQuillonApiFrom(LookupIn(quillon));
-    }
-    void TearDown() override {
-        QuillonApi::BindQuillonApiFrom(LookupIn(0));
-        if (quillon) win::FreeLibrary(quillon);
-        ScratchFolders::TearDown();
-    }
-
-    win::HMODULE quillon = 0;
-    ui::driver::TUserDriver driver;
-};
 
 TEST_F(PluginExports, TheInputBoxHandsBackTheTextOnlyOnOk) {
     struct Case {
