@@ -23,6 +23,7 @@ HWND HandleIfAny(TWinControl* control) {
 } // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+    SetComponentState(ComponentState() | csLoading);
     InitVisible(false);
     SetParentFont(false);
     SetBounds(0, 0, 320, 240);
@@ -35,6 +36,12 @@ TCustomForm::~TCustomForm() {
 
 std::string TCustomForm::Describe() const {
     return ClassName() + " " + Name() + " '" + Caption() + "'";
+}
+
+void TCustomForm::AfterConstruction() {
+    Loaded();
+    for (int32_t i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+    if (OnCreate) OnCreate(this);
 }
 
 // --- modal loop ---

@@ -70,7 +70,12 @@ void TWinControl::InsertControl(TControl* control) {
     control->ParentFontChanged();
     control->ParentColorChanged();
     Invalidate();
+    ControlChange(control, true);
+    for (TWinControl* c = this; c; c = c->Parent()) c->ControlListChange(control, true);
 }
+
+void TWinControl::ControlChange(TControl*, bool) {}
+void TWinControl::ControlListChange(TControl*, bool) {}
 
 void TWinControl::RemoveControl(TControl* control) {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {
@@ -85,6 +90,10 @@ void TWinControl::RemoveControl(TControl* control) {
     control->Parent_ = nullptr;
     if (control->Align_ != alNone) MarkAlignPending();
     Invalidate();
+    if (!Destroying()) {
+        ControlChange(control, false);
+        for (TWinControl* c = this; c; c = c->Parent()) c->ControlListChange(control, false);
+    }
 }
 
 void TWinControl::SetParent(TWinControl* parent) {

@@ -133,6 +133,11 @@ protected:
     // Built-in behaviour of a key or character that no handler cleared.
     virtual void DefaultKeyDown(WORD key, TShiftState shift);
     virtual void DefaultKeyPress(char key);
+    // A control was inserted into (or removed from) this control's children.
+    virtual void ControlChange(TControl* control, bool inserting);
+    // A control was inserted into (or removed from) the children of this control or of any
+    // control inside it; told to the parent first, then to each control further out.
+    virtual void ControlListChange(TControl* control, bool inserting);
     // The child-key notice: true when this control (a parent of the focused one) used the key.
     virtual bool ChildKey(WORD key, TShiftState shift, TWinControl* from);
     // The WM_GETDLGCODE answer: which keys the control keeps from the dialog.

@@ -7,7 +7,6 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/MessageQueue.h"
 
-#include <vector>
 
 namespace vyro {
 namespace {

@@ -107,6 +107,8 @@ void Form::Act(const std::string& description, const std::function<void()>& acti
     if (Closed_) Driver_.Fail("Cannot " + description + ": " + Form_.Describe() + " is closed");
     Driver_.Record(description);
     Driver_.ClosePopup();
+    // A user acts on the form in front: one that is shown but not active comes forward first.
+    if (Form_.Visible() && !Form_.Active()) Screen->FormShown(&Form_);
     Application->Dispatch(&Form_, action);
     AfterInput();
 }
@@ -204,6 +206,57 @@ void Form::drag(std::string_view name, int32_t dx, int32_t dy) {
         Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + dx, y + dy));
         win::SetKeyDown(VK_LBUTTON, false);
         Send(c, WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y + dy));
+    });
+}
+
+namespace {
+
+std::string PointText(TPoint p) {
+    return std::to_string(p.X) + "," + std::to_string(p.Y);
+}
+
+WPARAM MouseKeys(TShiftState shift) {
+    return ((shift & ssShift) ? MK_SHIFT : 0) | ((shift & ssCtrl) ? MK_CONTROL : 0);
+}
+
+} // namespace
+
+void Form::clickAt(std::string_view name, TPoint at, TShiftState shift, TMouseButton button) {
+    TControl& c = Usable(name, "click");
+    bool right = button == mbRight;
+    Act(std::string(right ? "right-click " : "click ") + std::string(name) + " at " + PointText(at), [&] {
+        HeldModifiers held(shift);
+        int32_t key = right ? VK_RBUTTON : VK_LBUTTON;
+        win::SetKeyDown(key, true);
+        Send(c, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, (right ? MK_RBUTTON : MK_LBUTTON) | MouseKeys(shift),
+             MAKELPARAM(at.X, at.Y));
+        win::SetKeyDown(key, false);
+        Send(c, right ? WM_RBUTTONUP : WM_LBUTTONUP, MouseKeys(shift), MAKELPARAM(at.X, at.Y));
+    });
+}
+
+void Form::doubleClickAt(std::string_view name, TPoint at) {
+    TControl& c = Usable(name, "double-click");
+    Act("double-click " + std::string(name) + " at " + PointText(at), [&] {
+        LPARAM point = MAKELPARAM(at.X, at.Y);
+        bool doubles = (c.ControlStyle() & csDoubleClicks) != 0;
+        for (UINT press : {UINT(WM_LBUTTONDOWN), UINT(doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)}) {
+            win::SetKeyDown(VK_LBUTTON, true);
+            Send(c, press, MK_LBUTTON, point);
+            win::SetKeyDown(VK_LBUTTON, false);
+            Send(c, WM_LBUTTONUP, 0, point);
+        }
+    });
+}
+
+void Form::dragBetween(std::string_view name, TPoint from, TPoint to) {
+    TControl& c = Usable(name, "drag");
+    Act("drag " + std::string(name) + " from " + PointText(from) + " to " + PointText(to), [&] {
+        win::SetKeyDown(VK_LBUTTON, true);
+        Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.X, from.Y));
+        Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.X, to.Y));
+        win::SetKeyDown(VK_LBUTTON, false);
+        Send(c, WM_LBUTTONUP, 0, MAKELPARAM(to.X, to.Y));
     });
 }
 

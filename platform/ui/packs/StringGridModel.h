@@ -203,7 +203,7 @@ private:
     TCell* Cell(int32_t col, int32_t row);
     const TCell* Cell(int32_t col, int32_t row) const;
     void ClampCurrent();
-    void Invalidate();
+    void Changed();
 };
 
 } // namespace ui::packs

@@ -40,12 +40,12 @@ TdxTreeListColumn& TdxTreeListModel::CreateColumn() {
 
 void TdxTreeListModel::SetColumnCaption(int32_t column, std::string caption) {
     Columns_.at(size_t(column)).Caption = std::move(caption);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetColumnWidth(int32_t column, int32_t width) {
     Columns_.at(size_t(column)).Width = std::max(0, width);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetOptions(TdxTreeListOptions options) {
@@ -59,7 +59,7 @@ void TdxTreeListModel::SetOptions(TdxTreeListOptions options) {
         SetSelected(keep, true);
     }
     RowsValid_ = false;
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetOption(TdxTreeListOptions option, bool on) {
@@ -90,7 +90,7 @@ void TdxTreeListModel::ClearNodes() {
     TopIndex_ = 0;
     SearchText_.clear();
     OrderChanged();
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::DeleteSelection() {
@@ -128,7 +128,7 @@ void TdxTreeListModel::DeleteNodes(const std::vector<TdxTreeListNode*>& nodes) {
     }
     OrderChanged();
     SetTopIndex(TopIndex_);
-    Invalidate();
+    Changed();
 }
 
 int32_t TdxTreeListModel::RowCount() const {
@@ -157,7 +157,7 @@ void TdxTreeListModel::SetTopIndex(int32_t index) {
     index = std::clamp(index, 0, last);
     if (index == TopIndex_) return;
     TopIndex_ = index;
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetTopVisibleNode(TdxTreeListNode* node) {
@@ -187,7 +187,7 @@ void TdxTreeListModel::SetFocusedNode(TdxTreeListNode* node) {
     TdxTreeListNode* old = Focused_;
     Focused_ = node;
     if (OnChangeNode) OnChangeNode(old, node);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetSelected(TdxTreeListNode* node, bool selected) {
@@ -198,16 +198,16 @@ void TdxTreeListModel::SetSelected(TdxTreeListNode* node, bool selected) {
         Selection_.push_back(node);
     else
         std::erase(Selection_, node);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::ClearSelection() {
     for (TdxTreeListNode* node : Selection_) node->Selected_ = false;
     Selection_.clear();
-    Invalidate();
+    Changed();
 }
 
-void TdxTreeListModel::UserSelect(TdxTreeListNode* node, bool shift, bool ctrl) {
+void TdxTreeListModel::SelectNode(TdxTreeListNode* node, bool shift, bool ctrl) {
     if (node == nullptr) return;
     bool multi = HasOption(toMultiSelect);
     if (multi && shift) {
@@ -244,7 +244,7 @@ void TdxTreeListModel::SelectRange(TdxTreeListNode* anchor, TdxTreeListNode* tar
 
 void TdxTreeListModel::EndUpdate() {
     if (UpdateCount_ == 0) return;
-    if (--UpdateCount_ == 0) Invalidate();
+    if (--UpdateCount_ == 0) Changed();
 }
 
 void TdxTreeListModel::SetColumnSort(int32_t column, TdxTreeListColumnSort direction, bool add) {
@@ -257,7 +257,7 @@ void TdxTreeListModel::SetColumnSort(int32_t column, TdxTreeListColumnSort direc
     Columns_[size_t(column)].Sorted = direction;
     if (direction != csNone) SortOrder_.push_back(column);
     if (AutoSorting()) RequestFullSort();
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::ApplySort() {
@@ -325,7 +325,7 @@ bool TdxTreeListModel::NavigateKey(uint16_t key, bool shift, bool ctrl) {
         SetFocusedNode(node);
         MakeVisible(node);
     } else {
-        UserSelect(node, shift, false);
+        SelectNode(node, shift, false);
     }
     return true;
 }
@@ -339,7 +339,7 @@ bool TdxTreeListModel::SearchChar(char c) {
         TdxTreeListNode* node = Rows((start + i) % rows);
         if (!StartsWithFolded(node->Strings(0), text)) continue;
         Searching_ = true;
-        UserSelect(node, false, false);
+        SelectNode(node, false, false);
         Searching_ = false;
         SearchText_ = text;
         return true;
@@ -350,19 +350,19 @@ bool TdxTreeListModel::SearchChar(char c) {
 void TdxTreeListModel::NodeAppended(TdxTreeListNode* parent) {
     if (AutoSorting()) QueueSort(parent, parent->Children_.size() - 1);
     OrderChanged();
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::NodeTextChanged(TdxTreeListNode* node, int32_t column) {
     if (!AutoSorting() || std::find(SortOrder_.begin(), SortOrder_.end(), column) == SortOrder_.end()) {
-        Invalidate();
+        Changed();
         return;
     }
     // A node in a parent's unsorted tail is put into place with that tail anyway.
     TdxTreeListNode* parent = node->Parent_;
     bool inTail = parent->SortQueued_ && size_t(node->Index_) >= parent->SortedCount_;
     if (!inTail) QueueSort(parent, 0);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::QueueSort(TdxTreeListNode* parent, size_t sortedCount) const {
@@ -454,7 +454,7 @@ bool TdxTreeListModel::ChangeExpanded(TdxTreeListNode* node, bool expanded) {
     RowsValid_ = false;
     if (!expanded && node->IsParentOf(Focused_)) SetFocusedNode(node);
     SetTopIndex(TopIndex_);
-    Invalidate();
+    Changed();
     return true;
 }
 
@@ -475,10 +475,10 @@ void TdxTreeListModel::Move(TdxTreeListNode* node, TdxTreeListNode* destination,
     newParent->Renumber(0);
     if (AutoSorting()) QueueSort(newParent, 0);
     OrderChanged();
-    Invalidate();
+    Changed();
 }
 
-void TdxTreeListModel::Invalidate() {
+void TdxTreeListModel::Changed() {
     if (UpdateCount_ == 0 && OnInvalidate) OnInvalidate();
 }
 

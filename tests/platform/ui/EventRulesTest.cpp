@@ -5,6 +5,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/driver/UserDriver.h"
+#include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,56 @@ TEST(EventRules, ModalResultIsSetBeforeOnClick) {
     form.SetName("OKBtnForm");
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(seen, mrOk);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+// A form that takes F1 as the child-key notice, as a form with context help does.
+class HelpForm : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<std::string> Log;
+
+protected:
+    bool ChildKey(WORD key, TShiftState, TWinControl* from) override {
+        if (key != win::VK_F1) return false;
+        Log.push_back("help for " + from->Name());
+        return true;
+    }
+};
+
+TEST(EventRules, ChildKeysReachTheFormAfterTheControlsHandler) {
+    ui::driver::TUserDriver driver;
+    HelpForm form(nullptr);
+    auto* edit = form.add<TEdit>("Edit1", {0, 0, 80, 21});
+    edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        if (key == win::VK_F1) form.Log.push_back("edit down");
+    };
+    form.Show();
+    auto f = driver.on(form);
+    f.press("F1");
+    f.type("Edit1", "Top_Layer-2.A");
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"edit down", "help for Edit1"}));
+    EXPECT_EQ(edit->Text(), "Top_Layer-2.A");
+    form.Hide();
+}
+
+TEST(EventRules, TheCloseBoxHidesAFormThatIsNotModal) {
+    ui::driver::TUserDriver driver;
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    form.Show();
+    auto f = driver.on(form);
+    f.closeBox();
+    EXPECT_TRUE(f.closed());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(form.HandleAllocated()); // closing hides; the window stays
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace
