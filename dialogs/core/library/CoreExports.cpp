@@ -1,4 +1,5 @@
 // The exports of the dialog library core.
+#include "dialogs/core/library/ColorSelectDlg.h"
 #include "dialogs/core/library/DocumentHandleSlot.h"
 #include "dialogs/core/library/EditAskBoxDlg.h"
 #include "platform/win/Buffer.h"
@@ -20,4 +21,9 @@ MODULE_EXPORT int32_t QUILLON_RunEditAskBoxDialog(const char* Prompt, char* Valu
     if (!dialog->RunDialog()) return 0;
     win::CopyToBuffer(Value, win::kTextBufferSize, dialog->Value());
     return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunColorSelectDialog(int32_t Left, int32_t Top) {
+    auto dialog = CreateDorvelDialog<TColorSelectDlg>(Left, Top);
+    return ExportResult(dialog->RunDialog());
 }

@@ -2,7 +2,7 @@
 
 namespace dialogs {
 
-TDorvelDialog::TDorvelDialog() : ui::TForm(nullptr) {}
+TDorvelDialog::TDorvelDialog() : host::TServerDialog(nullptr) {}
 
 bool TDorvelDialog::RunDialog() {
     if (!SetState_AllControls()) return false;

@@ -5,15 +5,16 @@
 //   2. The dialog is shown modally.
 //   3. Only on OK (mrOk) does GetState_AllControls copy the controls back and store them;
 //      its answer is the dialog's result. Cancel and the close box read nothing.
-// Every dialog is created without an owner and lives for one export call.
-#include "platform/ui/Form.h"
+// Every dialog is created without an owner (the platform's main window owns its window) and
+// lives for one export call.
+#include "host/ServerDialog.h"
 
 #include <memory>
 #include <utility>
 
 namespace dialogs {
 
-class TDorvelDialog : public ui::TForm {
+class TDorvelDialog : public host::TServerDialog {
 public:
     TDorvelDialog();
 
@@ -22,9 +23,9 @@ public:
     virtual bool GetState_AllControls() { return true; }
 };
 
-// Every dialog of the library is made here, complete before it is run.
+// Every dialog of the library is made here: complete, themed and placed before it is run.
 template <class T, class... A> std::unique_ptr<T> CreateDorvelDialog(A&&... args) {
-    return std::make_unique<T>(std::forward<A>(args)...);
+    return host::CreateServerDialog<T>(std::forward<A>(args)...);
 }
 
 // An export's answer for a run: 1 when RunDialog answered true, else 0.

@@ -2,10 +2,8 @@
 // The input box: one text under a prompt. OK is enabled only while the text passes the text
 // kind's check (TextKindValidation.h), from the start and after every change.
 #include "dialogs/core/library/DorvelDialog.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/packs/ThemedControls.h"
 
 #include <string>
 
@@ -26,11 +24,12 @@ private:
     std::string value;
     int32_t kind;
 
-    ui::TGroupBox* ValueGrp = add<ui::TGroupBox>("ValueGrp", {8, 8, 250, 112});
+    ui::packs::TTeThemeGroupBox* ValueGrp = add<ui::packs::TTeThemeGroupBox>("ValueGrp", {8, 8, 250, 112});
     ui::TLabel* PromptLbl = ValueGrp->add<ui::TLabel>("PromptLbl", {10, 20, 230, 54});
-    ui::TEdit* Edit1 = ValueGrp->add<ui::TEdit>("Edit1", {10, 80, 230, 21});
-    ui::TButton* OKBtn = add<ui::TButton>("OKBtn", {98, 128, 75, 25}, ui::mrOk);
-    ui::TButton* CancelBtn = add<ui::TButton>("CancelBtn", {183, 128, 75, 25}, ui::mrCancel);
+    ui::packs::TTeEdit* Edit1 = ValueGrp->add<ui::packs::TTeEdit>("Edit1", {10, 80, 230, 21});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {98, 128, 75, 25}, ui::mrOk);
+    ui::packs::TTeButton* CancelBtn =
+        add<ui::packs::TTeButton>("CancelBtn", {183, 128, 75, 25}, ui::mrCancel);
 
     void CheckValue();
 };

@@ -3,10 +3,8 @@
 // into the caller's options; otherwise they stay as they were.
 #include "dialogs/core/GerbOptions.h"
 #include "dialogs/core/library/DorvelDialog.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/packs/ThemedControls.h"
 
 namespace dialogs {
 
@@ -20,12 +18,13 @@ public:
 private:
     TGerbOptions& options;
 
-    ui::TCheckBox* GerbArc360 = add<ui::TCheckBox>("GerbArc360", {12, 12, 240, 17});
-    ui::TCheckBox* NewLine = add<ui::TCheckBox>("NewLine", {12, 36, 240, 17});
+    ui::packs::TTeThemeCheckBox* GerbArc360 =
+        add<ui::packs::TTeThemeCheckBox>("GerbArc360", {12, 12, 240, 17});
+    ui::packs::TTeThemeCheckBox* NewLine = add<ui::packs::TTeThemeCheckBox>("NewLine", {12, 36, 240, 17});
     ui::TLabel* EndCharLbl = add<ui::TLabel>("EndCharLbl", {12, 66, 180, 13});
-    ui::TEdit* EndCharEdt = add<ui::TEdit>("EndCharEdt", {200, 62, 25, 21});
-    ui::TButton* OKBtn = add<ui::TButton>("OKBtn", {96, 96, 75, 25}, ui::mrOk);
-    ui::TButton* CancelBtn = add<ui::TButton>("CancelBtn", {177, 96, 75, 25}, ui::mrCancel);
+    ui::packs::TTeEdit* EndCharEdt = add<ui::packs::TTeEdit>("EndCharEdt", {200, 62, 25, 21});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {96, 96, 75, 25}, ui::mrOk);
+    ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {177, 96, 75, 25}, ui::mrCancel);
 };
 
 // 1 on OK with Options stored, else 0 with Options unchanged.
