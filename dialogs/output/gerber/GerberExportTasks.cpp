@@ -46,9 +46,10 @@ private:
     int32_t more = 1;
 };
 
+// The engine fills both values through their addresses.
 void FetchTypeAndPolarity(TGerberExportLogic& w) {
-    w.GerberType = CAMApi::CAMAPI_QueryDocumentData_GerberType(1, w.Document, &w.GerberType);
-    w.Negative = CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
+    CAMApi::CAMAPI_QueryDocumentData_GerberType(1, w.Document, &w.GerberType);
+    CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
 }
 
 bool CreateFile(TGerberTextFile& F, const std::string& FileName) {
