@@ -118,6 +118,7 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
     // all the same and their agreement reported with the reason, not required.
     const TLayerCase layers[] = {
         {"board-a/l0.grb"},
+        {"large/front.gbr"},
         {"board-a/l1.grb"},
         {"board-a/gnd.grb"},
         {"board-a/pow.grb"},
