@@ -1,6 +1,9 @@
 #include "host/ServerModule.h"
 
 #include "host/HostClient.h"
+#include "platform/ui/Application.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
 #include "platform/win/Modules.h"
 
 #include <algorithm>
@@ -86,6 +89,11 @@ void TServerModule::GetModuleView(int32_t index, win::IUnknown** view) {
     if (index >= 0 && index < GetModuleViewCount()) Hand(ModuleViews_[index].get(), view);
 }
 
-void TServerModule::ApplicationIdle() {}
+void TServerModule::ApplicationIdle() {
+    win::TMsg waiting;
+    if (win::PeekMessage(&waiting, 0, 0, 0, win::PM_NOREMOVE))
+        win::PostMessage(ui::Application->Handle(), win::WM_USER, 0, 0);
+    ui::Application->Idle();
+}
 
 } // namespace host

@@ -17,7 +17,7 @@ void BindCAMApi();
 void ReleaseCAMApi();
 // The folder of the module carrying this binding, upper-cased and ending in a separator, as
 // BindCAMApi found it (the dialogs library builds its own file paths on it); empty before.
-const std::string& LibraryFolder();
+std::string LibraryFolder();
 // Binds every name through lookup.
 void BindCAMApiFrom(const TEngineLookup& lookup);
 

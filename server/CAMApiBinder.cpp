@@ -1,26 +1,37 @@
 // The data binding's library: bound once, and freed at release only when loaded here.
+//
+// The state is plain data, fixed before any code of the module runs: the module's load hook
+// binds before, and its unload hook releases after, the module's C++ static objects live.
+#include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"
 #include "server/CAMApi.h"
 #include "server/EngineLibrary.h"
 
 namespace CAMApi {
 namespace {
-TEngineLibrary library;
+win::HMODULE library = 0;
+bool loadedHere = false;
+char folder[kHostPathBufferSize] = {};
 } // namespace
 
 void BindCAMApi() {
-    if (library.Handle > 0) return;
-    library = OpenEngineLibrary(reinterpret_cast<const void*>(&BindCAMApi));
-    BindCAMApiFrom(LookupIn(library.Handle));
+    if (library > 0) return;
+    const TEngineLibrary found = OpenEngineLibrary(reinterpret_cast<const void*>(&BindCAMApi));
+    library = found.Handle;
+    loadedHere = found.LoadedHere;
+    win::CopyToBuffer(folder, sizeof folder, found.Folder);
+    BindCAMApiFrom(LookupIn(library));
 }
 
-const std::string& LibraryFolder() {
-    return library.Folder;
+std::string LibraryFolder() {
+    return std::string(win::BufferText(folder, sizeof folder));
 }
 
 void ReleaseCAMApi() {
-    if (library.Handle != 0 && library.LoadedHere) win::FreeLibrary(library.Handle);
-    library = TEngineLibrary{};
+    if (library != 0 && loadedHere) win::FreeLibrary(library);
+    library = 0;
+    loadedHere = false;
+    folder[0] = '\0';
     BindCAMApiFrom(LookupIn(0));
 }
 

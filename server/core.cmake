@@ -9,7 +9,20 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
-  LIBS host_sdk engine_binding platform_win)
+  LIBS host_sdk engine_binding platform_ui platform_win)
+
+# The plug-in module: its load hooks and exports over the server core.
+project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DocumentExports.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseModule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ServerFactory.cpp
+  LIBS server_core)
+# The plug-in binds the engine beside itself and the import library on demand.
+add_dependencies(Plotwise CAMVyro LoadTressel2CAM)

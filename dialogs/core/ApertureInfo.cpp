@@ -117,14 +117,15 @@ bool TCAMApertureEditList::Write() {
     return true;
 }
 
-bool TCAMApertureEditList::Repoint(int32_t Index, const TApertureRecord& Record) {
+bool TCAMApertureEditList::Repoint(int32_t Index, TApertureRecord& Record) {
     const int32_t document = owner.CurrentDocument;
-    double x = Record.XExtent, y = Record.YExtent;
-    CAMApi::CAMAPI_QueryDocumentData_XYList(kEngineFills, Index, &x, &y);
+    // The extents as the engine computed them from the record just written.
+    CAMApi::CAMAPI_QueryDocumentData_XYList(kEngineFills, Index, &Record.XExtent, &Record.YExtent);
     std::string shape = ApertureShapeName(Record.Shape);
     return ForEachDocumentPrimitive(document, [&](int32_t primitive) {
         if (DCodeOf(primitive) == Index + kFirstDCode)
-            CAMApi::CAMAPI_ExecDocumentMethod_AssignApers(document, primitive, shape.data(), x, y);
+            CAMApi::CAMAPI_ExecDocumentMethod_AssignApers(document, primitive, shape.data(), Record.XExtent,
+                                                          Record.YExtent);
     });
 }
 

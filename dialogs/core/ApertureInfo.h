@@ -43,7 +43,7 @@ private:
     bool Read();
     bool Write();
     bool MarkUsedDCodes();
-    bool Repoint(int32_t Index, const TApertureRecord& Record);
+    bool Repoint(int32_t Index, TApertureRecord& Record);
     void SendCustomText(int32_t Index, const TApertElement& Element);
     void RecordMacroStep(int32_t Index, const TApertElement& Element);
     TApertureInfo& owner;

@@ -1,6 +1,7 @@
 #include "dialogs/core/ApertureList.h"
 
 #include "dialogs/core/ApertureShapes.h"
+#include "dialogs/core/QuillonUtils.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 
@@ -42,6 +43,15 @@ void TCAMApertureList::Transfer(int32_t Direction) {
         ExchangeApertureRecord(document, Direction, index, record, text);
         if (Direction == kEngineFills) record.CustomName = text.Text();
     }
+}
+
+void CustomApertureSizeText(int32_t Document, std::string_view CustomText, int32_t ApertureIndex, bool Metric,
+                            bool Mils, std::string& Text) {
+    constexpr double kMilsToInternal = 10;
+    std::string text(CustomText.substr(0, kShortTextLimit));
+    double x = 0, y = 0;
+    CAMApi::CAMAPI_QueryDocumentData_GetCustomRect(Document, text.data(), ApertureIndex, &x, &y);
+    FormatSizePair(Metric, Mils, true, x, y, kMilsToInternal, Text);
 }
 
 void ApertureXYSize(const TApertureRecord& Record, double& X, double& Y, bool PoexPoinByExtent) {

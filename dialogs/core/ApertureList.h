@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace dialogs {
@@ -39,6 +40,11 @@ public:
 private:
     TCustomTextBuffer text;
 };
+
+// The size of a custom aperture's bounding box, which the engine answers in mils, as the
+// text "X:Y" in the display unit.
+void CustomApertureSizeText(int32_t Document, std::string_view CustomText, int32_t ApertureIndex, bool Metric,
+                            bool Mils, std::string& Text);
 
 // The size pair a record shows, chosen by its shape; X and Y stay as they are for Custom and
 // codes above Moire. PoexPoinByExtent takes the extents for Poex and Poin, as the editor does.

@@ -54,6 +54,8 @@ public:
     TBeamData(int32_t Document, int32_t Primitive);
 
     void SetBeam(int32_t Primitive) { this->Primitive = Primitive; }
+    // Whether the next reads also read the design-rule sizes.
+    void SetReadDRCSizes(bool Read) { WantDRCSizes = Read ? 1 : 0; }
     void Transfer(int32_t Direction);
 
     int32_t Document;

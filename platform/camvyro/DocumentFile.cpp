@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -141,6 +142,7 @@ public:
     void Done() const {
         if (Next != Fields.size()) throw TMalformed();
     }
+    size_t Remaining() const { return Fields.size() - Next; }
 
 private:
     template <class T> static void Parse(const std::string& field, T& value, int base) {
@@ -257,120 +259,157 @@ bool IsDocumentText(const std::string& text) {
 
 namespace {
 
-// Reads every record into a fresh document; throws TMalformed on a bad one.
-TEngineDocument ParseDocument(const std::string& text, std::vector<int64_t>& queryPositions,
-                              int64_t& outline) {
-    TEngineDocument d;
+struct TParsed {
+    TEngineDocument Document;
+    std::vector<int64_t> QueryPositions;
+    int64_t Outline = -1;
+    bool Ended = false;
+};
+
+TEnginePrimitive& LastPrimitive(TParsed& parsed) {
+    if (parsed.Document.Primitives.empty()) throw TMalformed();
+    return parsed.Document.Primitives.back();
+}
+
+// A record that numbers its item: the number first, then the item's fields.
+template <class Item, size_t Count, class Fields>
+void ReadNumbered(TLineReader& r, std::array<Item, Count>& items, int32_t first, Fields fields) {
+    int32_t n = 0;
+    r(n);
+    if (n < first || static_cast<size_t>(n) >= Count) throw TMalformed();
+    fields(r, items[static_cast<size_t>(n)]);
+    r.Done();
+}
+
+using TRecordReader = void (*)(TParsed&, TLineReader&);
+
+// One reader per record tag.
+const std::map<std::string, TRecordReader, std::less<>>& RecordReaders() {
+    static const std::map<std::string, TRecordReader, std::less<>> readers = {
+        {"END", [](TParsed& p, TLineReader& r) { r.Done(), p.Ended = true; }},
+        {"DOC", [](TParsed& p, TLineReader& r) { DocumentFields(r, p.Document), r.Done(); }},
+        {"SWITCH",
+         [](TParsed& p, TLineReader& r) {
+             std::string name;
+             int32_t value = 0;
+             r(name), r(value), r.Done();
+             p.Document.Switches[name] = value;
+         }},
+        {"LAYER",
+         [](TParsed& p, TLineReader& r) {
+             ReadNumbered(r, p.Document.Layers, 1, [](auto& v, auto& x) { LayerFields(v, x); });
+         }},
+        {"TOOL",
+         [](TParsed& p, TLineReader& r) {
+             ReadNumbered(r, p.Document.Tools, 1, [](auto& v, auto& x) { ToolFields(v, x); });
+         }},
+        {"APERTURE",
+         [](TParsed& p, TLineReader& r) {
+             int32_t n = 0;
+             r(n);
+             if (!p.Document.ValidAperture(n)) throw TMalformed();
+             ApertureFields(r, p.Document.Apertures[static_cast<size_t>(n)]), r.Done();
+         }},
+        {"PRIM",
+         [](TParsed& p, TLineReader& r) {
+             p.Document.Primitives.push_back(
+                 ReadRecord<TEnginePrimitive>(r, [](auto& v, auto& x) { PrimitiveFields(v, x); }));
+         }},
+        {"V",
+         [](TParsed& p, TLineReader& r) {
+             LastPrimitive(p).Path.push_back(
+                 ReadRecord<TEngineVertex>(r, [](auto& v, auto& x) { VertexFields(v, x); }));
+         }},
+        {"P",
+         [](TParsed& p, TLineReader& r) {
+             LastPrimitive(p).Points.push_back(
+                 ReadRecord<TEnginePoint>(r, [](auto& v, auto& x) { PointFields(v, x); }));
+         }},
+        {"DRC",
+         [](TParsed& p, TLineReader& r) {
+             TEnginePrimitive& primitive = LastPrimitive(p);
+             while (r.Remaining() > 0) primitive.DrcSizes.push_back(0), r(primitive.DrcSizes.back());
+         }},
+        {"OUTLINE", [](TParsed& p, TLineReader& r) { p.Outline = ReadValue<int64_t>(r); }},
+        {"QUERY", [](TParsed& p, TLineReader& r) { p.QueryPositions.push_back(ReadValue<int64_t>(r)); }},
+        {"BLOCK", [](TParsed& p, TLineReader& r) { p.Document.Blocks.push_back(ReadValue<std::string>(r)); }},
+        {"SR",
+         [](TParsed& p, TLineReader& r) { p.Document.StepRepeat.push_back(ReadValue<std::string>(r)); }},
+        {"STEP",
+         [](TParsed& p, TLineReader& r) {
+             p.Document.Steps.push_back(
+                 ReadRecord<TEngineStep>(r, [](auto& v, auto& x) { StepFields(v, x); }));
+         }},
+        {"INSERT",
+         [](TParsed& p, TLineReader& r) {
+             if (p.Document.Steps.empty()) throw TMalformed();
+             p.Document.Steps.back().Inserts.push_back(ReadValue<std::string>(r));
+         }},
+        {"NET", [](TParsed& p, TLineReader& r) { p.Document.Nets.push_back(ReadValue<std::string>(r)); }},
+        {"DRCERR",
+         [](TParsed& p, TLineReader& r) {
+             p.Document.DrcErrors.push_back(
+                 ReadRecord<TEngineDrcError>(r, [](auto& v, auto& x) { DrcErrorFields(v, x); }));
+         }},
+        {"INFO",
+         [](TParsed& p, TLineReader& r) {
+             p.Document.Info.push_back(
+                 ReadRecord<TEngineInfoLine>(r, [](auto& v, auto& x) { InfoFields(v, x); }));
+         }},
+        {"MACRO",
+         [](TParsed& p, TLineReader& r) {
+             p.Document.Macro.push_back(
+                 ReadRecord<TMacroElement>(r, [](auto& v, auto& x) { MacroFields(v, x); }));
+         }},
+    };
+    return readers;
+}
+
+// Reads every record after the header line; throws TMalformed on a bad one or a missing END.
+TParsed ParseDocument(const std::string& text) {
+    TParsed parsed;
     std::istringstream in(text);
     std::string line;
     std::getline(in, line);
-    bool ended = false;
     while (std::getline(in, line)) {
-        if (ended) throw TMalformed();
+        if (parsed.Ended) throw TMalformed();
         std::vector<std::string> fields = SplitTabs(line);
-        const std::string tag = fields.front();
+        auto reader = RecordReaders().find(fields.front());
+        if (reader == RecordReaders().end()) throw TMalformed();
         fields.erase(fields.begin());
         TLineReader r(std::move(fields));
-        const auto lastPrimitive = [&]() -> TEnginePrimitive& {
-            if (d.Primitives.empty()) throw TMalformed();
-            return d.Primitives.back();
-        };
-        if (tag == "END")
-            ended = true;
-        else if (tag == "DOC")
-            DocumentFields(r, d), r.Done();
-        else if (tag == "SWITCH") {
-            std::string name;
-            int32_t value = 0;
-            r(name), r(value), r.Done();
-            d.Switches[name] = value;
-        } else if (tag == "LAYER") {
-            int32_t n = 0;
-            r(n);
-            if (!d.ValidLayer(n)) throw TMalformed();
-            LayerFields(r, d.Layers[n]), r.Done();
-        } else if (tag == "APERTURE") {
-            int32_t n = 0;
-            r(n);
-            if (!d.ValidAperture(n)) throw TMalformed();
-            ApertureFields(r, d.Apertures[n]), r.Done();
-        } else if (tag == "TOOL") {
-            int32_t n = 0;
-            r(n);
-            if (!d.ValidTool(n)) throw TMalformed();
-            ToolFields(r, d.Tools[n]), r.Done();
-        } else if (tag == "PRIM")
-            d.Primitives.push_back(
-                ReadRecord<TEnginePrimitive>(r, [](auto& v, auto& x) { PrimitiveFields(v, x); }));
-        else if (tag == "V")
-            lastPrimitive().Path.push_back(
-                ReadRecord<TEngineVertex>(r, [](auto& v, auto& x) { VertexFields(v, x); }));
-        else if (tag == "P")
-            lastPrimitive().Points.push_back(
-                ReadRecord<TEnginePoint>(r, [](auto& v, auto& x) { PointFields(v, x); }));
-        else if (tag == "DRC") {
-            TEnginePrimitive& p = lastPrimitive();
-            for (size_t i = 0; i < SplitTabs(line).size() - 1; ++i) {
-                int32_t size = 0;
-                r(size);
-                p.DrcSizes.push_back(size);
-            }
-            r.Done();
-        } else if (tag == "OUTLINE")
-            outline = ReadValue<int64_t>(r);
-        else if (tag == "QUERY")
-            queryPositions.push_back(ReadValue<int64_t>(r));
-        else if (tag == "BLOCK")
-            d.Blocks.push_back(ReadValue<std::string>(r));
-        else if (tag == "SR")
-            d.StepRepeat.push_back(ReadValue<std::string>(r));
-        else if (tag == "STEP")
-            d.Steps.push_back(ReadRecord<TEngineStep>(r, [](auto& v, auto& x) { StepFields(v, x); }));
-        else if (tag == "INSERT") {
-            if (d.Steps.empty()) throw TMalformed();
-            d.Steps.back().Inserts.push_back(ReadValue<std::string>(r));
-        } else if (tag == "NET")
-            d.Nets.push_back(ReadValue<std::string>(r));
-        else if (tag == "DRCERR")
-            d.DrcErrors.push_back(
-                ReadRecord<TEngineDrcError>(r, [](auto& v, auto& x) { DrcErrorFields(v, x); }));
-        else if (tag == "INFO")
-            d.Info.push_back(ReadRecord<TEngineInfoLine>(r, [](auto& v, auto& x) { InfoFields(v, x); }));
-        else if (tag == "MACRO")
-            d.Macro.push_back(ReadRecord<TMacroElement>(r, [](auto& v, auto& x) { MacroFields(v, x); }));
-        else
-            throw TMalformed();
+        reader->second(parsed, r);
     }
-    if (!ended) throw TMalformed();
-    return d;
+    if (!parsed.Ended) throw TMalformed();
+    return parsed;
 }
 
 } // namespace
 
 bool ReadDocumentText(TEngine& engine, TEngineDocument& document, const std::string& text) {
     if (!IsDocumentText(text)) return false;
-    TEngineDocument parsed;
-    std::vector<int64_t> queryPositions;
-    int64_t outline = -1;
+    TParsed parsed;
     try {
-        parsed = ParseDocument(text, queryPositions, outline);
+        parsed = ParseDocument(text);
     } catch (const TMalformed&) {
         return false;
     }
-    std::vector<TEnginePrimitive> primitives = std::move(parsed.Primitives);
-    parsed.Primitives.clear();
-    parsed.Handle = document.Handle;
-    parsed.PluginDocument = document.PluginDocument;
-    parsed.FileName = document.FileName;
+    std::vector<TEnginePrimitive> primitives = std::move(parsed.Document.Primitives);
+    parsed.Document.Primitives.clear();
+    parsed.Document.Handle = document.Handle;
+    parsed.Document.PluginDocument = document.PluginDocument;
+    parsed.Document.FileName = document.FileName;
     engine.ClearPrimitives(document);
-    document = std::move(parsed);
+    document = std::move(parsed.Document);
     std::vector<int32_t> handles;
     for (TEnginePrimitive& p : primitives) handles.push_back(engine.AddPrimitive(document, std::move(p)));
     const auto handleAt = [&](int64_t position) {
-        return position >= 0 && static_cast<size_t>(position) < handles.size() ? handles[position] : 0;
+        return position >= 0 && static_cast<size_t>(position) < handles.size()
+                   ? handles[static_cast<size_t>(position)]
+                   : 0;
     };
-    document.OutlineHead = handleAt(outline);
-    for (int64_t position : queryPositions)
+    document.OutlineHead = handleAt(parsed.Outline);
+    for (int64_t position : parsed.QueryPositions)
         if (int32_t handle = handleAt(position)) document.QueryObjects.push_back(handle);
     return true;
 }

@@ -47,12 +47,13 @@ TCanvas::~TCanvas() {
     Release();
 }
 
-gdi::HDC TCanvas::Handle() const {
-    return DC_ ? DC_->Handle() : 0;
+gdi::HDC TCanvas::Handle() {
+    if (!DC_) return 0;
+    return Require(true, true, true).Handle();
 }
 
 void TCanvas::SetHandle(gdi::HDC handle) {
-    if (handle == Handle()) return;
+    if (DC_ && handle == DC_->Handle()) return;
     Release();
     DC_ = handle ? gdi::FindDC(handle) : nullptr;
     FontDirty_ = PenDirty_ = BrushDirty_ = true;

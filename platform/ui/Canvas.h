@@ -21,8 +21,9 @@ public:
     explicit TCanvas(gdi::DeviceContext& dc);
     ~TCanvas() override;
 
-    // The device context's handle, 0 when the canvas has none.
-    gdi::HDC Handle() const;
+    // The device context's handle, 0 when the canvas has none. Asking for it puts the
+    // canvas's font, pen and brush into the context first, as the platform's canvas does.
+    gdi::HDC Handle();
     // Draws into the context of that handle from now on (0 lets go).
     void SetHandle(gdi::HDC handle);
     gdi::DeviceContext* Context() const { return DC_; }

@@ -23,6 +23,7 @@ HWND HandleIfAny(TWinControl* control) {
 } // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+    SetComponentState(ComponentState() | csLoading);
     InitVisible(false);
     SetParentFont(false);
     SetBounds(0, 0, 320, 240);
@@ -35,6 +36,12 @@ TCustomForm::~TCustomForm() {
 
 std::string TCustomForm::Describe() const {
     return ClassName() + " " + Name() + " '" + Caption() + "'";
+}
+
+void TCustomForm::AfterConstruction() {
+    Loaded();
+    for (int32_t i = 0; i < ComponentCount(); ++i) Components(i)->Loaded();
+    if (OnCreate) OnCreate(this);
 }
 
 // --- modal loop ---
@@ -179,7 +186,7 @@ void TCustomForm::CenterOn(const TRect& area) {
 
 void TCustomForm::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    if (!Parent()) {
+    if (!Parent() && !ParentWindow()) {
         params.Style &= ~WS_CHILD;
         params.WndParent = Application->Handle();
     }
@@ -264,6 +271,7 @@ TRect TCustomForm::ClientRect() const {
 
 TPoint TCustomForm::ClientOrigin() const {
     TPoint origin = Parent() ? Parent()->ClientOrigin() : TPoint{};
+    if (!Parent() && ParentWindow()) win::ClientToScreen(ParentWindow(), &origin);
     return TPoint{origin.X + Left() + FrameWidth(), origin.Y + Top() + FrameWidth() + CaptionHeight()};
 }
 

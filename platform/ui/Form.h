@@ -26,6 +26,7 @@
 //   15-pixel caption. The client area is what the frame leaves.
 #include "platform/ui/WinControl.h"
 
+#include <memory>
 #include <string>
 
 namespace ui {
@@ -38,6 +39,11 @@ class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
+
+    // The second step of creation, once the whole form and the controls it declares are
+    // built: Loaded for the form, then for each component it owns in order, then OnCreate.
+    // CreateForm and CreateOwnedForm run it; a form made otherwise stays loading.
+    virtual void AfterConstruction();
 
     virtual TModalResult ShowModal();
     TModalResult ModalResult() const { return ModalResult_; }
@@ -86,6 +92,7 @@ public:
     // "TOptionsDlg OptionsDlg 'Options'", for messages and transcripts.
     std::string Describe() const;
 
+    TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
     TCloseEvent OnClose;
@@ -129,5 +136,19 @@ class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
 };
+
+// A form made in the platform's two steps, held by the caller.
+template <class T, class... A> std::unique_ptr<T> CreateForm(A&&... args) {
+    auto form = std::make_unique<T>(std::forward<A>(args)...);
+    form->AfterConstruction();
+    return form;
+}
+
+// A form made in two steps and held by its owner (the first argument of its constructor).
+template <class T, class... A> T* CreateOwnedForm(TComponent* owner, A&&... args) {
+    T* form = new T(owner, std::forward<A>(args)...); // held by the owner
+    form->AfterConstruction();
+    return form;
+}
 
 } // namespace ui

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ui {
 
@@ -105,13 +106,29 @@ std::unique_ptr<TMessageForm> CreateMessageDialog(const std::string& message, TM
     return form;
 }
 
+namespace {
+TMessageDialogHook& BeforeShow() {
+    static auto* hook = new TMessageDialogHook();
+    return *hook;
+}
+
+TModalResult ShowBox(TMessageForm& box) {
+    if (BeforeShow()) BeforeShow()(box);
+    return box.ShowModal();
+}
+} // namespace
+
+TMessageDialogHook SetMessageDialogHook(TMessageDialogHook hook) {
+    return std::exchange(BeforeShow(), std::move(hook));
+}
+
 TModalResult MessageDlgPos(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                            int32_t helpContext, int32_t x, int32_t y) {
     auto form = CreateMessageDialog(message, type, buttons);
     form->SetHelpContext(helpContext);
     if (x >= 0) form->SetLeft(x);
     if (y >= 0) form->SetTop(y);
-    return form->ShowModal();
+    return ShowBox(*form);
 }
 
 TModalResult MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
@@ -124,7 +141,7 @@ TModalResult MessageDlgCaption(const std::string& message, const std::string& ca
     auto form = CreateMessageDialog(message, type, buttons);
     form->SetCaption(caption);
     form->SetHelpContext(helpContext);
-    return form->ShowModal();
+    return ShowBox(*form);
 }
 
 void ShowMessage(const std::string& message) {

@@ -11,6 +11,7 @@
 // - Every box goes through the modal loop, so the user driver answers it like any form.
 #include "platform/ui/Form.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -77,5 +78,9 @@ TModalResult MessageDlgPos(const std::string& message, TMsgDlgType type, TMsgDlg
 TModalResult MessageDlgCaption(const std::string& message, const std::string& caption, TMsgDlgType type,
                                TMsgDlgButtons buttons, int32_t helpContext);
 void ShowMessage(const std::string& message);
+// Runs on every message box just before it is shown (a library may place it); answers the
+// previous one. Empty: none.
+using TMessageDialogHook = std::function<void(TMessageForm& box)>;
+TMessageDialogHook SetMessageDialogHook(TMessageDialogHook hook);
 
 } // namespace ui

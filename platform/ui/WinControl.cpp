@@ -70,7 +70,12 @@ void TWinControl::InsertControl(TControl* control) {
     control->ParentFontChanged();
     control->ParentColorChanged();
     Invalidate();
+    ControlChange(control, true);
+    for (TWinControl* c = this; c; c = c->Parent()) c->ControlListChange(control, true);
 }
+
+void TWinControl::ControlChange(TControl*, bool) {}
+void TWinControl::ControlListChange(TControl*, bool) {}
 
 void TWinControl::RemoveControl(TControl* control) {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {
@@ -85,6 +90,10 @@ void TWinControl::RemoveControl(TControl* control) {
     control->Parent_ = nullptr;
     if (control->Align_ != alNone) MarkAlignPending();
     Invalidate();
+    if (!Destroying()) {
+        ControlChange(control, false);
+        for (TWinControl* c = this; c; c = c->Parent()) c->ControlListChange(control, false);
+    }
 }
 
 void TWinControl::SetParent(TWinControl* parent) {
@@ -108,6 +117,18 @@ TWinControl* TWinControl::FindControl(HWND handle) {
     return it == WindowControls().end() ? nullptr : it->second;
 }
 
+void TWinControl::SetParentWindow(HWND window) {
+    if (Parent() || window == ParentWindow_) return;
+    if (ParentWindow_ && window && Handle_) {
+        ParentWindow_ = window;
+        win::SetParent(Handle_, window);
+        return;
+    }
+    DestroyHandle();
+    ParentWindow_ = window;
+    if (window && Visible()) CreateHandleTree();
+}
+
 void TWinControl::CreateParams(TCreateParams& params) {
     params.Caption = Text();
     params.X = Left();
@@ -119,6 +140,9 @@ void TWinControl::CreateParams(TCreateParams& params) {
     if (Parent()) {
         params.Style |= WS_CHILD;
         params.WndParent = Parent()->Handle();
+    } else if (ParentWindow_) {
+        params.Style |= WS_CHILD;
+        params.WndParent = ParentWindow_;
     }
     if (Visible()) params.Style |= WS_VISIBLE;
     if (!Enabled()) params.Style |= WS_DISABLED;

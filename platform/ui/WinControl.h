@@ -66,6 +66,12 @@ public:
         return control;
     }
 
+    // A window of the platform that is not a control of the class library can hold a control
+    // without a parent (a form docked in a host's window): between two such windows the window
+    // moves; to or from none it is destroyed (DestroyWnd) and made again when needed.
+    HWND ParentWindow() const { return ParentWindow_; }
+    void SetParentWindow(HWND window);
+
     HWND Handle();
     bool HandleAllocated() const { return Handle_ != 0; }
     void HandleNeeded() { (void)Handle(); }
@@ -133,6 +139,11 @@ protected:
     // Built-in behaviour of a key or character that no handler cleared.
     virtual void DefaultKeyDown(WORD key, TShiftState shift);
     virtual void DefaultKeyPress(char key);
+    // A control was inserted into (or removed from) this control's children.
+    virtual void ControlChange(TControl* control, bool inserting);
+    // A control was inserted into (or removed from) the children of this control or of any
+    // control inside it; told to the parent first, then to each control further out.
+    virtual void ControlListChange(TControl* control, bool inserting);
     // The child-key notice: true when this control (a parent of the focused one) used the key.
     virtual bool ChildKey(WORD key, TShiftState shift, TWinControl* from);
     // The WM_GETDLGCODE answer: which keys the control keeps from the dialog.
@@ -153,6 +164,7 @@ private:
     std::vector<TControl*> Controls_;
     std::vector<TWinControl*> TabList_;
     HWND Handle_ = 0;
+    HWND ParentWindow_ = 0;
     win::TWindowProcedure Procedure_;
     int32_t BorderWidth_ = 0;
     bool DoubleBuffered_ = false;

@@ -3,9 +3,16 @@
 #include "FakeServerModule.h"
 #include "host/HostClient.h"
 #include "host/ServerDocument.h"
+#include "platform/ui/Application.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ScratchFolders.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowProcedure.h"
+#include "platform/win/WindowStyles.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,4 +119,31 @@ TEST_F(ServerModule, ListsTheDocumentsItMakes) {
     EXPECT_STREQ(module->GetModuleName(), "TESTMOD");
     EXPECT_EQ(module->GetCapabilityFlag(), win::False);
     EXPECT_EQ(module->GetModuleViewCount(), 0);
+}
+
+TEST_F(ServerModule, IdlePostsToTheApplicationWindowOnlyWhileMessagesWait) {
+    auto module = win::CreateInterfaced<TTestModule>(Client.get(), "TESTMOD");
+    win::HWND application = ui::Application->Handle();
+    std::vector<win::UINT> seen;
+    win::WNDPROC original = win::GetWindowLongPtr(application, win::GWLP_WNDPROC);
+    win::TWindowProcedure recorder([&](win::HWND hwnd, win::UINT message, win::WPARAM w, win::LPARAM l) {
+        seen.push_back(message);
+        return win::CallWindowProc(original, hwnd, message, w, l);
+    });
+    win::SetWindowLongPtr(application, win::GWLP_WNDPROC, recorder.Proc());
+    int idled = 0;
+    ui::Application->OnIdle = [&](ui::TObject*, bool& done) {
+        ++idled;
+        done = true;
+    };
+
+    module->ApplicationIdle();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), win::WM_USER), 0);
+    win::PostMessage(application, win::WM_NULL, 0, 0);
+    module->ApplicationIdle();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), win::WM_USER), 1);
+    EXPECT_EQ(idled, 2);
+
+    ui::Application->OnIdle = nullptr;
+    win::SetWindowLongPtr(application, win::GWLP_WNDPROC, original);
 }

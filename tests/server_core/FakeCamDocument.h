@@ -100,12 +100,16 @@ public:
     win::HWND GetWindowHandle() override { return 0; }
     void Hide() override {}
     void SetBounds(int32_t, int32_t, int32_t, int32_t) override {}
-    void SetFocus() override {}
+    void SetFocus() override { Note("focus"); }
     void Show() override {}
     win::BOOL GetIsPanel() override { return win::False; }
     const char* GetViewName() override { return "View"; }
     const char* GetKind() override { return "PLOTWISE"; }
-    void ReceiveNotification(host::INotification*) override {}
+    void ReceiveNotification(host::INotification* notification) override {
+        win::TInterfacePtr<host::INotification> held(notification);
+        if (auto view = held.Query<host::IViewNotification_NoParameter>())
+            Note("notification " + std::to_string(view->GetCode()));
+    }
     void GetOwnerDocument(host::IServerDocument** document) override {
         *document = win::TInterfacePtr<host::IServerDocument>(Owner_.get()).Detach();
     }
@@ -113,6 +117,26 @@ public:
     // The view as the platform passes it to a launch.
     win::IUnknown* AsContext() { return static_cast<host::IServerDocumentView*>(this); }
 
+    // Where the view notes its focus and notifications, with its name in front.
+    std::vector<std::string>* Log = nullptr;
+    std::string Name = "view";
+
 private:
+    void Note(const std::string& event) {
+        if (Log) Log->push_back(Name + " " + event);
+    }
     win::TInterfacePtr<host::IServerDocument> Owner_;
+};
+
+// A view that answers the engine handles as the editor view does.
+class TFakeEditorView : public win::TImplementing<TFakeDocumentView, IPlotwiseEditorView> {
+public:
+    TFakeEditorView(int32_t window, int32_t document, int32_t view)
+        : TImplementing(nullptr), Window_(window), Document_(document), View_(view) {}
+    int32_t EngineWindowHandle() override { return Window_; }
+    int32_t EngineDocumentHandle() override { return Document_; }
+    int32_t EngineViewHandle() override { return View_; }
+
+private:
+    int32_t Window_, Document_, View_;
 };

@@ -24,6 +24,7 @@ struct TScriptedCall {
 struct TEngineScript {
     std::map<std::string, int32_t> Answers;
     std::vector<TScriptedCall> Calls;
+    std::vector<std::string> FileNames;              // as FileLoad and FileSave received them
     std::function<void(const std::string&)> OnEntry; // runs inside each void entry
 };
 
@@ -50,6 +51,22 @@ template <TEntryName name> void ScriptedModeQuery(int32_t document, int32_t* mod
     Script().Calls.push_back({name.Text, document});
     auto it = Script().Answers.find(name.Text);
     if (it != Script().Answers.end()) *mode = it->second;
+}
+
+// FileLoad (name, mode) and FileSave (name, mode, window): the call notes the mode as its handle.
+inline int32_t ScriptedFileLoad(char* fileName, int32_t mode) {
+    Script().FileNames.push_back(fileName);
+    return ScriptedAnswer<"FileLoad", int32_t>(mode);
+}
+inline int32_t ScriptedFileSave(char* fileName, int32_t mode, int32_t window) {
+    Script().FileNames.push_back(fileName);
+    Script().Calls.push_back({"FileSave window", window});
+    return ScriptedAnswer<"FileSave", int32_t>(mode);
+}
+
+inline void ScriptedAssignDocument(int32_t document, int32_t pluginDocument) {
+    Script().Calls.push_back({"CAMAPI_AssignDocumentHandle", document});
+    Script().Calls.push_back({"plug-in document", pluginDocument});
 }
 
 #define SCRIPTED_QUERY(name)                                                                                 \
@@ -85,6 +102,9 @@ inline std::map<std::string, void*> ScriptedExports() {
         SCRIPTED_QUERY(CAMAPI_CountValidLayers),
         {"CAMAPI_QueryDocumentData_EditorMode",
          reinterpret_cast<void*>(&ScriptedModeQuery<"CAMAPI_QueryDocumentData_EditorMode">)},
+        {"FileLoad", reinterpret_cast<void*>(&ScriptedFileLoad)},
+        {"FileSave", reinterpret_cast<void*>(&ScriptedFileSave)},
+        {"CAMAPI_AssignDocumentHandle", reinterpret_cast<void*>(&ScriptedAssignDocument)},
         SCRIPTED_ENTRY(My_ID_TOOLS_NETLISTCOMPARISON),
         SCRIPTED_ENTRY(My_ID_TOOLS_NETLISTEX),
         SCRIPTED_ENTRY(My_ID_TOOLS_NETLISTRENAMENETS),

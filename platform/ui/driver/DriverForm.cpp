@@ -63,8 +63,12 @@ LRESULT Send(TControl& control, UINT msg, WPARAM wParam, LPARAM lParam) {
     return control.Perform(msg, wParam, lParam);
 }
 
-LPARAM Centre(const TControl& control) {
-    return MAKELPARAM(control.Width() / 2, control.Height() / 2);
+// The mouse comes over the control at its centre, as a user moves it there before pressing.
+LPARAM Centre(TControl& control) {
+    control.MouseArrives();
+    LPARAM at = MAKELPARAM(control.Width() / 2, control.Height() / 2);
+    Send(control, WM_MOUSEMOVE, 0, at);
+    return at;
 }
 
 TControl* FindByCaption(const TWinControl& parent, std::string_view caption) {
@@ -107,6 +111,8 @@ void Form::Act(const std::string& description, const std::function<void()>& acti
     if (Closed_) Driver_.Fail("Cannot " + description + ": " + Form_.Describe() + " is closed");
     Driver_.Record(description);
     Driver_.ClosePopup();
+    // A user acts on the form in front: one that is shown but not active comes forward first.
+    if (Form_.Visible() && !Form_.Active()) Screen->FormShown(&Form_);
     Application->Dispatch(&Form_, action);
     AfterInput();
 }
@@ -159,6 +165,14 @@ void Form::type(std::string_view name, std::string_view text) {
     }
 }
 
+void Form::hover(std::string_view name) {
+    TControl& c = find(name);
+    if (!c.Showing())
+        Driver_.Fail("Cannot hover over '" + std::string(name) + "' on " + Form_.Describe() +
+                     ": it is hidden");
+    Act("hover " + std::string(name), [&] { Centre(c); });
+}
+
 void Form::click(std::string_view name) {
     TControl& c = Usable(name, "click");
     Act("click " + std::string(name), [&] {
@@ -198,12 +212,64 @@ void Form::rightClick(std::string_view name) {
 void Form::drag(std::string_view name, int32_t dx, int32_t dy) {
     TControl& c = Usable(name, "drag");
     Act("drag " + std::string(name) + " " + std::to_string(dx) + " " + std::to_string(dy), [&] {
+        c.MouseArrives();
         int32_t x = c.Width() / 2, y = c.Height() / 2;
         win::SetKeyDown(VK_LBUTTON, true);
         Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + dx, y + dy));
         win::SetKeyDown(VK_LBUTTON, false);
         Send(c, WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y + dy));
+    });
+}
+
+namespace {
+
+std::string PointText(TPoint p) {
+    return std::to_string(p.X) + "," + std::to_string(p.Y);
+}
+
+WPARAM MouseKeys(TShiftState shift) {
+    return ((shift & ssShift) ? MK_SHIFT : 0) | ((shift & ssCtrl) ? MK_CONTROL : 0);
+}
+
+} // namespace
+
+void Form::clickAt(std::string_view name, TPoint at, TShiftState shift, TMouseButton button) {
+    TControl& c = Usable(name, "click");
+    bool right = button == mbRight;
+    Act(std::string(right ? "right-click " : "click ") + std::string(name) + " at " + PointText(at), [&] {
+        HeldModifiers held(shift);
+        int32_t key = right ? VK_RBUTTON : VK_LBUTTON;
+        win::SetKeyDown(key, true);
+        Send(c, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, (right ? MK_RBUTTON : MK_LBUTTON) | MouseKeys(shift),
+             MAKELPARAM(at.X, at.Y));
+        win::SetKeyDown(key, false);
+        Send(c, right ? WM_RBUTTONUP : WM_LBUTTONUP, MouseKeys(shift), MAKELPARAM(at.X, at.Y));
+    });
+}
+
+void Form::doubleClickAt(std::string_view name, TPoint at) {
+    TControl& c = Usable(name, "double-click");
+    Act("double-click " + std::string(name) + " at " + PointText(at), [&] {
+        LPARAM point = MAKELPARAM(at.X, at.Y);
+        bool doubles = (c.ControlStyle() & csDoubleClicks) != 0;
+        for (UINT press : {UINT(WM_LBUTTONDOWN), UINT(doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)}) {
+            win::SetKeyDown(VK_LBUTTON, true);
+            Send(c, press, MK_LBUTTON, point);
+            win::SetKeyDown(VK_LBUTTON, false);
+            Send(c, WM_LBUTTONUP, 0, point);
+        }
+    });
+}
+
+void Form::dragBetween(std::string_view name, TPoint from, TPoint to) {
+    TControl& c = Usable(name, "drag");
+    Act("drag " + std::string(name) + " from " + PointText(from) + " to " + PointText(to), [&] {
+        win::SetKeyDown(VK_LBUTTON, true);
+        Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.X, from.Y));
+        Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.X, to.Y));
+        win::SetKeyDown(VK_LBUTTON, false);
+        Send(c, WM_LBUTTONUP, 0, MAKELPARAM(to.X, to.Y));
     });
 }
 

@@ -9,9 +9,13 @@
 // - click, doubleClick and rightClick press the mouse at the control's centre; select picks
 //   an item by its text; press sends a key ("Enter", "Ctrl+Del", "F5") to the focused
 //   control; drag presses, moves and releases the mouse.
+// - clickAt and dragBetween do the same at given client points of the control, with the keys
+//   of a shift state held (the component packs' hit tests tell where a node or cell lies).
 // - ok and cancel click the first visible button with that modal result (or named or
 //   captioned "OK" / "Cancel"); enter and escape press those keys; closeBox is the
 //   window's close box.
+// - A form that is shown but not active is brought forward before a step, as a user's
+//   click on it would.
 // - After every step the modal loop checks the form's ModalResult; once the form has
 //   closed, any further step fails.
 #include "platform/ui/Form.h"
@@ -45,9 +49,14 @@ public:
     void rightClick(std::string_view control);
     void select(std::string_view control, std::string_view item);
     void focus(std::string_view control);
+    // Moves the mouse over the control (every press does so first).
+    void hover(std::string_view control);
     void press(std::string_view key);
     void press(WORD key, TShiftState shift = 0);
     void drag(std::string_view control, int32_t dx, int32_t dy);
+    void clickAt(std::string_view control, TPoint at, TShiftState shift = 0, TMouseButton button = mbLeft);
+    void doubleClickAt(std::string_view control, TPoint at);
+    void dragBetween(std::string_view control, TPoint from, TPoint to);
     void chooseMenu(std::string_view path);
     void ok();
     void cancel();

@@ -3,66 +3,6 @@
 #include <algorithm>
 
 namespace ui::packs {
-namespace {
-
-char FoldAscii(char c) {
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-// "*" and "?" wildcards; the greedy walk with one back-up point is linear in practice and
-// never recursive, whatever the pattern.
-bool WildcardMatch(std::string_view text, std::string_view pattern) {
-    size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(text[t]))) {
-            ++t;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            starP = p++;
-            starT = t;
-        } else if (starP != std::string_view::npos) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
-
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-} // namespace
-
-bool MatchesFilterCondition(const std::string& text, const std::string& condition) {
-    std::string_view rest = condition;
-    for (;;) {
-        size_t end = rest.find(';');
-        if (WildcardMatch(text, rest.substr(0, end))) return true;
-        if (end == std::string_view::npos) return false;
-        rest.remove_prefix(end + 1);
-    }
-}
-
-std::string MixedCaseText(const std::string& text) {
-    std::string result = text;
-    bool wordStart = true;
-    for (char& c : result) {
-        if (!IsWordChar(c)) {
-            wordStart = true;
-            continue;
-        }
-        if (wordStart)
-            c = FoldAscii(c);
-        else if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-        wordStart = false;
-    }
-    return result;
-}
 
 TStringGridModel::TStringGridModel() {
     SetRowCount(5);
@@ -73,7 +13,7 @@ void TStringGridModel::SetColCount(int32_t count) {
     for (TRow& row : Rows_) row.resize(size_t(ColCount_));
     FixedCols_ = std::min(FixedCols_, ColCount_ - 1);
     ClampCurrent();
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetRowCount(int32_t count) {
@@ -84,7 +24,7 @@ void TStringGridModel::SetRowCount(int32_t count) {
     for (int32_t i = 0; i < count; ++i) Shown_[size_t(i)] = i;
     FixedRows_ = std::min(FixedRows_, count - 1);
     ClampCurrent();
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetFixedRows(int32_t count) {
@@ -118,7 +58,7 @@ const std::string& TStringGridModel::Cells(int32_t col, int32_t row) const {
 void TStringGridModel::SetCells(int32_t col, int32_t row, std::string text) {
     if (TCell* cell = Cell(col, row)) {
         cell->Text = std::move(text);
-        Invalidate();
+        Changed();
     }
 }
 
@@ -136,17 +76,17 @@ void TStringGridModel::RemoveRow(int32_t row) {
     }
     FixedRows_ = std::min(FixedRows_, RowCount() - 1);
     ClampCurrent();
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetCellColor(int32_t col, int32_t row, win::COLORREF color) {
     if (TCell* cell = Cell(col, row)) cell->Color = color;
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetCellAlignment(int32_t col, int32_t row, TGridCellAlignment alignment) {
     if (TCell* cell = Cell(col, row)) cell->Alignment = alignment;
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetCellHint(int32_t col, int32_t row, std::string hint) {
@@ -178,13 +118,13 @@ void TStringGridModel::AddCheckBox(int32_t col, int32_t row, bool checked) {
     if (TCell* cell = Cell(col, row)) {
         cell->HasCheckBox = true;
         cell->Checked = checked;
-        Invalidate();
+        Changed();
     }
 }
 
 void TStringGridModel::RemoveCheckBox(int32_t col, int32_t row) {
     if (TCell* cell = Cell(col, row)) cell->HasCheckBox = cell->Checked = false;
-    Invalidate();
+    Changed();
 }
 
 bool TStringGridModel::HasCheckBox(int32_t col, int32_t row) const {
@@ -203,14 +143,14 @@ void TStringGridModel::SetCheckBoxState(int32_t col, int32_t row, bool checked) 
     TCell* cell = Cell(col, row);
     if (!cell || !cell->HasCheckBox) return;
     cell->Checked = checked;
-    Invalidate();
+    Changed();
 }
 
 bool TStringGridModel::ToggleCheckBox(int32_t col, int32_t row) {
     TCell* cell = Cell(col, row);
     if (!cell || !cell->HasCheckBox) return false;
     cell->Checked = !cell->Checked;
-    Invalidate();
+    Changed();
     if (OnCheckBoxClick) OnCheckBoxClick(col, row, cell->Checked);
     return true;
 }
@@ -238,7 +178,7 @@ bool TStringGridModel::MoveTo(int32_t col, int32_t row, bool extend) {
         Selection_ = {col, row, col, row};
     }
     ScrollInView(col, row);
-    Invalidate();
+    Changed();
     return true;
 }
 
@@ -251,7 +191,7 @@ bool TStringGridModel::MoveToNextCell() {
 void TStringGridModel::SetTopRow(int32_t row) {
     int32_t last = std::max(FixedRows_, RowCount() - VisibleRows_);
     TopRow_ = std::clamp(row, FixedRows_, last);
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::SetVisibleCells(int32_t cols, int32_t rows) {
@@ -334,7 +274,7 @@ void TStringGridModel::ApplyFilter() {
     }
     FilterActive_ = true;
     ClampCurrent();
-    Invalidate();
+    Changed();
 }
 
 void TStringGridModel::RemoveFilter() {
@@ -342,7 +282,7 @@ void TStringGridModel::RemoveFilter() {
     for (size_t i = 0; i < Rows_.size(); ++i) Shown_[i] = int32_t(i);
     FilterActive_ = false;
     ClampCurrent();
-    Invalidate();
+    Changed();
 }
 
 int32_t TStringGridModel::RealRowIndex(int32_t row) const {
@@ -359,7 +299,7 @@ void TStringGridModel::SetColWidths(int32_t col, int32_t width) {
     if (col < 0) return;
     if (size_t(col) >= ColWidths_.size()) ColWidths_.resize(size_t(col) + 1, -1);
     ColWidths_[size_t(col)] = std::max(0, width);
-    Invalidate();
+    Changed();
 }
 
 int32_t TStringGridModel::RowHeights(int32_t row) const {
@@ -372,7 +312,7 @@ void TStringGridModel::SetRowHeights(int32_t row, int32_t height) {
     if (row < 0) return;
     if (size_t(row) >= RowHeights_.size()) RowHeights_.resize(size_t(row) + 1, -1);
     RowHeights_[size_t(row)] = std::max(0, height);
-    Invalidate();
+    Changed();
 }
 
 win::TRect TStringGridModel::CellRect(int32_t col, int32_t row) const {
@@ -414,7 +354,7 @@ void TStringGridModel::ClampCurrent() {
     LeftCol_ = std::clamp(LeftCol_, FixedCols_, ColCount_ - 1);
 }
 
-void TStringGridModel::Invalidate() {
+void TStringGridModel::Changed() {
     if (OnInvalidate) OnInvalidate();
 }
 

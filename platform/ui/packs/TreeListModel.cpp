@@ -1,5 +1,6 @@
 #include "platform/ui/packs/TreeListModel.h"
 
+#include "platform/win/AsciiCase.h"
 #include "platform/win/VirtualKeys.h"
 
 #include <algorithm>
@@ -7,14 +8,10 @@
 namespace ui::packs {
 namespace {
 
-char FoldAscii(char c) {
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 bool StartsWithFolded(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        if (FoldAscii(text[i]) != FoldAscii(prefix[i])) return false;
+        if (win::LowerAscii(text[i]) != win::LowerAscii(prefix[i])) return false;
     }
     return true;
 }
@@ -40,12 +37,12 @@ TdxTreeListColumn& TdxTreeListModel::CreateColumn() {
 
 void TdxTreeListModel::SetColumnCaption(int32_t column, std::string caption) {
     Columns_.at(size_t(column)).Caption = std::move(caption);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetColumnWidth(int32_t column, int32_t width) {
     Columns_.at(size_t(column)).Width = std::max(0, width);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetOptions(TdxTreeListOptions options) {
@@ -59,7 +56,7 @@ void TdxTreeListModel::SetOptions(TdxTreeListOptions options) {
         SetSelected(keep, true);
     }
     RowsValid_ = false;
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetOption(TdxTreeListOptions option, bool on) {
@@ -90,7 +87,7 @@ void TdxTreeListModel::ClearNodes() {
     TopIndex_ = 0;
     SearchText_.clear();
     OrderChanged();
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::DeleteSelection() {
@@ -128,7 +125,7 @@ void TdxTreeListModel::DeleteNodes(const std::vector<TdxTreeListNode*>& nodes) {
     }
     OrderChanged();
     SetTopIndex(TopIndex_);
-    Invalidate();
+    Changed();
 }
 
 int32_t TdxTreeListModel::RowCount() const {
@@ -157,7 +154,7 @@ void TdxTreeListModel::SetTopIndex(int32_t index) {
     index = std::clamp(index, 0, last);
     if (index == TopIndex_) return;
     TopIndex_ = index;
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetTopVisibleNode(TdxTreeListNode* node) {
@@ -187,7 +184,7 @@ void TdxTreeListModel::SetFocusedNode(TdxTreeListNode* node) {
     TdxTreeListNode* old = Focused_;
     Focused_ = node;
     if (OnChangeNode) OnChangeNode(old, node);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::SetSelected(TdxTreeListNode* node, bool selected) {
@@ -198,16 +195,16 @@ void TdxTreeListModel::SetSelected(TdxTreeListNode* node, bool selected) {
         Selection_.push_back(node);
     else
         std::erase(Selection_, node);
-    Invalidate();
+    Changed();
 }
 
 void TdxTreeListModel::ClearSelection() {
     for (TdxTreeListNode* node : Selection_) node->Selected_ = false;
     Selection_.clear();
-    Invalidate();
+    Changed();
 }
 
-void TdxTreeListModel::UserSelect(TdxTreeListNode* node, bool shift, bool ctrl) {
+void TdxTreeListModel::SelectNode(TdxTreeListNode* node, bool shift, bool ctrl) {
     if (node == nullptr) return;
     bool multi = HasOption(toMultiSelect);
     if (multi && shift) {
@@ -244,51 +241,7 @@ void TdxTreeListModel::SelectRange(TdxTreeListNode* anchor, TdxTreeListNode* tar
 
 void TdxTreeListModel::EndUpdate() {
     if (UpdateCount_ == 0) return;
-    if (--UpdateCount_ == 0) Invalidate();
-}
-
-void TdxTreeListModel::SetColumnSort(int32_t column, TdxTreeListColumnSort direction, bool add) {
-    if (column < 0 || column >= ColumnCount()) return;
-    if (!add || !HasOption(toMultiSort)) {
-        for (int32_t other : SortOrder_) Columns_[size_t(other)].Sorted = csNone;
-        SortOrder_.clear();
-    }
-    std::erase(SortOrder_, column);
-    Columns_[size_t(column)].Sorted = direction;
-    if (direction != csNone) SortOrder_.push_back(column);
-    if (AutoSorting()) RequestFullSort();
-    Invalidate();
-}
-
-void TdxTreeListModel::ApplySort() {
-    if (SortOrder_.empty()) return;
-    RequestFullSort();
-    EnsureSorted();
-}
-
-void TdxTreeListModel::HeaderClick(int32_t column, bool shift) {
-    if (!HasOption(toHeaderSort) || !HasOption(toAutoSort) || column < 0 || column >= ColumnCount()) return;
-    TdxTreeListColumnSort next = Columns_[size_t(column)].Sorted == csUp ? csDown : csUp;
-    SetColumnSort(column, next, shift);
-}
-
-void TdxTreeListModel::EnsureSorted() const {
-    if (FullSortPending_) {
-        FullSortPending_ = false;
-        for (TdxTreeListNode* parent : SortQueue_) parent->SortQueued_ = false;
-        SortQueue_.clear();
-        SortAll(Root_);
-        OrderChanged();
-        return;
-    }
-    if (SortQueue_.empty()) return;
-    std::vector<TdxTreeListNode*> queue;
-    queue.swap(SortQueue_);
-    for (TdxTreeListNode* parent : queue) {
-        parent->SortQueued_ = false;
-        SortChildren(*parent, parent->SortedCount_);
-    }
-    OrderChanged();
+    if (--UpdateCount_ == 0) Changed();
 }
 
 bool TdxTreeListModel::NavigateKey(uint16_t key, bool shift, bool ctrl) {
@@ -325,7 +278,7 @@ bool TdxTreeListModel::NavigateKey(uint16_t key, bool shift, bool ctrl) {
         SetFocusedNode(node);
         MakeVisible(node);
     } else {
-        UserSelect(node, shift, false);
+        SelectNode(node, shift, false);
     }
     return true;
 }
@@ -339,70 +292,12 @@ bool TdxTreeListModel::SearchChar(char c) {
         TdxTreeListNode* node = Rows((start + i) % rows);
         if (!StartsWithFolded(node->Strings(0), text)) continue;
         Searching_ = true;
-        UserSelect(node, false, false);
+        SelectNode(node, false, false);
         Searching_ = false;
         SearchText_ = text;
         return true;
     }
     return false;
-}
-
-void TdxTreeListModel::NodeAppended(TdxTreeListNode* parent) {
-    if (AutoSorting()) QueueSort(parent, parent->Children_.size() - 1);
-    OrderChanged();
-    Invalidate();
-}
-
-void TdxTreeListModel::NodeTextChanged(TdxTreeListNode* node, int32_t column) {
-    if (!AutoSorting() || std::find(SortOrder_.begin(), SortOrder_.end(), column) == SortOrder_.end()) {
-        Invalidate();
-        return;
-    }
-    // A node in a parent's unsorted tail is put into place with that tail anyway.
-    TdxTreeListNode* parent = node->Parent_;
-    bool inTail = parent->SortQueued_ && size_t(node->Index_) >= parent->SortedCount_;
-    if (!inTail) QueueSort(parent, 0);
-    Invalidate();
-}
-
-void TdxTreeListModel::QueueSort(TdxTreeListNode* parent, size_t sortedCount) const {
-    if (FullSortPending_) return;
-    if (parent->SortQueued_) {
-        parent->SortedCount_ = std::min(parent->SortedCount_, sortedCount);
-        return;
-    }
-    parent->SortQueued_ = true;
-    parent->SortedCount_ = sortedCount;
-    SortQueue_.push_back(parent);
-}
-
-void TdxTreeListModel::RequestFullSort() {
-    FullSortPending_ = true;
-    OrderChanged();
-}
-
-void TdxTreeListModel::SortChildren(TdxTreeListNode& parent, size_t sortedCount) const {
-    auto& children = parent.Children_;
-    if (children.size() < 2 || SortOrder_.empty() || sortedCount >= children.size()) return;
-    std::vector<TdxSortColumn> columns;
-    for (int32_t column : SortOrder_) columns.push_back({column, Columns_[size_t(column)].Sorted == csDown});
-    std::vector<TdxTreeListNode*> nodes;
-    nodes.reserve(children.size());
-    for (auto& child : children) nodes.push_back(child.get());
-    SortNodes(nodes, sortedCount, columns, OnCompare ? OnCompare : DefaultSortCompare());
-    // Index_ still holds each node's place before the sort.
-    std::vector<std::unique_ptr<TdxTreeListNode>> ordered(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) ordered[i] = std::move(children[size_t(nodes[i]->Index_)]);
-    children.swap(ordered);
-    parent.Renumber(0);
-    parent.SortedCount_ = children.size();
-}
-
-void TdxTreeListModel::SortAll(TdxTreeListNode& parent) const {
-    SortChildren(parent, 0);
-    for (auto& child : parent.Children_) {
-        if (child->HasChildren()) SortAll(*child);
-    }
 }
 
 void TdxTreeListModel::OrderChanged() const {
@@ -454,7 +349,7 @@ bool TdxTreeListModel::ChangeExpanded(TdxTreeListNode* node, bool expanded) {
     RowsValid_ = false;
     if (!expanded && node->IsParentOf(Focused_)) SetFocusedNode(node);
     SetTopIndex(TopIndex_);
-    Invalidate();
+    Changed();
     return true;
 }
 
@@ -475,10 +370,10 @@ void TdxTreeListModel::Move(TdxTreeListNode* node, TdxTreeListNode* destination,
     newParent->Renumber(0);
     if (AutoSorting()) QueueSort(newParent, 0);
     OrderChanged();
-    Invalidate();
+    Changed();
 }
 
-void TdxTreeListModel::Invalidate() {
+void TdxTreeListModel::Changed() {
     if (UpdateCount_ == 0 && OnInvalidate) OnInvalidate();
 }
 

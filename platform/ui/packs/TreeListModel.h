@@ -73,6 +73,8 @@ public:
 
     // Nodes.
     TdxTreeListNode* Add();
+    // A new node just before the given one, among its siblings.
+    TdxTreeListNode* Insert(TdxTreeListNode* before);
     int32_t Count() const { return Root_.Count(); }
     TdxTreeListNode* Items(int32_t index) const { return Root_.Items(index); }
     TdxTreeListNode* TopNode() const { return Root_.GetFirstChild(); }
@@ -104,7 +106,7 @@ public:
     void SetSelected(TdxTreeListNode* node, bool selected);
     void ClearSelection();
     // What a click (or a key) on a row does to focus and selection, with the keys held.
-    void UserSelect(TdxTreeListNode* node, bool shift, bool ctrl);
+    void SelectNode(TdxTreeListNode* node, bool shift, bool ctrl);
 
     // Bulk update: no repaint until the last EndUpdate.
     void BeginUpdate() { ++UpdateCount_; }
@@ -170,7 +172,7 @@ private:
     bool ChangeExpanded(TdxTreeListNode* node, bool expanded);
     void Move(TdxTreeListNode* node, TdxTreeListNode* destination, TdxNodeAttachMode mode);
     void SelectRange(TdxTreeListNode* anchor, TdxTreeListNode* target);
-    void Invalidate();
+    void Changed();
 };
 
 } // namespace ui::packs

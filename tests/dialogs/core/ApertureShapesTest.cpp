@@ -1,6 +1,8 @@
 // Shape names and codes, the parameter block of D-code creation and the undoable deletion.
 #include "dialogs/core/ApertureShapes.h"
 #include "FakeEngine.h"
+#include "dialogs/core/controls/AperturePreviewSetup.h"
+#include "platform/ui/Form.h"
 #include "server/CAMApi.h"
 
 using namespace dialogs;
@@ -98,4 +100,16 @@ TEST_F(MakeDCodeTest, DeletingAPrimitiveIsOneUndoableStep) {
     EXPECT_EQ(Document().Primitives.size(), 1u);
     EXPECT_EQ(StandInCount("CAMAPI_QueryDocumentData_AddBeamTail"), 0);
     EXPECT_EQ(StandInCount("CAMAPI_QueryDocumentData_UndoMode"), 0);
+}
+
+TEST(ApertureShapes, APreviewStartsBlackWithRedToDrawWith) {
+    ui::TForm form(nullptr);
+    auto* image = form.add<ui::TImage>("Image", {0, 0, 20, 10});
+    image->Canvas().Pen().SetStyle(ui::psDot);
+    PrepareAperturePreview(*image);
+    const gdi::Raster& raster = *image->Picture().Raster();
+    EXPECT_EQ(raster.CountPixels(win::Rect(0, 0, 20, 10), 0x000000u), 200);
+    EXPECT_EQ(image->Canvas().Brush().Color(), ui::clRed);
+    EXPECT_EQ(image->Canvas().Pen().Color(), ui::clRed);
+    EXPECT_EQ(image->Canvas().Pen().Style(), ui::psSolid);
 }

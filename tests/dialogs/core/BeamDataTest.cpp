@@ -146,7 +146,7 @@ TEST_F(BeamDataTest, ExtrasAreReadOnlyOnAReadAndSizesOnlyWhenWanted) {
     beam.Transfer(kEngineFills);
     EXPECT_TRUE(beam.DRCSizes.empty());
     EXPECT_EQ(StandInCount("CAMAPI_QueryBeamData_DRCSize"), 0);
-    beam.WantDRCSizes = 1;
+    beam.SetReadDRCSizes(true);
     beam.Transfer(kEngineFills);
     EXPECT_EQ(beam.DRCSizeCount, 3);
     EXPECT_EQ(beam.DRCSizes, (std::vector<int32_t>{50, 60, 70}));

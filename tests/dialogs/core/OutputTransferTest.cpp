@@ -38,6 +38,9 @@ TEST_F(OutputTransferTest, StringListsExchangeFromOneAndNewListsFromZero) {
     EXPECT_EQ(Entry(fresh, 0), "a");
     EXPECT_EQ(Entry(fresh, 1), "b");
     EXPECT_EQ(Fake().Count("QueryNewStringsList"), 2);
+    fresh.List.Items[0].Assign("first");
+    fresh.Transfer(kEngineWrites);
+    EXPECT_EQ(Fake().NewLists[4], (std::vector<std::string>{"first", "b"}));
 }
 
 TEST_F(OutputTransferTest, AnEmptyEngineListHoldsOneEntryAndExchangesNone) {

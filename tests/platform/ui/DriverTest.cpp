@@ -232,3 +232,23 @@ TEST(Driver, FileDialogsAreAnswered) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace ui;
+
+TEST(Driver, ActingOnAFormBehindBringsItForward) {
+    TUserDriver driver;
+    TForm back(nullptr), front(nullptr);
+    auto* edit = back.add<TEdit>("Edit1", {0, 0, 80, 21});
+    front.add<TEdit>("Edit1", {0, 0, 80, 21});
+    back.Show();
+    front.Show();
+    driver.on(back).type("Edit1", "abc");
+    EXPECT_EQ(edit->Text(), "abc");
+    EXPECT_TRUE(back.Active());
+    front.Hide();
+    back.Hide();
+}
+
+} // namespace

@@ -4,7 +4,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RadioButton.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/driver/UserDriver.h"
+#include "platform/win/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,82 @@ TEST(EventRules, ModalResultIsSetBeforeOnClick) {
     form.SetName("OKBtnForm");
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(seen, mrOk);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+// A form that takes F1 as the child-key notice, as a form with context help does.
+class HelpForm : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<std::string> Log;
+
+protected:
+    bool ChildKey(WORD key, TShiftState, TWinControl* from) override {
+        if (key != win::VK_F1) return false;
+        Log.push_back("help for " + from->Name());
+        return true;
+    }
+};
+
+TEST(EventRules, ChildKeysReachTheFormAfterTheControlsHandler) {
+    ui::driver::TUserDriver driver;
+    HelpForm form(nullptr);
+    auto* edit = form.add<TEdit>("Edit1", {0, 0, 80, 21});
+    edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        if (key == win::VK_F1) form.Log.push_back("edit down");
+    };
+    form.Show();
+    auto f = driver.on(form);
+    f.press("F1");
+    f.type("Edit1", "Top_Layer-2.A");
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"edit down", "help for Edit1"}));
+    EXPECT_EQ(edit->Text(), "Top_Layer-2.A");
+    form.Hide();
+}
+
+TEST(EventRules, TheCloseBoxHidesAFormThatIsNotModal) {
+    ui::driver::TUserDriver driver;
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    form.Show();
+    auto f = driver.on(form);
+    f.closeBox();
+    EXPECT_TRUE(f.closed());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(form.HandleAllocated()); // closing hides; the window stays
+    EXPECT_EQ(closes, 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+TEST(EventRules, TheMouseLeavesOneControlBeforeEnteringTheNext) {
+    ui::driver::TUserDriver driver;
+    TForm form(nullptr);
+    auto* a = form.add<TEdit>("A", {0, 0, 80, 21});
+    auto* b = form.add<TEdit>("B", {0, 30, 80, 21});
+    std::vector<std::string> log;
+    for (TEdit* e : {a, b}) {
+        e->OnMouseEnter = [&log, e](TObject*) { log.push_back("enter " + e->Name()); };
+        e->OnMouseLeave = [&log, e](TObject*) { log.push_back("leave " + e->Name()); };
+    }
+    form.Show();
+    auto f = driver.on(form);
+    f.hover("A");
+    f.click("A");
+    f.click("B");
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "leave A", "enter B"}));
+    EXPECT_EQ(Screen->MouseControl(), b);
+    form.Hide();
 }
 
 } // namespace

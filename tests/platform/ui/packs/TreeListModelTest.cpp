@@ -142,7 +142,7 @@ TEST(TreeListModel, KeepsTheSelectionInTheOrderItWasMade) {
                 if (t.list.Rows(i)->Text() == text) return t.list.Rows(i);
             return static_cast<TdxTreeListNode*>(nullptr);
         };
-        for (const Step& s : c.steps) t.list.UserSelect(find(s.node), s.shift, s.ctrl);
+        for (const Step& s : c.steps) t.list.SelectNode(find(s.node), s.shift, s.ctrl);
         EXPECT_EQ(t.SelectionTexts(), c.selection);
         EXPECT_EQ(Name(t.list.FocusedNode()), c.focused);
     }
@@ -150,8 +150,8 @@ TEST(TreeListModel, KeepsTheSelectionInTheOrderItWasMade) {
 
 TEST(TreeListModel, WithoutMultiSelectionOneNodeIsSelected) {
     SmallTree t;
-    t.list.UserSelect(t.A, false, false);
-    t.list.UserSelect(t.B, true, true);
+    t.list.SelectNode(t.A, false, false);
+    t.list.SelectNode(t.B, true, true);
     t.C->SetSelected(true);
     EXPECT_EQ(t.SelectionTexts(), "C");
 }
@@ -185,7 +185,7 @@ TEST(TreeListModel, KeysMoveTheFocusThroughTheShownRows) {
         t.list.SetOption(toMultiSelect, true);
         t.list.SetPageRows(3);
         for (int32_t i = 0; c.start && i < t.list.RowCount(); ++i)
-            if (t.list.Rows(i)->Text() == c.start) t.list.UserSelect(t.list.Rows(i), false, false);
+            if (t.list.Rows(i)->Text() == c.start) t.list.SelectNode(t.list.Rows(i), false, false);
         EXPECT_TRUE(t.list.NavigateKey(c.key, c.shift, c.ctrl));
         EXPECT_EQ(Name(t.list.FocusedNode()), c.focused);
         EXPECT_EQ(t.SelectionTexts(), c.selection);
@@ -226,9 +226,9 @@ TEST(TreeListModel, IncrementalSearchFindsTheTypedPrefix) {
 TEST(TreeListModel, DeletesNodesSelectionAndAll) {
     SmallTree t;
     t.list.SetOption(toMultiSelect, true);
-    t.list.UserSelect(t.A2, false, false);
-    t.list.UserSelect(t.B, false, true);
-    t.list.UserSelect(t.C1, false, true);
+    t.list.SelectNode(t.A2, false, false);
+    t.list.SelectNode(t.B, false, true);
+    t.list.SelectNode(t.C1, false, true);
     t.A2x->SetSelected(true);
     t.list.DeleteSelection();
     EXPECT_EQ(t.list.SelectedCount(), 0);

@@ -1,35 +1,30 @@
-#include "dialogs/core/library/QuillonStartup.h"
+#include "server/PlotwiseStartup.h"
 
-#include "dialogs/core/library/SPApi.h"
+#include "host/ClientApi.h"
 #include "server/CAMApi.h"
+#include "server/QuillonApi.h"
 
 #include <iterator>
 
-namespace dialogs {
 namespace {
-
-void NothingToFinish() {}
 
 struct TLoadStep {
     void (*Start)();
     void (*Finish)();
 };
 
-// The load order. The engine binding finds the engine beside this library, and frees it at
-// the end only when it loaded it itself.
 constexpr TLoadStep kLoadOrder[] = {
+    {host::StartClientBinding, host::FinishClientBinding},
     {CAMApi::BindCAMApi, CAMApi::ReleaseCAMApi},
-    {BindSpreadAPI, NothingToFinish},
+    {QuillonApi::BindQuillonApi, QuillonApi::ReleaseQuillonApi},
 };
 
 } // namespace
 
-void StartQuillon() {
+void StartPlotwise() {
     for (const TLoadStep& step : kLoadOrder) step.Start();
 }
 
-void FinishQuillon() {
+void FinishPlotwise() {
     for (auto step = std::rbegin(kLoadOrder); step != std::rend(kLoadOrder); ++step) step->Finish();
 }
-
-} // namespace dialogs

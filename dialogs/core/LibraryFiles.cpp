@@ -1,0 +1,26 @@
+#include "dialogs/core/LibraryFiles.h"
+
+#include "dialogs/core/QuillonUtils.h"
+#include "platform/win/FileSystem.h"
+#include "server/EngineLibrary.h"
+
+namespace dialogs {
+
+const std::string& LibraryFolder() {
+    static const std::string folder = [] {
+        std::string text = ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
+        if (text.size() > kShortTextLimit) text.resize(kShortTextLimit);
+        return text;
+    }();
+    return folder;
+}
+
+void ListRuleFiles(std::string_view Folder, std::string_view Mask, std::vector<std::string>& List) {
+    const std::string pattern = std::string(Folder) + std::string(Mask);
+    for (const win::FindEntry& entry : win::FindFiles(pattern)) {
+        if (entry.IsDirectory) continue;
+        List.push_back(entry.Name.substr(0, entry.Name.find('.')));
+    }
+}
+
+} // namespace dialogs

@@ -1,0 +1,143 @@
+#include "platform/ui/packs/StringGrid.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/WinNames.h"
+
+#include <algorithm>
+
+namespace ui::packs {
+
+TAdvStringGrid::TAdvStringGrid(TComponent* owner) : TWinControl(owner) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    OnInvalidate = [this] { Invalidate(); };
+}
+
+TAdvStringGrid::~TAdvStringGrid() {
+    OnInvalidate = nullptr;
+}
+
+TRect TAdvStringGrid::ScreenCellRect(int32_t col, int32_t row) const {
+    TRect r = CellRect(col, row);
+    if (r.IsEmpty()) return r;
+    TPoint origin = ClientOrigin();
+    return Rect(r.Left + origin.X, r.Top + origin.Y, r.Right + origin.X, r.Bottom + origin.Y);
+}
+
+bool TAdvStringGrid::UserSelect(std::string_view item) {
+    if (!Editing() || (EditingType() != edComboList && EditingType() != edComboEdit)) return false;
+    if (std::find(ComboItems.begin(), ComboItems.end(), item) == ComboItems.end()) return false;
+    SetEditText(std::string(item));
+    CommitEdit();
+    return true;
+}
+
+void TAdvStringGrid::UpdateVisibleCells() {
+    // Whole data cells that fit beside and below the fixed ones, with default sizes.
+    int32_t width = ClientWidth(), height = ClientHeight();
+    for (int32_t c = 0; c < FixedCols(); ++c) width -= ColWidths(c);
+    for (int32_t r = 0; r < FixedRows(); ++r) height -= RowHeights(r);
+    SetVisibleCells(std::max(1, width / std::max(1, DefaultColWidth)),
+                    std::max(1, height / std::max(1, DefaultRowHeight)));
+}
+
+void TAdvStringGrid::BoundsChanged(bool moved, bool resized) {
+    TWinControl::BoundsChanged(moved, resized);
+    if (resized) UpdateVisibleCells();
+}
+
+void TAdvStringGrid::OpenEditorOnEntry() {
+    TGridEditorType type = EditorType(Col(), Row());
+    bool listOpensAtOnce = (type == edComboList || type == edComboEdit) && ComboDropDownOnEntry;
+    if (listOpensAtOnce || HasOption(goAlwaysShowEditor)) BeginEdit();
+}
+
+void TAdvStringGrid::MouseSelect(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (TCustomForm* form = ParentForm(); form && CanFocus()) form->FocusControl(this);
+    PressedCol_ = PressedRow_ = -1;
+    int32_t col = 0, row = 0;
+    if (!MouseToCell({x, y}, col, row)) return;
+    PressedCol_ = col;
+    PressedRow_ = row;
+    if (button != mbLeft) return;
+    if (row < FixedRows()) {
+        if (OnHeaderClick) OnHeaderClick(this, col);
+        return;
+    }
+    if (IsFixed(col, row) || !MoveTo(col, row, (shift & ssShift) != 0)) return;
+    if (HasCheckBox(col, row))
+        ToggleCheckBox(col, row);
+    else
+        OpenEditorOnEntry();
+}
+
+void TAdvStringGrid::MouseClick() {
+    if (PressedCol_ >= 0 && OnClickCell) OnClickCell(this, PressedRow_, PressedCol_);
+    TWinControl::MouseClick();
+}
+
+void TAdvStringGrid::DefaultKeyDown(WORD key, TShiftState shift) {
+    UpdateVisibleCells();
+    bool extend = (shift & ssShift) != 0;
+    if (Editing()) {
+        if (key == VK_RETURN && CommitEdit() && HasOption(goEnterMoves))
+            MoveToNextCell();
+        else if (key == VK_ESCAPE)
+            CancelEdit();
+        return;
+    }
+    switch (key) {
+    case VK_LEFT:
+        MoveTo(Col() - 1, Row(), extend);
+        break;
+    case VK_RIGHT:
+        MoveTo(Col() + 1, Row(), extend);
+        break;
+    case VK_UP:
+        MoveTo(Col(), Row() - 1, extend);
+        break;
+    case VK_DOWN:
+        MoveTo(Col(), Row() + 1, extend);
+        break;
+    case VK_TAB:
+        if (HasOption(goTabs)) MoveToNextCell();
+        break;
+    case VK_RETURN:
+        if (HasOption(goEnterMoves)) MoveToNextCell();
+        break;
+    case VK_F2:
+        BeginEdit();
+        break;
+    case VK_SPACE:
+        ToggleCheckBox(Col(), Row());
+        break;
+    case VK_ESCAPE:
+        if (TCustomForm* form = ParentForm()) form->HandleDialogKey(key, shift);
+        break;
+    default:
+        TWinControl::DefaultKeyDown(key, shift);
+        break;
+    }
+}
+
+void TAdvStringGrid::DefaultKeyPress(char key) {
+    if (key == '\b') {
+        if (Editing() && !EditText().empty()) SetEditText(EditText().substr(0, EditText().size() - 1));
+        return;
+    }
+    if (uint8_t(key) < 32 || HasCheckBox(Col(), Row())) return;
+    if (Editing()) {
+        if (EditingType() != edComboList) SetEditText(EditText() + key);
+    } else if (BeginEdit() && EditingType() != edComboList) {
+        SetEditText(std::string(1, key));
+    }
+}
+
+LRESULT TAdvStringGrid::DialogCode() const {
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (HasOption(goTabs)) code |= DLGC_WANTTAB;
+    if (Editing() || HasOption(goEnterMoves)) code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+} // namespace ui::packs

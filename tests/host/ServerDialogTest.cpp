@@ -1,0 +1,147 @@
+#include "host/ServerDialog.h"
+#include "FakeClient.h"
+#include "host/HostClient.h"
+#include "host/HostUtilities.h"
+#include "host/ServerViewForm.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/packs/ThemedControls.h"
+#include "platform/win/Focus.h"
+#include "platform/win/Input.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Monitors.h"
+#include "platform/win/VirtualKeys.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+using namespace host;
+
+namespace {
+
+class TOptionsDlg : public TServerDialog {
+public:
+    explicit TOptionsDlg(ui::TComponent* owner) : TServerDialog(owner) {
+        SetBounds(0, 0, 301, 201);
+        SetPosition(ui::poScreenCenter);
+        GreyLabel->Font().SetColor(ui::clGrayText);
+    }
+    ui::TLabel* GreyLabel = add<ui::TLabel>("GreyLabel", {8, 8, 100, 13});
+    ui::TLabel* PlainLabel = add<ui::TLabel>("PlainLabel", {8, 30, 100, 13});
+    ui::packs::TTeThemeCheckBox* Check = add<ui::packs::TTeThemeCheckBox>("Check", {8, 50, 100, 17});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {8, 80, 75, 25}, ui::mrOk);
+};
+
+// A dialog that brings its own engine and theme form.
+class TOwnThemeDlg : public TServerDialog {
+public:
+    explicit TOwnThemeDlg(ui::TComponent* owner) : TServerDialog(owner) {}
+    ui::packs::TTeThemeEngine* Engine = new ui::packs::TTeThemeEngine(this); // owned by the dialog
+    ui::packs::TTeThemeForm* Frame = new ui::packs::TTeThemeForm(this);      // owned by the dialog
+};
+
+win::HWND TopLevelWindow(win::TRect bounds) {
+    win::TCreateParams params;
+    params.Style = win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE;
+    params.Bounds = bounds;
+    return win::CreateWindowEx(params);
+}
+
+class ServerForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->MainWindow = TopLevelWindow(win::Bounds(0, 0, 640, 480));
+        SetClient(Client.get());
+    }
+    void TearDown() override {
+        SetClient(nullptr);
+        win::DestroyWindow(Client->MainWindow);
+        win::ResetMonitors();
+        win::ResetInputState();
+    }
+    win::TInterfacePtr<host::testing::TFakeClient> Client =
+        win::CreateInterfaced<host::testing::TFakeClient>();
+};
+
+} // namespace
+
+TEST_F(ServerForms, DialogIsCentredOnTheActiveMonitorAndStaysThereWhenShown) {
+    win::SetMonitors({{win::Rect(0, 0, 1920, 1080), win::Rect(0, 0, 1920, 1040), win::MONITORINFOF_PRIMARY},
+                      {win::Rect(1920, 0, 3200, 1024), win::Rect(1920, 0, 3200, 1024), 0}});
+    win::HWND active = TopLevelWindow(win::Bounds(2000, 100, 400, 300));
+    win::SetActiveWindow(active);
+    auto dialog = CreateServerDialog<TOptionsDlg>(nullptr);
+    EXPECT_EQ(dialog->Left(), (1920 + 3200 - 301) / 2);
+    EXPECT_EQ(dialog->Top(), (0 + 1024 - 201) / 2);
+    dialog->Show();
+    EXPECT_EQ(dialog->Left(), (1920 + 3200 - 301) / 2);
+
+    win::HWND window = dialog->Handle();
+    EXPECT_EQ(win::GetWindow(window, win::GW_OWNER), Client->MainWindow);
+    EXPECT_NE(win::GetWindowLong(window, win::GWL_EXSTYLE) & win::WS_EX_CONTEXTHELP, 0);
+    win::DestroyWindow(active);
+}
+
+TEST_F(ServerForms, GreyLabelsAreThemedAtLoading) {
+    auto dialog = CreateServerDialog<TOptionsDlg>(nullptr);
+    EXPECT_EQ(dialog->GreyLabel->Font().Color(), ui::cl3DDkShadow);
+    EXPECT_EQ(dialog->GreyLabel->Font().Name(), "Arial");
+    EXPECT_EQ(dialog->PlainLabel->Font().Name(), "MS Sans Serif");
+
+    EXPECT_EQ(dialog->GetBorderIcons(), ui::biSystemMenu | ui::biHelp);
+}
+
+TEST_F(ServerForms, ViewFormHandsItsKeysToThePlatform) {
+    TServerViewForm form(nullptr);
+    form.Show();
+    win::HWND window = form.Handle();
+    EXPECT_EQ(win::SendMessage(window, win::WM_GETDLGCODE, 0, 0), 7);
+
+    win::THeldKeys ctrl({win::VK_CONTROL});
+    win::SendMessage(window, win::WM_KEYDOWN, 'A', 0);
+    Client->GUI->CompletesShortcut = win::True;
+    win::SendMessage(window, win::WM_SYSKEYDOWN, 'B', 0);
+    EXPECT_EQ(Client->GUI->Calls,
+              (std::vector<std::string>{"AddKeyStroke 65 0 0 -1", "AddKeyStroke 66 0 0 -1",
+                                        "LaunchCurrentHotkey"}));
+}
+
+TEST_F(ServerForms, DialogIsDressedByItsThemeEngineAndThemeForm) {
+    auto dialog = CreateServerDialog<TOptionsDlg>(nullptr);
+    ui::packs::TTeThemeEngine* engine = dialog->ThemeEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->Owner(), dialog.get());
+    EXPECT_TRUE(engine->IsLoaded());
+    auto* xp = dynamic_cast<ui::packs::TTeThemeXP*>(engine->Theme());
+    ASSERT_NE(xp, nullptr);
+    EXPECT_TRUE(xp->NativeXPDrawing);
+    ui::packs::TTeThemeForm* frame = dialog->ThemeForm();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsLoaded());
+    EXPECT_EQ(frame->ThemeEngine(), engine);
+    EXPECT_EQ(frame->BorderIcons, ui::biSystemMenu | ui::biHelp);
+    EXPECT_TRUE(frame->Magnetic);
+    EXPECT_EQ(frame->MagneticValue, 20);
+    EXPECT_TRUE(frame->CanResize); // made here for a sizeable dialog
+
+    EXPECT_EQ(dialog->Check->ThemeEngine(), engine);
+    EXPECT_EQ(dialog->Check->Height(), 19);
+    EXPECT_EQ(dialog->OKBtn->ThemeEngine(), engine);
+
+    auto own = CreateServerDialog<TOwnThemeDlg>(nullptr);
+    EXPECT_EQ(own->ThemeEngine(), own->Engine);
+    EXPECT_EQ(own->ThemeForm(), own->Frame);
+    EXPECT_FALSE(own->Frame->CanResize); // a theme form of the dialog's own keeps its setting
+}
+
+TEST(HostUtilities, WindowsVersionAndTextEquality) {
+    struct Case {
+        uint32_t major, minor;
+        bool xp;
+    };
+    const Case cases[] = {{5, 0, false}, {5, 1, true}, {6, 0, true}, {4, 9, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsWindowsXPOrLater(c.major, c.minor), c.xp) << c.major << "." << c.minor;
+    EXPECT_TRUE(EqualText("pcb", "PCB"));
+    EXPECT_FALSE(EqualText("pcb", "PCB "));
+}

@@ -1,0 +1,264 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Exceptions.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/driver/TreeListActions.h"
+#include "platform/ui/driver/UserDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace ui::packs;
+using ui::driver::Form;
+using ui::driver::TUserDriver;
+
+namespace {
+
+// A list of layers as the panel builds it: flat, two columns, images and state images.
+class TListDlg : public TForm {
+public:
+    TListDlg() : TForm(nullptr) {
+        SetName("ListDlg");
+        SetBounds(0, 0, 400, 300);
+        List->Metrics.ImageWidth = 16;
+        List->Metrics.StateImageWidth = 16;
+        List->SetOptions(toMultiSelect | toIncSearch | toColumnSizing);
+        List->CreateBand().Caption = "Layers";
+        List->CreateColumn().Caption = "Layer Name";
+        List->CreateColumn().Caption = "Layer No";
+        List->SetColumnWidth(0, 212);
+        List->SetColumnWidth(1, 60);
+        for (const char* name : {"Top", "Bottom", "Drill", "Border", "Silk"}) {
+            TdxTreeListNode* node = List->Add();
+            node->SetStrings(0, name);
+            node->SetStrings(1, std::to_string(List->Count()));
+            node->StateIndex = 2;
+            node->ImageIndex = 0;
+        }
+        OKBtn->SetDefault(true);
+    }
+    TdxTreeList* List = add<TdxTreeList>("List", {8, 8, 300, 200});
+    TButton* OKBtn = add<TButton>("OKBtn", {8, 240, 75, 25}, mrOk);
+
+    std::string Selection() const {
+        std::string texts;
+        for (int32_t i = 0; i < List->SelectedCount(); ++i)
+            texts += (i ? " " : "") + List->SelectedNodes(i)->Text();
+        return texts;
+    }
+    std::string Order() const {
+        std::string texts;
+        for (int32_t i = 0; i < List->Count(); ++i) texts += (i ? " " : "") + List->Items(i)->Text();
+        return texts;
+    }
+};
+
+// Runs the steps as the answer to the dialog, then closes it with OK.
+void RunWith(TCustomForm& dlg, const std::function<void(Form&)>& steps) {
+    TUserDriver driver;
+    driver.answer("TListDlg", [&](Form& f) {
+        steps(f);
+        f.ok();
+    });
+    ASSERT_EQ(dlg.ShowModal(), mrOk);
+}
+
+} // namespace
+
+TEST(TreeListControl, HitTestsTellTheNodePartUnderAClick) {
+    struct Case {
+        TdxTreeListHitPart part;
+        const char* node;
+    };
+    const Case cases[] = {{htStateIcon, "Drill"}, {htIcon, "Top"}, {htLabel, "Silk"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        TListDlg dlg;
+        TdxTreeListHitInfo seen;
+        dlg.List->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t x, int32_t y) {
+            seen = dlg.List->GetHitInfo({x, y});
+        };
+        RunWith(dlg, [&](Form& f) { ui::driver::clickNode(f, "List", c.node, c.part); });
+        EXPECT_EQ(seen.Part, c.part);
+        ASSERT_NE(seen.Node, nullptr);
+        EXPECT_EQ(seen.Node->Text(), c.node);
+        EXPECT_EQ(dlg.List->FocusedNode(), seen.Node);
+    }
+}
+
+TEST(TreeListControl, ShiftAndCtrlClicksSelectInTheOrderMade) {
+    TListDlg dlg;
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::selectNodes(f, "List", {"Border", "Top"});
+        ui::driver::clickNode(f, "List", "Bottom", htLabel, ssShift);
+    });
+    EXPECT_EQ(dlg.Selection(), "Top Bottom");
+    TListDlg other;
+    RunWith(other, [&](Form& f) {
+        ui::driver::clickNode(f, "List", "Drill");
+        ui::driver::clickNode(f, "List", "Top", htLabel, ssShift);
+        ui::driver::clickNode(f, "List", "Silk", htIcon, ssCtrl);
+    });
+    EXPECT_EQ(other.Selection(), "Drill Bottom Top Silk");
+}
+
+TEST(TreeListControl, BuiltInKeysRunAfterOnKeyDownAndBeforeOnKeyUp) {
+    TListDlg dlg;
+    std::vector<std::string> seen;
+    dlg.List->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        seen.push_back("down " + dlg.List->FocusedNode()->Text());
+        if (key == win::VK_END) key = 0; // a handler that takes the key stops the built-in move
+    };
+    dlg.List->OnKeyUp = [&](TObject*, WORD&, TShiftState) {
+        seen.push_back("up " + dlg.List->FocusedNode()->Text());
+    };
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::clickNode(f, "List", "Bottom");
+        f.press("Down");
+        f.press("End");
+        f.press(WORD(win::VK_UP), ssShift);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"down Bottom", "up Drill", "down Drill", "up Drill",
+                                              "down Drill", "up Bottom"}));
+    EXPECT_EQ(dlg.Selection(), "Drill Bottom");
+}
+
+TEST(TreeListControl, TypingSearchesIncrementally) {
+    TListDlg dlg;
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::clickNode(f, "List", "Top");
+        f.type("List", "bor");
+    });
+    EXPECT_EQ(dlg.List->FocusedNode()->Text(), "Border");
+}
+
+TEST(TreeListControl, HeaderClicksSortWithTheOwnersComparison) {
+    TListDlg dlg;
+    dlg.List->SetOptions(dlg.List->Options() | toAutoSort | toHeaderSort);
+    std::vector<int32_t> clicked;
+    dlg.List->OnHeaderClick = [&](TObject*, int32_t column) { clicked.push_back(column); };
+    std::vector<std::string> orders;
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::clickHeader(f, "List", "Layer Name");
+        orders.push_back(dlg.Order());
+        ui::driver::clickHeader(f, "List", "Layer Name");
+        orders.push_back(dlg.Order());
+        ui::driver::clickHeader(f, "List", "Layer No");
+        orders.push_back(dlg.Order());
+        EXPECT_THROW(ui::driver::clickHeader(f, "List", "Nothing"), EDriverFailure);
+    });
+    EXPECT_EQ(orders,
+              (std::vector<std::string>{"Border Bottom Drill Silk Top", "Top Silk Drill Bottom Border",
+                                        "Top Bottom Drill Border Silk"}));
+    EXPECT_EQ(clicked, (std::vector<int32_t>{0, 0, 1}));
+}
+
+TEST(TreeListControl, ButtonsAndDoubleClicksExpandUnlessRefused) {
+    TListDlg dlg;
+    dlg.List->SetOptions(dlg.List->Options() | toShowRoot | toShowButtons | toDblClickExpand);
+    TdxTreeListNode* top = dlg.List->Items(0);
+    top->AddChild()->SetStrings(0, "Pad");
+    dlg.List->Items(1)->AddChild()->SetStrings(0, "Trace");
+    dlg.List->OnCollapsing = [](TdxTreeListNode* node, bool& allow) { allow = node->Text() != "Bottom"; };
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::clickNode(f, "List", "Top", htButton);
+        EXPECT_TRUE(top->Expanded());
+        ui::driver::clickNode(f, "List", "Pad");
+        ui::driver::doubleClickNode(f, "List", "Bottom");
+        ui::driver::doubleClickNode(f, "List", "Bottom");
+        ui::driver::doubleClickNode(f, "List", "Top");
+        EXPECT_THROW(ui::driver::clickNode(f, "List", "Pad"), EDriverFailure); // hidden now
+        EXPECT_THROW(ui::driver::clickNode(f, "List", "Silk", htButton), EDriverFailure);
+    });
+    EXPECT_TRUE(dlg.List->Items(1)->Expanded()); // its collapse was refused
+    EXPECT_FALSE(top->Expanded());
+}
+
+TEST(TreeListControl, DragAndDropMovesRowsUnlessRefused) {
+    struct Case {
+        const char* node;
+        const char* target;
+        bool refuse;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"Silk", "Bottom", false, "Top Silk Bottom Drill Border"},
+        {"Top", "", false, "Bottom Drill Border Silk Top"},
+        {"Top", "Drill", true, "Top Bottom Drill Border Silk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        TListDlg dlg;
+        dlg.List->DragMode = dmAutomatic;
+        std::string asked;
+        dlg.List->OnDragOverNode = [&](TObject*, TdxTreeListNode* source, TdxTreeListNode* target,
+                                       bool& accept) {
+            asked = source->Text() + ">" + (target ? target->Text() : "end");
+            accept = !c.refuse;
+        };
+        RunWith(dlg, [&](Form& f) { ui::driver::dragNode(f, "List", c.node, c.target); });
+        EXPECT_EQ(asked, std::string(c.node) + ">" + (*c.target ? c.target : "end"));
+        EXPECT_EQ(dlg.Order(), c.order);
+    }
+}
+
+TEST(TreeListControl, InPlaceEditorsCommitThroughOnEdited) {
+    TListDlg dlg;
+    dlg.List->SetOption(toEditing, true);
+    dlg.List->SetColumnEditor(0, ceEdit);
+    dlg.List->SetColumnEditor(1, cePickList, {"7", "8"});
+    dlg.List->OnEdited = [](TObject*, TdxTreeListNode*, int32_t, std::string& text, bool& accept) {
+        accept = text != "bad";
+        text += "!";
+    };
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::doubleClickNode(f, "List", "Top");
+        f.type("ListEditor", "x");
+        f.press("End");
+        f.type("ListEditor", "1");
+        f.enter(); // commits, and does not reach the default button
+        ui::driver::doubleClickNode(f, "List", "Drill");
+        f.type("ListEditor", "bad");
+        f.enter();
+        ui::driver::doubleClickNode(f, "List", "Silk");
+        f.type("ListEditor", "gone");
+        f.escape();
+        EXPECT_EQ(dlg.List->InplaceEditor(), nullptr);
+        ui::driver::clickNode(f, "List", "Border");
+        dlg.List->SetFocusedColumn(1);
+        f.press("F2");
+        f.select("List", "8");
+    });
+    EXPECT_EQ(dlg.List->Items(0)->Text(), "x1!");
+    EXPECT_EQ(dlg.List->Items(2)->Text(), "Drill");
+    EXPECT_EQ(dlg.List->Items(4)->Text(), "Silk");
+    EXPECT_EQ(dlg.List->Items(3)->Strings(1), "8!");
+}
+
+TEST(TreeListControl, HeaderEdgesResizeColumnsWhenSizingIsOn) {
+    struct Case {
+        bool sizing;
+        int32_t width;
+    };
+    for (Case c : {Case{true, 150}, Case{false, 212}}) {
+        SCOPED_TRACE(c.sizing);
+        TListDlg dlg;
+        dlg.List->SetOption(toColumnSizing, c.sizing);
+        RunWith(dlg, [&](Form& f) { f.dragBetween("List", {211, 25}, {150, 25}); });
+        EXPECT_EQ(dlg.List->Columns(0).Width, c.width);
+    }
+}
+
+TEST(TreeListControl, MemoEditorsTakeEnterAsALineBreak) {
+    TListDlg dlg;
+    dlg.List->SetOption(toEditing, true);
+    dlg.List->SetColumnEditor(0, ceMemo);
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::doubleClickNode(f, "List", "Top");
+        const std::string editor = "ListEditor";
+        f.type(editor, "a");
+        f.enter();
+        f.type(editor, "b");
+        f.press("Ctrl+Enter");
+    });
+    EXPECT_EQ(dlg.List->Items(0)->Text(), "a\r\nb");
+}
