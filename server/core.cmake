@@ -21,6 +21,7 @@ project_add_static(server_core
 project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DocumentExports.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EngineCallbacks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ServerFactory.cpp
   LIBS server_core)
