@@ -10,6 +10,8 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorForm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
