@@ -1,15 +1,17 @@
 #pragma once
-// The theme pack's part in dressing a server dialog. The pack is not part of this platform
-// yet: until it is, a dialog keeps the class library's look, and these do nothing.
+// The theme pack's part in dressing a server dialog: its theme engine and theme form, and the
+// pack's rules for the dialog's components.
 #include "platform/ui/Component.h"
 
 namespace host {
 
 class TServerDialog;
 
-// Finds or makes the dialog's theme engine and theme form and sets them up.
+// Uses the dialog's first theme engine and theme form, making each that is missing, and sets
+// them up: the XP theme with native drawing on Windows 5.1 or later, else the Luna theme.
 void AttachThemeEngine(TServerDialog& dialog);
-// The pack's rules for one component of the dialog (its engine, themed check boxes, flat edits).
+// The pack's rules for one component: the dialog's engine into its ThemeEngine property, a
+// themed check box 19 high with the grey-text font change.
 void ThemePackComponent(TServerDialog& dialog, ui::TComponent& component);
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "host/HostModule.h"
 #include "host/StatusBar.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/packs/ThemedControls.h"
 #include "platform/win/Help.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
@@ -43,7 +44,8 @@ void ShowPopup(win::HWND window, const std::string& helpFile, win::TPoint positi
 } // namespace
 
 bool IsHelpContainer(const ui::TControl* control) {
-    return IsFormOrFrame(control) || dynamic_cast<const ui::TTabSheet*>(control) != nullptr;
+    return IsFormOrFrame(control) || dynamic_cast<const ui::TTabSheet*>(control) != nullptr ||
+           dynamic_cast<const ui::packs::TKsCustomTabControl*>(control) != nullptr;
 }
 
 std::string TFormWithHelp::GetModuleHelpFile() const {
@@ -79,6 +81,7 @@ ui::TControl* TFormWithHelp::FindHelpContainerChild(ui::TControl* control) {
 void TFormWithHelp::ShowContextHelp(ui::TControl* control) {
     ui::TControl* container = NearestHelpContainer(control);
     if (container == nullptr || container == this) container = FindHelpContainerChild(this);
+    if (auto* tabs = dynamic_cast<ui::packs::TKsCustomTabControl*>(container)) container = tabs->ActivePage();
     std::string helpFile;
     if (container && GetHelpId(container, helpFile) == 0) container = FindHelpContainerChild(container);
     if (container == nullptr) container = this;

@@ -2,7 +2,8 @@
 // The base of the system's forms: context help by form and control names, looked up in the
 // help files of the library that holds the form (HelpIdFile.h).
 // - F1 (the child-key notice of key 112) while help is on shows the help of the nearest help
-//   container (a form or a tab sheet), else a popup of the platform's help file; the help
+//   container (a form, a tab sheet, a themed tab control's active page), else a popup of the
+//   platform's help file; the help
 //   request the window system sends after it is then ignored once.
 // - The title-bar help button (WM_HELP from a window) while help is on shows the popup help
 //   of the control under it. With help off, and for menus, the class library's handling runs.
@@ -60,7 +61,7 @@ private:
                               const std::string& classWord, std::string& helpFile);
 };
 
-// Forms, frames and tab sheets (and the themed tab sheet and tab control of a theme pack).
+// Forms, frames, tab sheets and the theme pack's themed tab sheets and tab controls.
 bool IsHelpContainer(const ui::TControl* control);
 
 } // namespace host

@@ -10,6 +10,8 @@ namespace host {
 namespace {
 
 constexpr const char* kMakerFolderName = "\\Corvane";
+constexpr uint32_t kPlatformMajorVersion = 6;
+constexpr uint32_t kPlatformMinorVersion = 1;
 
 bool IsKeyDown(int32_t virtualKey) {
     return win::GetKeyState(virtualKey) < 0;
@@ -35,6 +37,10 @@ bool IsAltDown() {
 
 bool IsWindowsXPOrLater(uint32_t major, uint32_t minor) {
     return major > 5 || (major == 5 && minor >= 1);
+}
+
+bool IsWindowsXPOrLater() {
+    return IsWindowsXPOrLater(kPlatformMajorVersion, kPlatformMinorVersion);
 }
 
 void GetSpecialFolderPath(int32_t folder, std::string& path) {

@@ -16,6 +16,8 @@ bool IsAltDown();
 
 // Windows 5.1 or later.
 bool IsWindowsXPOrLater(uint32_t major, uint32_t minor);
+// The same for this platform, whose version is taken as 6.1.
+bool IsWindowsXPOrLater();
 
 // The shell's folder for the number (26: the user's application data); empty when none.
 void GetSpecialFolderPath(int32_t folder, std::string& path);

@@ -25,9 +25,16 @@ ui::TBorderIcons TServerDialog::GetBorderIcons() const {
     return ui::biSystemMenu | ui::biHelp;
 }
 
+void UseGreyTextFont(ui::TFont& font) {
+    font.SetColor(ui::cl3DDkShadow);
+    font.SetName(kGreyLabelFont);
+}
+
 void TServerDialog::Loaded() {
     TFormWithHelp::Loaded();
     ApplyTheme();
+    ThemeEngine_->Loaded();
+    ThemeForm_->Loaded();
     ThemeComponent(this);
 }
 

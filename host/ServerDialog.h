@@ -6,6 +6,7 @@
 // loaded step themes it (ApplyTheme, then ThemeComponent on the dialog), then it is centred
 // on the active monitor. Showing keeps the dialog where creation put it.
 #include "host/FormWithHelp.h"
+#include "platform/ui/packs/ThemeForm.h"
 
 #include <memory>
 #include <utility>
@@ -21,11 +22,26 @@ public:
     virtual ui::TBorderIcons GetBorderIcons() const;
     void ThemeComponent(ui::TComponent* component);
 
+    // The theme engine and theme form that dress the dialog (components it owns).
+    ui::packs::TTeThemeEngine* ThemeEngine() const { return ThemeEngine_; }
+    ui::packs::TTeThemeForm* ThemeForm() const { return ThemeForm_; }
+    void SetTheme(ui::packs::TTeThemeEngine* engine, ui::packs::TTeThemeForm* form) {
+        ThemeEngine_ = engine;
+        ThemeForm_ = form;
+    }
+
 protected:
     virtual void ApplyTheme();
     void CreateParams(ui::TCreateParams& params) override;
     void PlaceOnShow() override {}
+
+private:
+    ui::packs::TTeThemeEngine* ThemeEngine_ = nullptr;
+    ui::packs::TTeThemeForm* ThemeForm_ = nullptr;
 };
+
+// The font change of grey texts on a themed dialog.
+void UseGreyTextFont(ui::TFont& font);
 
 // Centres the form, its size kept, on the monitor nearest to the active window; no monitor
 // leaves it where it is.

@@ -6,16 +6,11 @@
 
 namespace camvyro {
 
-TEngine& TEngine::Instance() {
-    static TEngine engine;
-    return engine;
-}
-
 void TEngine::AddReaction(std::string entry, std::function<void()> reaction) {
     Reactions[std::move(entry)].push_back(std::move(reaction));
 }
 
-void TEngine::React(const char* entry) {
+void TEngine::RunReactions(const char* entry) {
     auto it = Reactions.find(entry);
     if (it == Reactions.end()) return;
     // A reaction may add reactions or call entries; run a copy.

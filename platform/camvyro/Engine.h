@@ -46,7 +46,10 @@ struct TEngineWindow {
 
 class TEngine {
 public:
-    static TEngine& Instance();
+    static TEngine& Instance() {
+        static TEngine engine;
+        return engine;
+    }
 
     TCallLog Log;
     std::set<std::string, std::less<>> Unavailable;
@@ -63,7 +66,9 @@ public:
     // Scripted reactions: run during the call of that entry, after its own behaviour.
     void AddReaction(std::string entry, std::function<void()> reaction);
     void ClearReactions() { Reactions.clear(); }
-    void React(const char* entry);
+    void React(const char* entry) {
+        if (!Reactions.empty()) RunReactions(entry);
+    }
 
     int32_t CreateDocument();
     int32_t CreateServerWindow(int32_t formWindow);
@@ -102,6 +107,7 @@ private:
     std::map<int32_t, TEngineView> Views;
     std::map<int32_t, TEngineWindow> Windows;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> Reactions;
+    void RunReactions(const char* entry);
     std::unordered_map<int32_t, int32_t> PrimitiveOwner; // primitive -> document
     int32_t NextDocument = 1, NextView = 1, NextWindow = 1, NextPrimitive = 1;
 };

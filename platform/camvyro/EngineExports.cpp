@@ -25,7 +25,7 @@ TBehaviour& Behaviour() {
 #define ENGINE_ENTRY(name, result, unbound, params, args, dll, cam)                                          \
     MODULE_EXPORT result name params {                                                                       \
         camvyro::TEngine& engine = camvyro::TEngine::Instance();                                             \
-        engine.Record(#name) args;                                                                           \
+        if (engine.Log.Enabled) engine.Record(#name) args;                                                   \
         const result answer = ENGINE_RUN(name, result, args);                                                \
         engine.React(#name);                                                                                 \
         return answer;                                                                                       \
@@ -33,7 +33,7 @@ TBehaviour& Behaviour() {
 #define ENGINE_VOID(name, params, args, dll, cam)                                                            \
     MODULE_EXPORT void name params {                                                                         \
         camvyro::TEngine& engine = camvyro::TEngine::Instance();                                             \
-        engine.Record(#name) args;                                                                           \
+        if (engine.Log.Enabled) engine.Record(#name) args;                                                   \
         ENGINE_RUN(name, void, args);                                                                        \
         engine.React(#name);                                                                                 \
     }

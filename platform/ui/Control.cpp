@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WinNames.h"
 
@@ -32,7 +33,24 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 
 TControl::~TControl() {
+    if (Screen->MouseControl() == this) Screen->SetMouseControl(nullptr);
     if (Parent_) Parent_->RemoveControl(this);
+}
+
+void TControl::MouseArrives() {
+    TControl* previous = Screen->MouseControl();
+    if (previous == this) return;
+    Screen->SetMouseControl(this);
+    if (previous) previous->MouseLeave();
+    MouseEnter();
+}
+
+void TControl::MouseEnter() {
+    if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+    if (OnMouseLeave) OnMouseLeave(this);
 }
 
 void TControl::SetParent(TWinControl* parent) {

@@ -15,6 +15,8 @@
 //   with OnMouseUp only; without csDoubleClicks (buttons) it is two clicks.
 // - A right-button release asks OnContextPopup; when that does not handle it, the control's
 //   PopupMenu (or its nearest parent's) pops up at the mouse.
+// - When the mouse comes over a control, the control it left gets MouseLeave (OnMouseLeave)
+//   and the new one MouseEnter (OnMouseEnter); Screen's MouseControl is the one under it.
 // - Visible is the control's own flag; Showing also needs every parent visible. Enabled is
 //   the control's own flag; EnabledWithParents needs every parent enabled.
 #include "platform/ui/Component.h"
@@ -147,6 +149,11 @@ public:
     TMouseWheelEvent OnMouseWheel;
     TNotifyEvent OnResize;
     TContextPopupEvent OnContextPopup;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    // The mouse comes over this control (the user driver moves it so before pressing).
+    void MouseArrives();
 
 protected:
     // The built-in step of a press before OnMouseDown (a list selects, a button takes focus).
@@ -157,6 +164,8 @@ protected:
     // What a completed left click does: Click, or a control's own step (a check box toggles).
     virtual void MouseClick() { Click(); }
     virtual void Resize();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
     virtual void TextChanged() {}
     virtual void VisibleChanged();
     virtual void EnabledChanged();

@@ -186,7 +186,7 @@ void TCustomForm::CenterOn(const TRect& area) {
 
 void TCustomForm::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    if (!Parent()) {
+    if (!Parent() && !ParentWindow()) {
         params.Style &= ~WS_CHILD;
         params.WndParent = Application->Handle();
     }
@@ -271,6 +271,7 @@ TRect TCustomForm::ClientRect() const {
 
 TPoint TCustomForm::ClientOrigin() const {
     TPoint origin = Parent() ? Parent()->ClientOrigin() : TPoint{};
+    if (!Parent() && ParentWindow()) win::ClientToScreen(ParentWindow(), &origin);
     return TPoint{origin.X + Left() + FrameWidth(), origin.Y + Top() + FrameWidth() + CaptionHeight()};
 }
 

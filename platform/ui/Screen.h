@@ -8,6 +8,7 @@
 namespace ui {
 
 class TCustomForm;
+class TControl;
 class TWinControl;
 
 struct TMonitor {
@@ -52,12 +53,16 @@ public:
     void FormShown(TCustomForm* form);
     void FormHidden(TCustomForm* form);
     void SetFocusedControl(TWinControl* control) { Focused_ = control; }
+    // The control under the mouse, or nullptr.
+    TControl* MouseControl() const { return MouseControl_; }
+    void SetMouseControl(TControl* control) { MouseControl_ = control; }
 
 private:
     std::vector<TCustomForm*> Forms_;
     std::vector<TCustomForm*> ActivationOrder_; // visible forms, most recently active last
     TCustomForm* ActiveForm_ = nullptr;
     TWinControl* Focused_ = nullptr;
+    TControl* MouseControl_ = nullptr;
     TCursor Cursor_ = crDefault;
     std::vector<TCursor> CursorHistory_;
 

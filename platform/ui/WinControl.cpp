@@ -117,6 +117,18 @@ TWinControl* TWinControl::FindControl(HWND handle) {
     return it == WindowControls().end() ? nullptr : it->second;
 }
 
+void TWinControl::SetParentWindow(HWND window) {
+    if (Parent() || window == ParentWindow_) return;
+    if (ParentWindow_ && window && Handle_) {
+        ParentWindow_ = window;
+        win::SetParent(Handle_, window);
+        return;
+    }
+    DestroyHandle();
+    ParentWindow_ = window;
+    if (window && Visible()) CreateHandleTree();
+}
+
 void TWinControl::CreateParams(TCreateParams& params) {
     params.Caption = Text();
     params.X = Left();
@@ -128,6 +140,9 @@ void TWinControl::CreateParams(TCreateParams& params) {
     if (Parent()) {
         params.Style |= WS_CHILD;
         params.WndParent = Parent()->Handle();
+    } else if (ParentWindow_) {
+        params.Style |= WS_CHILD;
+        params.WndParent = ParentWindow_;
     }
     if (Visible()) params.Style |= WS_VISIBLE;
     if (!Enabled()) params.Style |= WS_DISABLED;

@@ -66,6 +66,12 @@ public:
         return control;
     }
 
+    // A window of the platform that is not a control of the class library can hold a control
+    // without a parent (a form docked in a host's window): between two such windows the window
+    // moves; to or from none it is destroyed (DestroyWnd) and made again when needed.
+    HWND ParentWindow() const { return ParentWindow_; }
+    void SetParentWindow(HWND window);
+
     HWND Handle();
     bool HandleAllocated() const { return Handle_ != 0; }
     void HandleNeeded() { (void)Handle(); }
@@ -158,6 +164,7 @@ private:
     std::vector<TControl*> Controls_;
     std::vector<TWinControl*> TabList_;
     HWND Handle_ = 0;
+    HWND ParentWindow_ = 0;
     win::TWindowProcedure Procedure_;
     int32_t BorderWidth_ = 0;
     bool DoubleBuffered_ = false;

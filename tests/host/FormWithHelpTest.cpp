@@ -5,6 +5,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/packs/ThemedControls.h"
 #include "platform/win/Help.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Paths.h"
@@ -35,6 +36,17 @@ public:
     ui::TPageControl* Pages = add<ui::TPageControl>("Pages", {0, 0, 300, 200});
     ui::TTabSheet* Sheet1 = Pages->add<ui::TTabSheet>("Sheet1", {0, 0, 290, 170});
     ui::TEdit* Edit1 = Sheet1->add<ui::TEdit>("Edit1", {4, 4, 80, 21});
+};
+
+class TThemedTabsForm : public TFormWithHelp {
+public:
+    explicit TThemedTabsForm(ui::TComponent* owner) : TFormWithHelp(owner) {
+        SetName("Form2");
+        Page1->SetPageControl(Tabs);
+        Tabs->SetActivePage(Page1);
+    }
+    ui::packs::TKsCustomTabControl* Tabs = add<ui::packs::TKsCustomTabControl>("Tabs", {0, 0, 300, 200});
+    ui::packs::TKsCustomTabSheet* Page1 = Tabs->add<ui::packs::TKsCustomTabSheet>("Page1", {0, 0, 290, 170});
 };
 
 class FormHelp : public ::testing::Test {
@@ -108,6 +120,18 @@ TEST_F(FormHelp, KeysAreTriedInTheirOrder) {
                 if (request.Window == 0) request.Window = form.Handle();
             EXPECT_EQ(win::GetHelpRequests(), expected);
         }
+    }
+    {
+        SCOPED_TRACE("F1 on a themed tab control: its active page");
+        const std::string controlFile = TThemedTabsForm(nullptr).GetControlHelpFile();
+        WriteIds(controlFile, "Dlg_Tabs=3\nDlg_Page1=4\n");
+        win::ClearHelpRequests();
+        TThemedTabsForm form(nullptr);
+        form.Show();
+        form.Tabs->SetFocus();
+        PressF1(*form.Tabs);
+        EXPECT_EQ(win::GetHelpRequests(),
+                  (std::vector<win::THelpRequest>{{77, controlFile, win::HELP_CONTEXT, 4}}));
     }
     {
         SCOPED_TRACE("title-bar help: owner and class keys of the control, then of its parent");

@@ -1,5 +1,6 @@
 #include "host/HostClient.h"
 #include "FakeClient.h"
+#include "host/ServerDocumentView.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ TEST(HostClient, HelpersGoThroughTheClientSlotWithoutHoldingIt) {
               (std::vector<std::string>{"Macro:RunMacro FileName=a.bas|Language=ClientBasic 255",
                                         "Client:HelpAbout FileName=a.bas|Language=ClientBasic 255"}));
     EXPECT_FALSE(GetCurrentView());
+    auto view = win::CreateInterfaced<TServerDocumentView>(false, "Editor", nullptr,
+                                                           std::make_unique<ui::TForm>(nullptr));
+    client->CurrentView = win::TInterfacePtr<IServerDocumentView>(view.get());
+    EXPECT_EQ(GetCurrentView().get(), static_cast<IServerDocumentView*>(view.get()));
+    client->CurrentView.Reset();
     EXPECT_EQ(client->RefCount(), before);
     SetClient(nullptr);
 }

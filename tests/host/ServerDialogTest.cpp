@@ -1,8 +1,10 @@
 #include "host/ServerDialog.h"
 #include "FakeClient.h"
 #include "host/HostClient.h"
+#include "host/HostUtilities.h"
 #include "host/ServerViewForm.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/packs/ThemedControls.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
@@ -26,6 +28,16 @@ public:
     }
     ui::TLabel* GreyLabel = add<ui::TLabel>("GreyLabel", {8, 8, 100, 13});
     ui::TLabel* PlainLabel = add<ui::TLabel>("PlainLabel", {8, 30, 100, 13});
+    ui::packs::TTeThemeCheckBox* Check = add<ui::packs::TTeThemeCheckBox>("Check", {8, 50, 100, 17});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {8, 80, 75, 25}, ui::mrOk);
+};
+
+// A dialog that brings its own engine and theme form.
+class TOwnThemeDlg : public TServerDialog {
+public:
+    explicit TOwnThemeDlg(ui::TComponent* owner) : TServerDialog(owner) {}
+    ui::packs::TTeThemeEngine* Engine = new ui::packs::TTeThemeEngine(this); // owned by the dialog
+    ui::packs::TTeThemeForm* Frame = new ui::packs::TTeThemeForm(this);      // owned by the dialog
 };
 
 win::HWND TopLevelWindow(win::TRect bounds) {
@@ -92,4 +104,44 @@ TEST_F(ServerForms, ViewFormHandsItsKeysToThePlatform) {
     EXPECT_EQ(Client->GUI->Calls,
               (std::vector<std::string>{"AddKeyStroke 65 0 0 -1", "AddKeyStroke 66 0 0 -1",
                                         "LaunchCurrentHotkey"}));
+}
+
+TEST_F(ServerForms, DialogIsDressedByItsThemeEngineAndThemeForm) {
+    auto dialog = CreateServerDialog<TOptionsDlg>(nullptr);
+    ui::packs::TTeThemeEngine* engine = dialog->ThemeEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->Owner(), dialog.get());
+    EXPECT_TRUE(engine->IsLoaded());
+    auto* xp = dynamic_cast<ui::packs::TTeThemeXP*>(engine->Theme());
+    ASSERT_NE(xp, nullptr);
+    EXPECT_TRUE(xp->NativeXPDrawing);
+    ui::packs::TTeThemeForm* frame = dialog->ThemeForm();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsLoaded());
+    EXPECT_EQ(frame->ThemeEngine(), engine);
+    EXPECT_EQ(frame->BorderIcons, ui::biSystemMenu | ui::biHelp);
+    EXPECT_TRUE(frame->Magnetic);
+    EXPECT_EQ(frame->MagneticValue, 20);
+    EXPECT_TRUE(frame->CanResize); // made here for a sizeable dialog
+
+    EXPECT_EQ(dialog->Check->ThemeEngine(), engine);
+    EXPECT_EQ(dialog->Check->Height(), 19);
+    EXPECT_EQ(dialog->OKBtn->ThemeEngine(), engine);
+
+    auto own = CreateServerDialog<TOwnThemeDlg>(nullptr);
+    EXPECT_EQ(own->ThemeEngine(), own->Engine);
+    EXPECT_EQ(own->ThemeForm(), own->Frame);
+    EXPECT_FALSE(own->Frame->CanResize); // a theme form of the dialog's own keeps its setting
+}
+
+TEST(HostUtilities, WindowsVersionAndTextEquality) {
+    struct Case {
+        uint32_t major, minor;
+        bool xp;
+    };
+    const Case cases[] = {{5, 0, false}, {5, 1, true}, {6, 0, true}, {4, 9, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsWindowsXPOrLater(c.major, c.minor), c.xp) << c.major << "." << c.minor;
+    EXPECT_TRUE(EqualText("pcb", "PCB"));
+    EXPECT_FALSE(EqualText("pcb", "PCB "));
 }

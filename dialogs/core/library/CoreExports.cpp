@@ -1,9 +1,29 @@
 // The exports of the dialog library core.
+#include "dialogs/core/library/ColorSelectDlg.h"
 #include "dialogs/core/library/DocumentHandleSlot.h"
+#include "dialogs/core/library/EditAskBoxDlg.h"
+#include "platform/win/Buffer.h"
 #include "platform/win/Export.h"
 
 #include <cstdint>
+#include <memory>
+
+using namespace dialogs;
 
 MODULE_EXPORT void QUILLON_AssignDocumentHandle(int32_t handle) {
-    dialogs::AssignDocumentHandle(handle);
+    AssignDocumentHandle(handle);
+}
+
+MODULE_EXPORT int32_t QUILLON_RunEditAskBoxDialog(const char* Prompt, char* Value, int32_t Kind) {
+    auto dialog =
+        CreateDorvelDialog<TEditAskBoxDlg>(std::string(win::BufferText(Prompt, win::kTextBufferSize)),
+                                           std::string(win::BufferText(Value, win::kTextBufferSize)), Kind);
+    if (!dialog->RunDialog()) return 0;
+    win::CopyToBuffer(Value, win::kTextBufferSize, dialog->Value());
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunColorSelectDialog(int32_t Left, int32_t Top) {
+    auto dialog = CreateDorvelDialog<TColorSelectDlg>(Left, Top);
+    return ExportResult(dialog->RunDialog());
 }

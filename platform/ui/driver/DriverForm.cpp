@@ -63,8 +63,12 @@ LRESULT Send(TControl& control, UINT msg, WPARAM wParam, LPARAM lParam) {
     return control.Perform(msg, wParam, lParam);
 }
 
-LPARAM Centre(const TControl& control) {
-    return MAKELPARAM(control.Width() / 2, control.Height() / 2);
+// The mouse comes over the control at its centre, as a user moves it there before pressing.
+LPARAM Centre(TControl& control) {
+    control.MouseArrives();
+    LPARAM at = MAKELPARAM(control.Width() / 2, control.Height() / 2);
+    Send(control, WM_MOUSEMOVE, 0, at);
+    return at;
 }
 
 TControl* FindByCaption(const TWinControl& parent, std::string_view caption) {
@@ -161,6 +165,14 @@ void Form::type(std::string_view name, std::string_view text) {
     }
 }
 
+void Form::hover(std::string_view name) {
+    TControl& c = find(name);
+    if (!c.Showing())
+        Driver_.Fail("Cannot hover over '" + std::string(name) + "' on " + Form_.Describe() +
+                     ": it is hidden");
+    Act("hover " + std::string(name), [&] { Centre(c); });
+}
+
 void Form::click(std::string_view name) {
     TControl& c = Usable(name, "click");
     Act("click " + std::string(name), [&] {
@@ -200,6 +212,7 @@ void Form::rightClick(std::string_view name) {
 void Form::drag(std::string_view name, int32_t dx, int32_t dy) {
     TControl& c = Usable(name, "drag");
     Act("drag " + std::string(name) + " " + std::to_string(dx) + " " + std::to_string(dy), [&] {
+        c.MouseArrives();
         int32_t x = c.Width() / 2, y = c.Height() / 2;
         win::SetKeyDown(VK_LBUTTON, true);
         Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));

@@ -49,6 +49,8 @@ public:
     void rightClick(std::string_view control);
     void select(std::string_view control, std::string_view item);
     void focus(std::string_view control);
+    // Moves the mouse over the control (every press does so first).
+    void hover(std::string_view control);
     void press(std::string_view key);
     void press(WORD key, TShiftState shift = 0);
     void drag(std::string_view control, int32_t dx, int32_t dy);

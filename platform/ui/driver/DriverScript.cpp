@@ -58,46 +58,34 @@ int32_t Number(const std::string& token, int32_t line) {
     return value;
 }
 
-// The steps of a form answer: the verb and how many arguments it takes.
-const std::map<std::string, size_t>& FormVerbs() {
-    static const std::map<std::string, size_t> verbs{
-        {"type", 2},   {"click", 1}, {"dblclick", 1}, {"rightclick", 1}, {"select", 2},
-        {"focus", 1},  {"press", 1}, {"menu", 1},     {"drag", 3},       {"ok", 0},
-        {"cancel", 0}, {"enter", 0}, {"escape", 0},   {"close", 0},
+// The steps of a form answer: how many arguments each takes and what it does.
+struct FormStep {
+    size_t Arguments;
+    void (*Run)(Form& f, const Tokens& s);
+};
+const std::map<std::string, FormStep>& FormSteps() {
+    static const std::map<std::string, FormStep> steps{
+        {"type", {2, [](Form& f, const Tokens& s) { f.type(s[1], s[2]); }}},
+        {"hover", {1, [](Form& f, const Tokens& s) { f.hover(s[1]); }}},
+        {"click", {1, [](Form& f, const Tokens& s) { f.click(s[1]); }}},
+        {"dblclick", {1, [](Form& f, const Tokens& s) { f.doubleClick(s[1]); }}},
+        {"rightclick", {1, [](Form& f, const Tokens& s) { f.rightClick(s[1]); }}},
+        {"select", {2, [](Form& f, const Tokens& s) { f.select(s[1], s[2]); }}},
+        {"focus", {1, [](Form& f, const Tokens& s) { f.focus(s[1]); }}},
+        {"press", {1, [](Form& f, const Tokens& s) { f.press(s[1]); }}},
+        {"menu", {1, [](Form& f, const Tokens& s) { f.chooseMenu(s[1]); }}},
+        {"drag", {3, [](Form& f, const Tokens& s) { f.drag(s[1], std::stoi(s[2]), std::stoi(s[3])); }}},
+        {"ok", {0, [](Form& f, const Tokens&) { f.ok(); }}},
+        {"cancel", {0, [](Form& f, const Tokens&) { f.cancel(); }}},
+        {"enter", {0, [](Form& f, const Tokens&) { f.enter(); }}},
+        {"escape", {0, [](Form& f, const Tokens&) { f.escape(); }}},
+        {"close", {0, [](Form& f, const Tokens&) { f.closeBox(); }}},
     };
-    return verbs;
+    return steps;
 }
 
 void RunFormStep(Form& f, const Tokens& s) {
-    const std::string& verb = s[0];
-    if (verb == "type")
-        f.type(s[1], s[2]);
-    else if (verb == "click")
-        f.click(s[1]);
-    else if (verb == "dblclick")
-        f.doubleClick(s[1]);
-    else if (verb == "rightclick")
-        f.rightClick(s[1]);
-    else if (verb == "select")
-        f.select(s[1], s[2]);
-    else if (verb == "focus")
-        f.focus(s[1]);
-    else if (verb == "press")
-        f.press(s[1]);
-    else if (verb == "menu")
-        f.chooseMenu(s[1]);
-    else if (verb == "drag")
-        f.drag(s[1], std::stoi(s[2]), std::stoi(s[3]));
-    else if (verb == "ok")
-        f.ok();
-    else if (verb == "cancel")
-        f.cancel();
-    else if (verb == "enter")
-        f.enter();
-    else if (verb == "escape")
-        f.escape();
-    else if (verb == "close")
-        f.closeBox();
+    FormSteps().at(s[0]).Run(f, s);
 }
 
 void RunFileStep(FileDialog& d, const Tokens& s) {
@@ -131,10 +119,10 @@ void AddStep(Pending& p, Tokens tokens, int32_t line) {
     const std::string& verb = tokens[0];
     if (p.Type == Pending::None) Fail(line, "\"" + verb + "\" outside a form or file answer");
     if (p.Type == Pending::FormAnswer) {
-        auto it = FormVerbs().find(verb);
-        if (it == FormVerbs().end()) Fail(line, "unknown step \"" + verb + "\"");
-        if (tokens.size() != it->second + 1)
-            Fail(line, "\"" + verb + "\" takes " + std::to_string(it->second) + " argument(s)");
+        auto it = FormSteps().find(verb);
+        if (it == FormSteps().end()) Fail(line, "unknown step \"" + verb + "\"");
+        if (tokens.size() != it->second.Arguments + 1)
+            Fail(line, "\"" + verb + "\" takes " + std::to_string(it->second.Arguments) + " argument(s)");
         if (verb == "drag") {
             Number(tokens[2], line);
             Number(tokens[3], line);

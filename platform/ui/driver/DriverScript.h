@@ -4,7 +4,7 @@
 // token in double quotes may hold blanks ("" inside stands for one quote).
 //
 //   form <match>                 an answer for a form; the step lines below belong to it
-//     type <control> <text>      click <control>      dblclick <control>
+//     type <control> <text>      hover <control>      click <control>      dblclick <control>
 //     rightclick <control>       select <control> <item>      focus <control>
 //     press <key>                menu <item|sub-item>         drag <control> <dx> <dy>
 //     ok    cancel    enter    escape    close

@@ -17,6 +17,7 @@
 //   shown rows only. A condition is a list of patterns separated by ";" ("?" one character,
 //   "*" any run, ASCII case ignored). Removing the filter brings the hidden rows back in their
 //   places, edits of the shown rows kept.
+#include "platform/ui/packs/GridTexts.h"
 #include "platform/win/WinTypes.h"
 
 #include <functional>
@@ -52,11 +53,6 @@ struct TGridFilterCondition {
     int32_t Column = 0;
     std::string Condition;
 };
-
-// True when the text matches one of the ";"-separated wildcard patterns.
-bool MatchesFilterCondition(const std::string& text, const std::string& condition);
-// Each word with a capital first letter and the rest in lower case (the mixed-case editor).
-std::string MixedCaseText(const std::string& text);
 
 class TStringGridModel {
 public:

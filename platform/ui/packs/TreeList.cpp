@@ -65,6 +65,7 @@ bool TdxTreeList::ShowEditor() {
     if (!Editor_) {
         Editor_ =
             wantMemo ? static_cast<TCustomEdit*>(new TMemo(this)) : new TEdit(this); // owned by the list
+        Editor_->SetName(Name() + "Editor"); // so a driver finds it on the form
         Editor_->SetParent(this);
         Editor_->OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { EditorKeyDown(key, shift); };
     }
@@ -129,6 +130,11 @@ void TdxTreeList::MouseSelect(TMouseButton button, TShiftState shift, int32_t x,
     UpdatePageRows();
     TdxTreeListHitInfo hit = GetHitInfo({x, y});
     if (button == mbLeft && hit.Part == htColumnHeader) {
+        SizingColumn_ = ColumnEdgeAt({x, y});
+        if (SizingColumn_ >= 0) {
+            SizingLeft_ = Layout().ColumnLeft(SizingColumn_);
+            return;
+        }
         HeaderClick(hit.Column, (shift & ssShift) != 0);
         if (OnHeaderClick) OnHeaderClick(this, hit.Column);
         return;
@@ -150,7 +156,18 @@ void TdxTreeList::MouseSelect(TMouseButton button, TShiftState shift, int32_t x,
     }
 }
 
+int32_t TdxTreeList::ColumnEdgeAt(TPoint p) const {
+    if (!HasOption(toColumnSizing)) return -1;
+    TdxTreeListLayout layout = Layout();
+    for (int32_t column = 0; column < ColumnCount(); ++column) {
+        int32_t edge = layout.ColumnLeft(column) + layout.ColumnWidth(column);
+        if (std::abs(p.X - edge) <= kSizingMargin) return column;
+    }
+    return -1;
+}
+
 void TdxTreeList::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+    if (SizingColumn_ >= 0 && (shift & ssLeft)) SetColumnWidth(SizingColumn_, x - SizingLeft_);
     if (DragSource_ && !Dragging_ && (shift & ssLeft) &&
         std::max(std::abs(x - DragStart_.X), std::abs(y - DragStart_.Y)) > kDragThreshold) {
         Dragging_ = true;
@@ -159,6 +176,8 @@ void TdxTreeList::MouseMove(TShiftState shift, int32_t x, int32_t y) {
 }
 
 void TdxTreeList::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (button == mbLeft && SizingColumn_ >= 0) SetColumnWidth(SizingColumn_, x - SizingLeft_);
+    SizingColumn_ = -1;
     if (button == mbLeft && Dragging_) FinishDrag({x, y});
     DragSource_ = nullptr;
     Dragging_ = false;

@@ -6,7 +6,9 @@
 // - A left press on a node runs the selection step (the button toggles the node; elsewhere
 //   the node is focused and selected, with Shift and Ctrl as in TreeListModel.h), then
 //   OnMouseDown; a double click toggles a node with children while toDblClickExpand is on.
-// - A left press on a column header sorts by it (TdxTreeListModel::HeaderClick).
+// - A left press on a column header sorts by it (TdxTreeListModel::HeaderClick); with
+//   toColumnSizing a press within kSizingMargin pixels of a header's right edge drags that
+//   edge instead, and the column takes the width the release leaves it (at least 0).
 // - Keys: Up, Down, PageUp, PageDown, Home and End move the focus after OnKeyDown (when it
 //   left the key set) and before OnKeyUp; a typed character goes to incremental search.
 // - In-place editing (toEditing and a column editor other than ceNone): F2 or a double click
@@ -30,6 +32,7 @@ enum TdxColumnEditor { ceNone, ceEdit, cePickList, ceMemo };
 enum TDragMode { dmManual, dmAutomatic };
 
 inline constexpr int32_t kDragThreshold = 5;
+inline constexpr int32_t kSizingMargin = 3;
 
 using TdxDragOverNodeEvent =
     std::function<void(TObject* Sender, TdxTreeListNode* source, TdxTreeListNode* target, bool& accept)>;
@@ -101,6 +104,10 @@ private:
     TdxTreeListNode* DragSource_ = nullptr;
     TPoint DragStart_{};
     bool Dragging_ = false;
+    int32_t SizingColumn_ = -1;
+    int32_t SizingLeft_ = 0;
+
+    int32_t ColumnEdgeAt(TPoint p) const;
 
     void UpdatePageRows();
     void EditorKeyDown(WORD& key, TShiftState shift);

@@ -101,6 +101,8 @@ TdxTreeListHitInfo TdxTreeListLayout::HitTest(win::TPoint p) const {
     if (Metrics_.RowHeight <= 0) return info;
     TdxTreeListNode* node = Model_.Rows(Model_.TopIndex() + (p.Y - RowsTop()) / Metrics_.RowHeight);
     if (node == nullptr || p.X >= columnsRight) {
+        // Whole-row selection makes the rest of the row part of it.
+        if (Model_.HasOption(toRowSelect)) info.Node = node;
         info.Column = -1;
         return info;
     }

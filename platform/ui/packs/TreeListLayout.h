@@ -5,7 +5,8 @@
 // expand button sits in the last step of a node with children when buttons are shown), the
 // state image when the list has state images and the node a state index, the image when the
 // list has images, then the text. Further columns hold text only. With toAutoWidth the columns
-// are stretched to fill the client width.
+// are stretched to fill the client width. Right of the columns a row is nowhere, but with
+// toRowSelect the hit still names its node.
 #include "platform/ui/packs/TreeListModel.h"
 #include "platform/win/WinTypes.h"
 

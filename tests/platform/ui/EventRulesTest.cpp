@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RadioButton.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -182,6 +183,32 @@ TEST(EventRules, TheCloseBoxHidesAFormThatIsNotModal) {
     EXPECT_FALSE(form.Visible());
     EXPECT_TRUE(form.HandleAllocated()); // closing hides; the window stays
     EXPECT_EQ(closes, 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+TEST(EventRules, TheMouseLeavesOneControlBeforeEnteringTheNext) {
+    ui::driver::TUserDriver driver;
+    TForm form(nullptr);
+    auto* a = form.add<TEdit>("A", {0, 0, 80, 21});
+    auto* b = form.add<TEdit>("B", {0, 30, 80, 21});
+    std::vector<std::string> log;
+    for (TEdit* e : {a, b}) {
+        e->OnMouseEnter = [&log, e](TObject*) { log.push_back("enter " + e->Name()); };
+        e->OnMouseLeave = [&log, e](TObject*) { log.push_back("leave " + e->Name()); };
+    }
+    form.Show();
+    auto f = driver.on(form);
+    f.hover("A");
+    f.click("A");
+    f.click("B");
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "leave A", "enter B"}));
+    EXPECT_EQ(Screen->MouseControl(), b);
+    form.Hide();
 }
 
 } // namespace

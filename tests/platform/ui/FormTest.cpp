@@ -6,6 +6,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Monitors.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,58 @@ TEST(Form, FocusingAHiddenControlIsRefused) {
     EXPECT_THROW(dlg.SetActiveControl(dlg.Edit1), EInvalidOperation);
     EXPECT_NO_THROW(dlg.SetActiveControl(dlg.Edit2));
     EXPECT_EQ(dlg.ActiveControl(), dlg.Edit2);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui;
+
+// Counts its window's making and destruction, as a form that tells an engine of them does.
+class DockedForm : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<std::string> Log;
+
+protected:
+    void CreateWnd() override {
+        TForm::CreateWnd();
+        Log.push_back("create " + std::to_string(win::GetParent(Handle())));
+    }
+    void DestroyWnd() override {
+        Log.push_back("destroy");
+        TForm::DestroyWnd();
+    }
+};
+
+TEST(Form, AFormDockedInAPlatformWindowMovesBetweenHolders) {
+    auto holder = [] {
+        win::TCreateParams params;
+        params.ClassName = "Holder";
+        params.Style = win::WS_VISIBLE;
+        params.Bounds = win::Bounds(0, 0, 400, 300);
+        return win::CreateWindowEx(params);
+    };
+    win::HWND first = holder(), second = holder();
+    {
+        DockedForm form(nullptr);
+        form.SetBorderStyle(bsNone);
+        form.SetParentWindow(first);
+        form.HandleNeeded();
+        win::HWND window = form.Handle();
+        form.SetParentWindow(second);
+        EXPECT_EQ(form.Handle(), window);
+        EXPECT_EQ(win::GetParent(window), second);
+        form.SetParentWindow(0);
+        EXPECT_FALSE(form.HandleAllocated());
+        form.SetParentWindow(first);
+        form.HandleNeeded();
+        EXPECT_EQ(form.Log, (std::vector<std::string>{"create " + std::to_string(first), "destroy",
+                                                      "create " + std::to_string(first)}));
+    } // freeing destroys the window without DestroyWnd
+    win::DestroyWindow(first);
+    win::DestroyWindow(second);
 }
 
 } // namespace

@@ -212,15 +212,15 @@ TEST(TreeListControl, InPlaceEditorsCommitThroughOnEdited) {
     };
     RunWith(dlg, [&](Form& f) {
         ui::driver::doubleClickNode(f, "List", "Top");
-        f.type(dlg.List->InplaceEditor()->Name(), "x");
+        f.type("ListEditor", "x");
         f.press("End");
-        f.type(dlg.List->InplaceEditor()->Name(), "1");
+        f.type("ListEditor", "1");
         f.enter(); // commits, and does not reach the default button
         ui::driver::doubleClickNode(f, "List", "Drill");
-        f.type(dlg.List->InplaceEditor()->Name(), "bad");
+        f.type("ListEditor", "bad");
         f.enter();
         ui::driver::doubleClickNode(f, "List", "Silk");
-        f.type(dlg.List->InplaceEditor()->Name(), "gone");
+        f.type("ListEditor", "gone");
         f.escape();
         EXPECT_EQ(dlg.List->InplaceEditor(), nullptr);
         ui::driver::clickNode(f, "List", "Border");
@@ -232,4 +232,33 @@ TEST(TreeListControl, InPlaceEditorsCommitThroughOnEdited) {
     EXPECT_EQ(dlg.List->Items(2)->Text(), "Drill");
     EXPECT_EQ(dlg.List->Items(4)->Text(), "Silk");
     EXPECT_EQ(dlg.List->Items(3)->Strings(1), "8!");
+}
+
+TEST(TreeListControl, HeaderEdgesResizeColumnsWhenSizingIsOn) {
+    struct Case {
+        bool sizing;
+        int32_t width;
+    };
+    for (Case c : {Case{true, 150}, Case{false, 212}}) {
+        SCOPED_TRACE(c.sizing);
+        TListDlg dlg;
+        dlg.List->SetOption(toColumnSizing, c.sizing);
+        RunWith(dlg, [&](Form& f) { f.dragBetween("List", {211, 25}, {150, 25}); });
+        EXPECT_EQ(dlg.List->Columns(0).Width, c.width);
+    }
+}
+
+TEST(TreeListControl, MemoEditorsTakeEnterAsALineBreak) {
+    TListDlg dlg;
+    dlg.List->SetOption(toEditing, true);
+    dlg.List->SetColumnEditor(0, ceMemo);
+    RunWith(dlg, [&](Form& f) {
+        ui::driver::doubleClickNode(f, "List", "Top");
+        const std::string editor = "ListEditor";
+        f.type(editor, "a");
+        f.enter();
+        f.type(editor, "b");
+        f.press("Ctrl+Enter");
+    });
+    EXPECT_EQ(dlg.List->Items(0)->Text(), "a\r\nb");
 }

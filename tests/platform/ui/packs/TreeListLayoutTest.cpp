@@ -46,6 +46,7 @@ TEST(TreeListLayout, HitTestsNamePartsOfRowsAndHeaders) {
         {toShowRoot | toShowButtons, {60, 40}, "A", htLabel, 0},
         {toShowRoot | toShowButtons, {120, 40}, "A", htLabel, 1},
         {toShowRoot | toShowButtons, {200, 40}, "-", htNowhere, -1},
+        {toShowRoot | toRowSelect, {200, 40}, "A", htNowhere, -1},
         {toShowRoot | toShowButtons,
          {20, 55},
          "A1",

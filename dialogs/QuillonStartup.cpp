@@ -1,6 +1,8 @@
-#include "dialogs/core/library/QuillonStartup.h"
+#include "dialogs/QuillonStartup.h"
 
+#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/SPApi.h"
+#include "host/ClientApi.h"
 #include "server/CAMApi.h"
 
 #include <iterator>
@@ -18,8 +20,10 @@ struct TLoadStep {
 // The load order. The engine binding finds the engine beside this library, and frees it at
 // the end only when it loaded it itself.
 constexpr TLoadStep kLoadOrder[] = {
+    {host::StartClientBinding, host::FinishClientBinding},
     {CAMApi::BindCAMApi, CAMApi::ReleaseCAMApi},
     {BindSpreadAPI, NothingToFinish},
+    {OpenSettingsFile, CloseSettingsFile},
 };
 
 } // namespace
