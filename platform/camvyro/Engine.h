@@ -46,6 +46,9 @@ struct TEngineWindow {
 
 class TEngine {
 public:
+    // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
+    TEngine();
+    ~TEngine();
     static TEngine& Instance() {
         static TEngine engine;
         return engine;
