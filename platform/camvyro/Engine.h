@@ -49,7 +49,7 @@ public:
     // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
     TEngine();
     ~TEngine();
-    static TEngine& Instance() {
+    [[gnu::always_inline]] static TEngine& Instance() {
         static TEngine engine;
         return engine;
     }
