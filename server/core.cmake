@@ -25,6 +25,7 @@ project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map
     ${CMAKE_CURRENT_LIST_DIR}/DocumentExports.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineCallbacks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseModule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SelectDirectoryExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ServerFactory.cpp
   LIBS server_core)
 # The plug-in binds the engine beside itself and the import library on demand.
