@@ -35,10 +35,11 @@ int32_t TEngine::CreateDocument() {
 int32_t TEngine::CreateServerWindow(int32_t formWindow) {
     CreateDocument();
     TEngineWindow window;
-    window.Handle = NextWindow++;
     window.View = CurrentViewHandle;
     window.FormWindow = formWindow;
     window.PlatformWindow = CreateEngineViewWindow(formWindow);
+    // The handle the plug-in gets is the view window's own, as the engine's is a real window.
+    window.Handle = window.PlatformWindow != 0 ? window.PlatformWindow : NextWindow++;
     Windows.emplace(window.Handle, window);
     Views[CurrentViewHandle].Window = window.Handle;
     return window.Handle;
