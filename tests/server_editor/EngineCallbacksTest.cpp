@@ -156,4 +156,31 @@ TEST_F(EngineCallbacks, TheExportsWithoutAnEffectAnswerTheirFixedValues) {
     EXPECT_EQ(Host->Log().Lines().size(), lines);
 }
 
+TEST_F(EngineCallbacks, TheEngineReportsProgressWhileItRunsACommandTheHostLaunched) {
+    ShowCamDocument();
+    auto init = Export<TPercentInit>("SERVERAPI_Percent_Init");
+    auto updateByNumber = Export<TCountExport>("SERVERAPI_Percent_UpdateByNumber");
+    auto finish = Export<TNoArguments>("SERVERAPI_Percent_Finish");
+    bool inProgressDuringCommand = false;
+    engine.Control().React("My_ID_REDRAW", [&] {
+        init("Redrawing", 2);
+        updateByNumber(1);
+        updateByNumber(1);
+        inProgressDuringCommand = Host->StatusBar().InProgress() && Host->StatusBar().Percent() == 100;
+        finish();
+    });
+    char parameters[vyro::kLaunchParametersSize] = "";
+    EXPECT_TRUE(Host->LaunchProcess("PLOTWISE:Redraw", parameters, vyro::kLaunchParametersSize,
+                                    Host->Documents().CurrentView()));
+    EXPECT_TRUE(inProgressDuringCommand);
+    EXPECT_FALSE(Host->StatusBar().InProgress());
+    const auto& lines = Host->Log().Lines();
+    const auto caption = std::find(lines.begin(), lines.end(), "UpdateStatusBar -5 \"Redrawing\"");
+    const auto launched = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("LaunchProcess");
+    });
+    EXPECT_LT(caption, launched);
+    EXPECT_NE(Terminal.str().find("Redrawing"), std::string::npos);
+}
+
 } // namespace
