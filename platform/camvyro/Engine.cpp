@@ -77,16 +77,15 @@ void TEngine::DestroyServerWindow(int32_t handle) {
 
 void TEngine::DetachWindow(int32_t view) {
     TEngineWindow* window = Window(WindowForView(view));
-    if (!window) return;
-    DestroyEngineViewWindow(window->PlatformWindow);
-    window->PlatformWindow = 0;
+    if (window) ParkEngineViewWindow(window->PlatformWindow);
 }
 
 void TEngine::AttachWindow(int32_t view, int32_t formWindow) {
     TEngineWindow* window = Window(WindowForView(view));
     if (!window) return;
-    DestroyEngineViewWindow(window->PlatformWindow);
     window->FormWindow = formWindow;
+    if (AdoptEngineViewWindow(window->PlatformWindow, formWindow)) return;
+    DestroyEngineViewWindow(window->PlatformWindow);
     window->PlatformWindow = CreateEngineViewWindow(formWindow);
 }
 
