@@ -2,6 +2,7 @@
 #include "dialogs/core/ApertureShapes.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/MacroItems.h"
 #include "dialogs/output/gerber/OutlineMacro.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@ namespace dialogs {
 namespace {
 
 constexpr size_t kMacroTextLimit = 255;
-// The stretched octagon's corner radius per half side, and its first corner angle and step.
+// The regular octagon's corner diameter per flat-to-flat size, as the stretched one has it.
 constexpr double kOctagonRadius = 1.0824;
-constexpr double kOctagonFirstAngle = 0.3927;
-constexpr double kOctagonStep = 0.7854;
 
 // Appends ",v" for each value, with six decimals.
 template <class... Values> void AppendValues(std::string& text, Values... values) {
@@ -58,23 +57,6 @@ bool HasOutlineMacro(int32_t Shape) {
 
 std::string Named(const char* name, int32_t D) {
     return name + std::to_string(D);
-}
-
-struct TOctagonPoint {
-    double X, Y;
-};
-
-// The nine points (the first repeated) of the octagon of half sizes w and h.
-std::array<TOctagonPoint, 9> OctagonPoints(double w, double h) {
-    const double R = kOctagonRadius * std::min(w, h);
-    const double dx = w < h ? 0 : w - h, dy = w < h ? h - w : 0;
-    std::array<TOctagonPoint, 9> points{};
-    for (int i = 0; i < 9; ++i) {
-        const double a = kOctagonFirstAngle + i * kOctagonStep;
-        const bool right = i <= 1 || i >= 6, top = i <= 3 || i == 8;
-        points[i] = {R * std::cos(a) + (right ? dx : -dx), R * std::sin(a) + (top ? dy : -dy)};
-    }
-    return points;
 }
 
 } // namespace
