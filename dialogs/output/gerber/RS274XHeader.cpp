@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace dialogs {
 
@@ -95,6 +96,17 @@ void TGerberExportLogic::WriteDefinitions(TGerberTextFile& F) {
         ApertureXYSize(r, X, Y);
         WriteDefinition(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
     }
+    // The polygon pairs are selected by cut-outs and by other dialects' regions: a D-code of
+    // theirs without an aperture still gets one, which paints nothing.
+    std::vector<int32_t> undefined;
+    for (int32_t D : PolyApertures) {
+        const int32_t index = D - 10;
+        const bool defined =
+            index >= 0 && index < Apertures.List.Count() && Apertures.List.Items[index].Shape != kNoAperture;
+        if (D >= 10 && !defined && std::find(undefined.begin(), undefined.end(), D) == undefined.end())
+            undefined.push_back(D);
+    }
+    for (int32_t D : undefined) F.WriteLine("%ADD" + std::to_string(D) + "C," + Fixed(0) + "*%");
 }
 
 void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W,
