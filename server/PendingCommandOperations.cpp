@@ -3,6 +3,7 @@
 #include "server/PlotwiseDocumentOperations.h"
 
 #define PENDING_Simple(process)
+#define PENDING_GerberOut(process)
 #define PENDING_FileIo(process) PENDING_OPERATION(process)
 #define PENDING_Aperture(process) PENDING_OPERATION(process)
 #define PENDING_LayerData(process) PENDING_OPERATION(process)

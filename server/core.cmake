@@ -3,8 +3,10 @@
 project_add_static(server_core
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp

@@ -326,7 +326,7 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetCompFlag(int32_t handle, int
     int32_t upper = -1;
     if (!document) return upper;
     for (const TEnginePrimitive& p : document->Primitives)
-        if (p.Layer == layer && p.Step > 0) upper = std::max(upper, p.Step);
+        if (p.Layer == layer) upper = std::max(upper, p.Step);
     return upper;
 }
 

@@ -54,6 +54,7 @@ struct TBeamBehaviour {
     int32_t CAMAPI_QueryDocumentData_GetListItem(int32_t selector, int32_t document, int32_t index,
                                                  char* item);
     int32_t CAMAPI_QueryDocumentData_GetListUB(int32_t list, int32_t document, int32_t* upper);
+    // The highest sub-layer of the layer's primitives; -1 for a layer without primitives.
     int32_t CAMAPI_QueryDocumentData_GetCompFlag(int32_t document, int32_t layer);
 
     // The handles of one list, in list order.

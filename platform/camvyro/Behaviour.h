@@ -4,6 +4,7 @@
 #include "platform/camvyro/ApertureBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
+#include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
@@ -15,6 +16,7 @@ struct TBehaviour : THookBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
-                    TFileBehaviour {};
+                    TFileBehaviour,
+                    TGerberWriteBehaviour {};
 
 } // namespace camvyro

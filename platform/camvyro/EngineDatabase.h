@@ -71,6 +71,7 @@ struct TEngineLayer {
     int32_t Locked = 0; // 1 locked
     int32_t DrawOrder = 0;
     std::string FileName; // the file it was loaded from
+    int32_t Negative = 0; // 1 when the layer's image is negative
     bool InUse() const { return !Name.empty(); }
 };
 
@@ -183,6 +184,17 @@ struct TBeamWalk {
     size_t Next = 0;
 };
 
+// The number format of Gerber output: coordinates 0 absolute, 1 incremental; units 0 inch,
+// 1 millimetre; zeros 0 leading omitted, 1 trailing omitted, 2 none omitted; digits.
+struct TGerberFormat {
+    int32_t AbsInc = 0, Units = 0, Zero = 0, Lead = 2, Trail = 4;
+};
+
+// The options of Gerber output, as the last output command gave them.
+struct TGerberOptions {
+    int32_t StepRepeat = 0, Composite = 0, Circular = 0, FireResolution = 0, VectorFill = 0;
+};
+
 struct TEngineDocument {
     int32_t Handle = 0;
     int32_t PluginDocument = 0;  // the plug-in's document object, passed back in callbacks
@@ -193,6 +205,11 @@ struct TEngineDocument {
     int32_t GridSnap = 0;
     int32_t CurrentLayer = 1;
     int32_t GerberType = 1;
+    TGerberFormat GerberFormat;
+    TGerberOptions GerberOptions;
+    // The D-code pair of polygon fills, then the pair of polygon cut-outs: the top of the table,
+    // where no aperture a file brings is likely to be.
+    std::array<int32_t, 4> PolyApertures{9990, 9991, 9992, 9993};
     double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
     std::string FileName;

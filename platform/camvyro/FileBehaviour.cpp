@@ -1,6 +1,7 @@
 #include "platform/camvyro/FileBehaviour.h"
 
 #include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/FileNames.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerImport.h"
 #include "platform/win/AtomicFile.h"
@@ -41,28 +42,6 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-std::vector<std::string> SplitNames(const std::string& list) {
-    std::vector<std::string> names;
-    std::string name;
-    const auto flush = [&] {
-        const size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
-        if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
-        name.clear();
-    };
-    for (char c : list) {
-        if (c == ',' || c == ';')
-            flush();
-        else
-            name += c;
-    }
-    flush();
-    return names;
-}
-
-bool IsFullPath(const std::string& name) {
-    return name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':');
-}
-
 void NotifyLayerList(TEngineDocument& document) {
     if (Engine().Plugin.CAMPanelUpdateLayerTree)
         Engine().Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
@@ -101,8 +80,7 @@ int32_t TFileBehaviour::FileSave(char* fileName, int32_t, int32_t window) {
 void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char* files) {
     TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
     if (!document) return;
-    std::string base = folder ? ReadText(folder) : std::string();
-    if (!base.empty() && base.back() != '\\' && base.back() != '/') base += '/';
+    const std::string base = folder ? ReadText(folder) : std::string();
     const std::vector<std::string> names =
         folder ? SplitNames(ReadText(files)) : std::vector{ReadText(files, win::MAX_PATH)};
     int32_t imported = 0;
@@ -111,7 +89,7 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            imported += ImportLayerFile(Engine(), *document, IsFullPath(name) ? name : base + name) != 0;
+            imported += ImportLayerFile(Engine(), *document, InFolder(base, name)) != 0;
             progress.Step(++done);
         }
     }

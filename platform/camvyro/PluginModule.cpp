@@ -1,17 +1,19 @@
 #include "platform/camvyro/PluginModule.h"
 
-#include "platform/win/Modules.h"
-
 #include <string>
 
 namespace camvyro {
 
-void BindPluginModule(TPluginCallbacks& plugin) {
+win::HMODULE ModuleBesideEngine(const char* name) {
     const std::string engine =
-        win::GetModuleFileName(win::ModuleFromAddress(reinterpret_cast<const void*>(&BindPluginModule)));
+        win::GetModuleFileName(win::ModuleFromAddress(reinterpret_cast<const void*>(&ModuleBesideEngine)));
     const size_t separator = engine.find_last_of("/\\");
-    if (separator == std::string::npos) return;
-    const win::HMODULE module = win::GetModuleHandle(engine.substr(0, separator + 1) + kPluginLibraryName);
+    if (separator == std::string::npos) return 0;
+    return win::GetModuleHandle(engine.substr(0, separator + 1) + name);
+}
+
+void BindPluginModule(TPluginCallbacks& plugin) {
+    const win::HMODULE module = ModuleBesideEngine(kPluginLibraryName);
     if (module == 0) return;
     plugin.Bind([module](std::string_view name) { return win::GetProcAddress(module, name); });
 }

@@ -2,6 +2,10 @@
 // with the real plug-in, dialogs library and engine stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +23,24 @@ std::string ReadAll(const fs::path& p) {
     return s.str();
 }
 
+// What the command prints, both streams, and its exit status.
+std::pair<std::string, int> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return {"cannot run: " + command, -1};
+    std::array<char, 4096> buffer;
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    return {output, pclose(pipe)};
+}
+
 class ExampleSession : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("example-session-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "output");
-        fs::copy(fs::path(PROJECT_SOURCE_ROOT) / "examples", folder, fs::copy_options::recursive |
-                                                                      fs::copy_options::skip_existing);
+        fs::copy(fs::path(PROJECT_SOURCE_ROOT) / "examples", folder,
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
         fs::remove_all(folder / "output");
         fs::create_directories(folder / "output");
     }
@@ -35,9 +49,10 @@ protected:
     int Run() const {
         const std::string settings = (folder / "settings").string();
         const std::string command = "VYRO_WINDOWS_DIR=" + settings + " VYRO_APPDATA_DIR=" + settings +
-                                    " VYRO_PROFILE_DIR=" + settings + " CAMVYRO_TRACE=" +
-                                    (folder / "output" / "engine-trace.log").string() + " " PROJECT_BIN_DIR
-                                    "/vyro run " + (folder / "session.vyro").string() + " 2>&1";
+                                    " VYRO_PROFILE_DIR=" + settings +
+                                    " CAMVYRO_TRACE=" + (folder / "output" / "engine-trace.log").string() +
+                                    " " PROJECT_BIN_DIR "/vyro run " + (folder / "session.vyro").string() +
+                                    " 2>&1";
         return std::system(command.c_str());
     }
 
@@ -50,17 +65,43 @@ TEST_F(ExampleSession, CommandsReachTheEngineAndTheDocumentIsSaved) {
     ASSERT_EQ(Run(), 0);
 
     const std::string log = ReadAll(folder / "output" / "session.log");
-    for (const char* line : {"OpenDocument \"PLOTWISE\"", "LaunchProcess \"PLOTWISE:ViewLayersAllOff\" \"\" -> 1",
-                             "LaunchProcess \"PLOTWISE:ZoomAll\" \"\" -> 1", "-> saved", "CloseDocument"})
+    for (const char* line :
+         {"OpenDocument \"PLOTWISE\"", "LaunchProcess \"PLOTWISE:ViewLayersAllOff\" \"\" -> 1",
+          "LaunchProcess \"PLOTWISE:ZoomAll\" \"\" -> 1", "-> saved", "CloseDocument"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 
     const std::string trace = ReadAll(folder / "output" / "engine-trace.log");
-    for (const char* call : {"InitServer()", "FileLoad(\"", "My_ID_VIEW_LAYERS_ALLOFF(", "My_ID_VIEW_LAYERS_ALLON(",
-                             "My_ID_ZOOM_ALL(", "My_ID_VIEW_EXTENTS(", "My_ID_REDRAW(", "FileSave(\"",
-                             "DestroyServerWindow("})
+    for (const char* call :
+         {"InitServer()", "FileLoad(\"", "My_ID_VIEW_LAYERS_ALLOFF(", "My_ID_VIEW_LAYERS_ALLON(",
+          "My_ID_ZOOM_ALL(", "My_ID_VIEW_EXTENTS(", "My_ID_REDRAW(", "FileSave(\"", "DestroyServerWindow("})
         EXPECT_NE(trace.find(call), std::string::npos) << call;
 
     const std::string saved = ReadAll(folder / "output" / "board.cam");
     EXPECT_EQ(saved.rfind("CAMVYRO DOCUMENT", 0), 0u);
     EXPECT_NE(saved.find("top.gbr"), std::string::npos);
+}
+
+// gerbv reads the layer's output as a fabricator's reader would. Its PNG export is the reading
+// run: its own RS-274-X export crashes on a closed step-and-repeat block ("%SR*%"), which is
+// valid output.
+TEST_F(ExampleSession, TheLoadedLayerIsWrittenAsGerberThatGerbvReads) {
+    ASSERT_EQ(Run(), 0);
+    const std::string trace = ReadAll(folder / "output" / "engine-trace.log");
+    EXPECT_NE(trace.find("My_ID_GERBER_WRITE("), std::string::npos);
+
+    const fs::path gerber = folder / "output" / "top.gbr";
+    const std::string text = ReadAll(gerber);
+    EXPECT_NE(text.find("%FSLAX24Y24*%"), std::string::npos) << text;
+    EXPECT_NE(text.find("D03*"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("M02*")) << text;
+
+    const auto [messages, status] =
+        RunCommand("gerbv -x png -o '" + (folder / "top.png").string() + "' '" + gerber.string() + "'");
+    EXPECT_EQ(status, 0) << messages;
+    std::string lower = messages;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* complaint : {"error", "undefined", "critical", "warning", "unknown"})
+        EXPECT_EQ(lower.find(complaint), std::string::npos) << messages;
+    EXPECT_TRUE(fs::exists(folder / "top.png"));
 }

@@ -79,6 +79,8 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
                                            "ViewSetLayOff",
                                            "ViewSetLayOn"};
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
+// Built in files of their own, with tests of their own.
+const std::set<std::string> kBuiltApart = {"GerberWrite"};
 const std::set<std::string> kNetListGuarded = {"ToolsNetListComparison", "ToolsNetListEx",
                                                "ToolsNetListRenameNets"};
 
@@ -185,7 +187,7 @@ TEST_F(SimpleCommands, PendingOperationsAreReachedAndDoNothingYet) {
     std::set<std::string> simple;
     for (const TSimpleRow& row : SimpleRows()) simple.insert(row.Process);
     for (const auto& [process, operation] : Operations()) {
-        if (simple.count(process)) continue;
+        if (simple.count(process) || kBuiltApart.count(process)) continue;
         SCOPED_TRACE(process);
         TTestDocument document = Document();
         Run(document, process, "Layer=1");

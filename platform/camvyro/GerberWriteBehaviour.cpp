@@ -1,0 +1,109 @@
+#include "platform/camvyro/GerberWriteBehaviour.h"
+
+#include "platform/camvyro/FileNames.h"
+#include "platform/camvyro/HookBehaviour.h"
+#include "platform/camvyro/PluginModule.h"
+#include "platform/win/AsciiCase.h"
+
+#include <cstring>
+
+namespace camvyro {
+namespace {
+
+using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
+                                  uint8_t Mode);
+
+TRunExportGerber DialogsExport() {
+    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
+    return module ? reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber"))
+                  : nullptr;
+}
+
+int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
+    for (int32_t layer = 1; layer <= kLayerCount; ++layer)
+        if (document.Layers[layer].InUse() && win::EqualsNoCase(document.Layers[layer].Name, name))
+            return layer;
+    return 0;
+}
+
+// The writer works on the current document: the window's, for the length of the output.
+class TCurrentDocument {
+public:
+    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
+        Engine().CurrentDocumentHandle = document;
+    }
+    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
+    TCurrentDocument(const TCurrentDocument&) = delete;
+    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
+
+private:
+    int32_t Previous;
+};
+
+} // namespace
+
+void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, char* files,
+                                               int32_t integerDigits, int32_t decimalDigits, int32_t units,
+                                               int32_t coordinateType, int32_t zeroSuppression,
+                                               int32_t useStepRepeat, int32_t compositeFiles, int32_t arcsG75,
+                                               int32_t fireResolution, int32_t polygons2VectorFill,
+                                               int32_t gerberType) {
+    TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
+    if (!document) return;
+    document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
+    document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
+    document->GerberType = gerberType;
+    const TRunExportGerber run = DialogsExport();
+    if (!run) return;
+    const std::string base = ReadText(folder);
+    TCurrentDocument current(document->Handle);
+    for (const std::string& name : SplitNames(ReadText(files))) {
+        const int32_t layer = LayerNamed(*document, name);
+        if (layer == 0) continue;
+        const std::string path = InFolder(base, name);
+        run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
+    }
+}
+
+int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_IntFieldsEx(int32_t mode, int32_t handle,
+                                                                    int32_t* type, int32_t* units,
+                                                                    int32_t* zero, int32_t* lead,
+                                                                    int32_t* trail) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document) return 0;
+    TGerberFormat& f = document->GerberFormat;
+    Exchange(mode, type, f.AbsInc), Exchange(mode, units, f.Units), Exchange(mode, zero, f.Zero);
+    Exchange(mode, lead, f.Lead), Exchange(mode, trail, f.Trail);
+    return 1;
+}
+
+int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_IntFieldsGerb(int32_t mode, int32_t handle,
+                                                                      int32_t* step, int32_t* composite,
+                                                                      int32_t* circular,
+                                                                      int32_t* fireResolution,
+                                                                      int32_t* vector) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document) return 0;
+    TGerberOptions& o = document->GerberOptions;
+    Exchange(mode, step, o.StepRepeat), Exchange(mode, composite, o.Composite);
+    Exchange(mode, circular, o.Circular), Exchange(mode, fireResolution, o.FireResolution);
+    Exchange(mode, vector, o.VectorFill);
+    return 1;
+}
+
+int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_GetPolyApts(int32_t handle, void* record) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document || !record) return 0;
+    std::memcpy(record, document->PolyApertures.data(), sizeof document->PolyApertures);
+    return 1;
+}
+
+int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_CompFlagNeg(int32_t mode, int32_t handle,
+                                                                    int32_t layer, int32_t* negative) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document || !document->ValidLayer(layer)) return 0;
+    Exchange(mode, negative, document->Layers[layer].Negative);
+    return document->Layers[layer].Negative;
+}
+
+} // namespace camvyro

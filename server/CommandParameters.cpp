@@ -1,0 +1,84 @@
+#include "server/CommandParameters.h"
+
+#include "host/HostUtilities.h"
+#include "host/ParameterList.h"
+
+#include <cctype>
+#include <limits>
+#include <optional>
+
+namespace {
+
+std::optional<std::string> Present(const char* parameters, const char* name) {
+    std::string value;
+    if (!host::GetState_Parameter(parameters, name, value)) return std::nullopt;
+    return value;
+}
+
+int DigitValue(char c, int base) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : std::isxdigit(static_cast<unsigned char>(c))
+                          ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                          : base;
+    return digit < base ? digit : -1;
+}
+
+// Stops at the first character that is not a digit, or that would carry the value out of range.
+int32_t LeadingInteger(const std::string& text) {
+    size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return 0;
+    const bool negative = text[at] == '-';
+    if (text[at] == '-' || text[at] == '+') ++at;
+    int base = 10;
+    if (at < text.size() && text[at] == '$') base = 16, ++at;
+    const int64_t limit =
+        negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        const int digit = DigitValue(text[at], base);
+        if (digit < 0 || value * base + digit > limit) break;
+        value = value * base + digit;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+} // namespace
+
+std::string TextParameter(const char* parameters, const char* name) {
+    return Present(parameters, name).value_or(std::string());
+}
+
+std::string FolderParameter(const char* parameters, const char* name) {
+    std::string folder = TextParameter(parameters, name);
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder.substr(0, host::kParameterTextLimit);
+}
+
+int32_t IntegerParameter(const char* parameters, const char* name) {
+    return LeadingInteger(TextParameter(parameters, name));
+}
+
+int32_t FlagParameter(const char* parameters, const char* name) {
+    return host::EqualText(TextParameter(parameters, name), "True") ? 1 : 0;
+}
+
+int32_t ChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
+                        int32_t otherwise, int32_t absent) {
+    const std::optional<std::string> value = Present(parameters, name);
+    if (!value) return absent;
+    for (const TChoice& choice : choices)
+        if (host::EqualText(*value, choice.Literal)) return choice.Code;
+    return otherwise;
+}
+
+TNumberFormat NumberFormatParameters(const char* parameters) {
+    return {IntegerParameter(parameters, "IntegerPartDigits"),
+            IntegerParameter(parameters, "DecimalPartDigits"),
+            ChoiceParameter(parameters, "Units", {{"Metric", 1}}, 0, 0),
+            ChoiceParameter(parameters, "Type", {{"Incremental", 1}}, 0, 0),
+            ChoiceParameter(parameters, "ZeroSuppression", {{"Leading", 0}, {"Trailing", 1}}, 2, 0)};
+}
+
+int32_t GerberTypeParameter(const char* parameters) {
+    return ChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}}, 2, 0);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The kinds of named parameters the file commands read from a process-parameter string, and the
+// 256-byte text buffers they hand to the engine. An absent parameter gives the kind's default.
+#include "platform/win/Buffer.h"
+#include "platform/win/WinTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+// A text argument the operation owns for the length of the engine call.
+class TCommandText {
+public:
+    explicit TCommandText(const std::string& text) { win::CopyToBuffer(Buffer.data(), Buffer.size(), text); }
+    char* data() { return Buffer.data(); }
+
+private:
+    std::array<char, win::kTextBufferSize> Buffer{};
+};
+
+// The value as read; empty when absent.
+std::string TextParameter(const char* parameters, const char* name);
+// The value with a backslash appended unless it ends in one, cut to 255 characters; "\" when absent.
+std::string FolderParameter(const char* parameters, const char* name);
+// Decimal text with blanks and a sign before it, "$" for hexadecimal; the value of the leading
+// whole number when more follows, 0 when there is none.
+int32_t IntegerParameter(const char* parameters, const char* name);
+// 1 when the value is "True" in any case, otherwise 0.
+int32_t FlagParameter(const char* parameters, const char* name);
+struct TChoice {
+    const char* Literal;
+    int32_t Code;
+};
+// The code of the first literal the value equals without regard to case, else otherwise; absent
+// when the parameter is absent.
+int32_t ChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
+                        int32_t otherwise, int32_t absent);
+
+// The five number-format arguments of the Gerber, drill and mill commands, in their order.
+struct TNumberFormat {
+    int32_t IntegerDigits = 0, DecimalDigits = 0, Units = 0, CoordinateType = 0, ZeroSuppression = 0;
+};
+TNumberFormat NumberFormatParameters(const char* parameters);
+// "RS-274" 0, "RS-274-X" 1, else 2; absent 0.
+int32_t GerberTypeParameter(const char* parameters);

@@ -1,0 +1,140 @@
+// Gerber output: the command keeps its format and options in the document and hands each named
+// layer to the dialogs library's export; the answers the writer asks of the engine.
+#include "fixtures/EngineStandIn.h"
+#include "platform/win/Modules.h"
+#include "platform/win/Window.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TExportCall {
+    int32_t Layer = 0;
+    std::string FileName;
+    int32_t ArcsAsLines = 0, FireRes = 0, Mode = 0;
+    int32_t CurrentDocument = 0;
+    std::array<int32_t, 5> Format{};
+    friend bool operator==(const TExportCall&, const TExportCall&) = default;
+};
+
+std::vector<TExportCall>& ExportCalls() {
+    static std::vector<TExportCall> calls;
+    return calls;
+}
+
+// The dialogs library's export: records its arguments and what the engine answers meanwhile.
+void RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
+                     uint8_t Mode) {
+    TExportCall call{Layer, FileName, ArcsAsLines, FireRes, Mode};
+    CAMApi::CAMAPI_GetCurrentDocHandle(call.CurrentDocument);
+    std::array<int32_t, 5>& f = call.Format;
+    CAMApi::CAMAPI_QueryDocumentData_IntFieldsEx(1, call.CurrentDocument, &f[0], &f[1], &f[2], &f[3], &f[4]);
+    ExportCalls().push_back(call);
+}
+
+class GerberOutput : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ExportCalls().clear();
+        win::TCreateParams form;
+        form.ClassName = "TEditorForm";
+        formWindow = win::CreateWindowEx(form);
+        DllApi::CreateServerWindow(formWindow);
+        int32_t view = 0;
+        CAMApi::CAMAPI_GetCurrentViewHandle(view);
+        window = DllApi::GetWindowForView(view);
+        CAMApi::CAMAPI_GetCurrentDocHandle(document);
+    }
+    void TearDown() override {
+        win::testing::ClearModules();
+        win::DestroyWindow(formWindow);
+        EngineTest::TearDown();
+    }
+    void LoadDialogsLibrary() {
+        win::testing::RegisterModule(
+            PROJECT_BIN_DIR "/Quillon.dll",
+            {{"QUILLON_RunExportGerber", reinterpret_cast<void*>(&RunExportGerber)}});
+        ASSERT_NE(win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll"), 0);
+    }
+    void Write(const char* folder, const char* files, int32_t composite, int32_t arcsG75) {
+        std::string folderText(folder), filesText(files);
+        DllApi::My_ID_GERBER_WRITE(window, folderText.data(), filesText.data(), 3, 5, 1, 1, 2, 1, composite,
+                                   arcsG75, 1, 1, 2);
+    }
+    camvyro::TEngineDocument& Document() { return *Control().Document(document); }
+
+    win::HWND formWindow = 0;
+    int32_t window = 0, document = 0;
+};
+
+TEST_F(GerberOutput, EachNamedLayerIsWrittenByTheDialogsLibraryIntoTheFolder) {
+    LoadDialogsLibrary();
+    Document().Layers[2].Name = "Top.GBR";
+    Document().Layers[5].Name = "bottom.gbr";
+    const int32_t other = Control().CreateDocument(); // current until the output starts
+    Write("out\\", "top.gbr; missing.gbr ,bottom.gbr", 1, 0);
+    const std::array<int32_t, 5> format{1, 1, 2, 3, 5};
+    EXPECT_EQ(ExportCalls(), (std::vector<TExportCall>{{2, "out\\top.gbr", 1, 1, 0, document, format},
+                                                       {5, "out\\bottom.gbr", 1, 1, 0, document, format}}));
+    EXPECT_EQ(Control().CurrentDocument(), other);
+
+    // One file per layer with arcs kept; a folder without its separator gets one.
+    ExportCalls().clear();
+    Write("out", "bottom.gbr", 0, 1);
+    ASSERT_EQ(ExportCalls().size(), 1u);
+    EXPECT_EQ(ExportCalls()[0].FileName, "out/bottom.gbr");
+    EXPECT_EQ(ExportCalls()[0].ArcsAsLines, 0);
+    EXPECT_EQ(ExportCalls()[0].Mode, 1);
+}
+
+TEST_F(GerberOutput, TheDocumentKeepsTheFormatAndOptionsAlsoWithoutTheDialogsLibrary) {
+    Document().Layers[1].Name = "top.gbr";
+    Write("out\\", "top.gbr", 1, 0);
+    EXPECT_TRUE(ExportCalls().empty());
+    int32_t gerberType = 0;
+    CAMApi::CAMAPI_QueryDocumentData_GerberType(1, document, &gerberType);
+    EXPECT_EQ(gerberType, 2);
+    std::array<int32_t, 5> options{};
+    ASSERT_EQ(CAMApi::CAMAPI_QueryDocumentData_IntFieldsGerb(1, document, &options[0], &options[1],
+                                                             &options[2], &options[3], &options[4]),
+              1);
+    EXPECT_EQ(options, (std::array<int32_t, 5>{1, 1, 0, 1, 1}));
+}
+
+TEST_F(GerberOutput, TheWriterIsToldTheSubLayersPolarityAndPolygonAperturesOfTheDocument) {
+    struct Case {
+        std::vector<int32_t> steps; // one primitive of layer 3 per sub-layer given
+        int32_t upper;
+    };
+    const Case cases[] = {{{}, -1}, {{0, 0}, 0}, {{0, 2, 1}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upper);
+        Control().CreateDocument();
+        const int32_t d = Control().CurrentDocument();
+        for (int32_t step : c.steps) {
+            camvyro::TEnginePrimitive p;
+            p.Layer = 3, p.Step = step;
+            Control().AddPrimitive(d, p);
+        }
+        EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(d, 3), c.upper);
+        EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(d, 4), -1);
+    }
+
+    int32_t negative = 1;
+    EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(0, document, 7, &negative), 1);
+    negative = 5;
+    EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, document, 7, &negative), 1);
+    EXPECT_EQ(negative, 1);
+    EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, document, 8, &negative), 0);
+    EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, document, 501, &negative), 0);
+
+    std::array<int32_t, 4> pairs{};
+    Document().PolyApertures = {30, 31, 40, 41};
+    EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(document, pairs.data()), 1);
+    EXPECT_EQ(pairs, (std::array<int32_t, 4>{30, 31, 40, 41}));
+}
+
+} // namespace
