@@ -77,13 +77,25 @@ int32_t PlaceAperture(TEngineDocument& document, int32_t dcode, const TEngineApe
     return 0;
 }
 
-int32_t EngineVertexCode(const std::vector<Vertex>& path, size_t i) {
-    const auto isArc = [](VertexCode c) {
-        return c == VertexCode::ClockwiseArc || c == VertexCode::CounterClockwiseArc;
-    };
-    if (isArc(path[i].Code)) return 2;
-    if (i + 1 < path.size() && isArc(path[i + 1].Code)) return 1;
-    return 0;
+bool IsArc(const Vertex& v) {
+    return v.Code == VertexCode::ClockwiseArc || v.Code == VertexCode::CounterClockwiseArc;
+}
+
+// The reader gives each vertex the bulge of the arc that reaches it; an engine entry that starts
+// an arc carries that arc's bulge itself, and the end is the next entry. A point that ends one arc
+// and starts the next is two entries: the end, then the start.
+std::vector<TEngineVertex> EnginePath(const std::vector<Vertex>& path) {
+    constexpr int32_t kLine = 0, kArcStart = 1, kArcEnd = 2;
+    std::vector<TEngineVertex> entries;
+    entries.reserve(path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        const double x = Position(path[i].X), y = Position(path[i].Y);
+        const bool ends = IsArc(path[i]), starts = i + 1 < path.size() && IsArc(path[i + 1]);
+        if (ends) entries.push_back({x, y, 0, kArcEnd});
+        if (starts) entries.push_back({x, y, path[i + 1].Bulge, kArcStart});
+        if (!ends && !starts) entries.push_back({x, y, 0, kLine});
+    }
+    return entries;
 }
 
 int32_t MapKind(PrimitiveKind kind) {
@@ -101,10 +113,7 @@ TEnginePrimitive MapPrimitive(const PrimitiveRecord& r, int32_t layer, int32_t d
     p.X = Position(r.X);
     p.Y = Position(r.Y);
     p.DrawCode = r.DrawCode;
-    p.Path.reserve(r.Vertices.size());
-    for (size_t i = 0; i < r.Vertices.size(); ++i)
-        p.Path.push_back({Position(r.Vertices[i].X), Position(r.Vertices[i].Y), r.Vertices[i].Bulge,
-                          EngineVertexCode(r.Vertices, i)});
+    p.Path = EnginePath(r.Vertices);
     return p;
 }
 

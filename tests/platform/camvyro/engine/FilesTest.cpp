@@ -156,9 +156,10 @@ M02*
     EXPECT_EQ(flash.Layer, 1);
     const camvyro::TEnginePrimitive& arc = d.Primitives[2];
     ASSERT_EQ(arc.Path.size(), 2u);
-    EXPECT_EQ(arc.Path[0].Code, 1); // starts an arc
+    EXPECT_EQ(arc.Path[0].Code, 1); // starts an arc, with its bulge
+    EXPECT_NEAR(arc.Path[0].Bulge, std::tan(M_PI / 8), 1e-9);
     EXPECT_EQ(arc.Path[1].Code, 2); // ends it
-    EXPECT_NEAR(arc.Path[1].Bulge, std::tan(M_PI / 8), 1e-9);
+    EXPECT_EQ(arc.Path[1].Bulge, 0);
     EXPECT_EQ(d.Primitives[4].Path.size(), 5u);
     EXPECT_EQ(PluginCallNames(),
               (std::vector<std::string>{"SERVERAPI_Percent_Init", "SERVERAPI_Percent_Finish",
@@ -217,6 +218,25 @@ M02*
     EXPECT_EQ(d.StepRepeat, (std::vector<std::string>{"1,2,3,1.500000,0.500000"}));
 }
 
+// The points a path passes, in millionths of an inch; a point where one arc ends and the next
+// starts is two entries of the engine's path and one point here.
+std::vector<std::pair<int64_t, int64_t>> PathPoints(const camvyro::TEnginePrimitive& p) {
+    std::vector<std::pair<int64_t, int64_t>> points;
+    for (size_t i = 0; i < p.Path.size(); ++i) {
+        const camvyro::TEngineVertex& v = p.Path[i];
+        const bool joint = i > 0 && v.Code == 1 && p.Path[i - 1].Code == 2 && p.Path[i - 1].X == v.X &&
+                           p.Path[i - 1].Y == v.Y;
+        if (!joint) points.emplace_back(std::llround(v.X), std::llround(v.Y));
+    }
+    return points;
+}
+std::vector<std::pair<int64_t, int64_t>> ReaderPoints(const camvyro::PrimitiveRecord& r) {
+    std::vector<std::pair<int64_t, int64_t>> points;
+    for (const camvyro::Vertex& v : r.Vertices)
+        points.emplace_back(std::llround(v.X * 1e6), std::llround(v.Y * 1e6));
+    return points;
+}
+
 TEST_F(EngineFiles, TheSharedFixturesLoadEveryRecordTheReaderGives) {
     const std::filesystem::path fixtures = PROJECT_GERBER_FIXTURES;
     if (!std::filesystem::is_directory(fixtures)) GTEST_SKIP() << "no Gerber fixtures at " << fixtures;
@@ -233,7 +253,7 @@ TEST_F(EngineFiles, TheSharedFixturesLoadEveryRecordTheReaderGives) {
         for (size_t i = 0; i < d.Primitives.size(); ++i) {
             const camvyro::PrimitiveRecord& r = read.Layer->Primitives[i];
             ASSERT_EQ(d.Primitives[i].Kind, static_cast<int32_t>(r.Kind)) << "primitive " << i;
-            ASSERT_EQ(d.Primitives[i].Path.size(), r.Vertices.size()) << "primitive " << i;
+            ASSERT_EQ(PathPoints(d.Primitives[i]), ReaderPoints(r)) << "primitive " << i;
             ASSERT_DOUBLE_EQ(d.Primitives[i].X, r.X * 1e6) << "primitive " << i;
         }
         for (const camvyro::ApertureRecord& a : read.Layer->Apertures) {
