@@ -3,14 +3,15 @@
 #include "host/ServerDialog.h"
 #include "platform/ui/MessageDialog.h"
 
-#include <optional>
-
 namespace host {
 namespace {
 
-std::optional<ui::TMessageDialogHook>& PreviousMessageHook() {
-    static std::optional<ui::TMessageDialogHook> previous;
-    return previous;
+// Whether this module's hook is the one installed. Both libraries carry this code and may
+// unload in any order, so a module never keeps another module's hook (its code may be gone by
+// the time it would be put back): the first module installs, and only it removes.
+bool& InstalledHere() {
+    static bool installed = false;
+    return installed;
 }
 
 void CenterMessageBox(ui::TMessageForm& box) {
@@ -22,14 +23,20 @@ void CenterMessageBox(ui::TMessageForm& box) {
 } // namespace
 
 void InstallClassLibraryAdjustments() {
-    if (PreviousMessageHook()) return;
-    PreviousMessageHook() = ui::SetMessageDialogHook(CenterMessageBox);
+    if (InstalledHere()) return;
+    ui::TMessageDialogHook previous = ui::SetMessageDialogHook(CenterMessageBox);
+    if (previous) {
+        // Another module's hook is in place: leave it there.
+        ui::SetMessageDialogHook(std::move(previous));
+        return;
+    }
+    InstalledHere() = true;
 }
 
 void RemoveClassLibraryAdjustments() {
-    if (!PreviousMessageHook()) return;
-    ui::SetMessageDialogHook(std::move(*PreviousMessageHook()));
-    PreviousMessageHook().reset();
+    if (!InstalledHere()) return;
+    ui::SetMessageDialogHook(nullptr);
+    InstalledHere() = false;
 }
 
 } // namespace host
