@@ -31,9 +31,7 @@ std::unique_ptr<TCAMActions> instance;
 struct TCursor {
     std::array<char, kCursorSize> Text{};
     int32_t Primitive = 0, More = 0;
-    bool Read() {
-        return ParseIdPair(win::BufferText(Text.data(), Text.size()), Primitive, More);
-    }
+    bool Read() { return ParseIdPair(win::BufferText(Text.data(), Text.size()), Primitive, More); }
 };
 
 // Hands the primitives the engine added after Last to the end of the document list, newest
@@ -54,8 +52,10 @@ bool AddNewPrimitives(int32_t Document, int32_t Last) {
 bool ConvertPrimitive(int32_t Document, int32_t Primitive, uint8_t Kind) {
     DeleteBeamWithUndo(Primitive);
     const int32_t before = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0);
-    const int32_t last = before > 0 ? CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0) : 0;
-    CAMApi::CAMAPI_QueryDocumentData_VectorBeamEntity(Document, Primitive, Kind, kVectorFillTolerance, 0, 0, 0, 0, 0);
+    const int32_t last =
+        before > 0 ? CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0) : 0;
+    CAMApi::CAMAPI_QueryDocumentData_VectorBeamEntity(Document, Primitive, Kind, kVectorFillTolerance, 0, 0,
+                                                      0, 0, 0);
     if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0) <= before) return true;
     return AddNewPrimitives(Document, last);
 }

@@ -44,11 +44,13 @@ public:
 private:
     std::string writerFileName;
 
-    ui::packs::TKsCustomTabControl* PageControl = add<ui::packs::TKsCustomTabControl>("PageControl", {4, 4, 312, 118});
+    ui::packs::TKsCustomTabControl* PageControl =
+        add<ui::packs::TKsCustomTabControl>("PageControl", {4, 4, 312, 118});
     ui::TTabSheet* ProgressSheet = PageControl->AddPage("ProgressSheet", "Progress...");
     ui::TImage* Image1 = ProgressSheet->add<ui::TImage>("Image1", {8, 8, 32, 32});
     ui::TLabel* RemarkLbl = ProgressSheet->add<ui::TLabel>("RemarkLbl", {48, 8, 248, 20});
-    ui::packs::TTeProgressBar* ProgressBar = ProgressSheet->add<ui::packs::TTeProgressBar>("ProgressBar", {48, 32, 248, 18});
+    ui::packs::TTeProgressBar* ProgressBar =
+        ProgressSheet->add<ui::packs::TTeProgressBar>("ProgressBar", {48, 32, 248, 18});
     ui::TLabel* PercentLbl = ProgressSheet->add<ui::TLabel>("PercentLbl", {32, 56, 240, 20});
     ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {122, 126, 75, 25});
 };
