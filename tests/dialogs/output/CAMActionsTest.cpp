@@ -114,13 +114,13 @@ TEST_F(CAMActions, LoadsTheOpenedFilesAndCountsThoseRead) {
         int32_t filesAnswer;
         int32_t total;
         int32_t result;
-        size_t reads;
+        bool reads;       // every file, in order
         int32_t position; // shows the number of steps made
     };
     const Case cases[] = {
-        {1, 1, 20, 2, 3, 15},   // one step per file
-        {0, 1, 1000, 2, 3, 50}, // task 0 steps through all 500 slots
-        {4, 0, 20, 0, 0, 0},    // the engine has no list: nothing happens
+        {1, 1, 20, 2, true, 15},   // one step per file
+        {0, 1, 1000, 2, true, 50}, // task 0 steps through all 500 slots
+        {4, 0, 20, 0, false, 0},   // the engine has no list: nothing happens
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
@@ -131,8 +131,8 @@ TEST_F(CAMActions, LoadsTheOpenedFilesAndCountsThoseRead) {
         auto window = CreateDorvelDialog<TProgressBarDlg>(c.kind, c.total);
         window->RunDialog();
         EXPECT_EQ(window->GetResult(), c.result);
-        ASSERT_EQ(TaskEngine().Read.size(), c.reads);
-        if (c.reads) EXPECT_EQ(TaskEngine().Read, TaskEngine().Files);
+        const std::vector<std::string> none;
+        EXPECT_EQ(TaskEngine().Read, c.reads ? TaskEngine().Files : none);
         EXPECT_EQ(static_cast<ui::TProgressBar*>(window->FindChildControl("ProgressBar"))->Position(),
                   c.position);
     }
