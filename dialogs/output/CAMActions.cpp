@@ -27,7 +27,7 @@ constexpr size_t kCursorSize = 256;
 
 std::unique_ptr<TCAMActions> instance;
 
-// One cursor text of the engine; Ok is false once a text could not be split.
+// One cursor text of the engine; Read answers false for a text that cannot be split.
 struct TCursor {
     std::array<char, kCursorSize> Text{};
     int32_t Primitive = 0, More = 0;
