@@ -1,5 +1,6 @@
 #include "host/ClientApi.h"
 
+#include "host/ClassLibraryAdjustments.h"
 #include "host/HostClient.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"
@@ -88,9 +89,11 @@ void StartClientBinding() {
     win::TInterfacePtr<IClient> client;
     ClientAPI_GetClientInterface(client);
     SetClient(client.get());
+    InstallClassLibraryAdjustments();
 }
 
 void FinishClientBinding() {
+    RemoveClassLibraryAdjustments();
     UnbindVFSAPI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/HostUtilities.h"
 #include "host/ServerDialog.h"
+#include "host/ThemedFlatEdit.h"
 #include "platform/ui/packs/ThemeForm.h"
 
 namespace host {
@@ -49,6 +50,18 @@ void SetUpThemeForm(ui::packs::TTeThemeForm& form, TServerDialog& dialog, bool m
         form.CanResize = dialog.BorderStyle() == ui::bsSizeable || dialog.BorderStyle() == ui::bsSizeToolWin;
 }
 
+// A flat edit on a themed group box looks like the box's other fields; elsewhere its text is blue.
+void ThemeFlatEdit(ui::TControl& control, IThemedFlatEdit& edit) {
+    if (dynamic_cast<ui::packs::TTeThemeGroupBox*>(control.Parent()) == nullptr) {
+        control.Font().SetColor(ui::clBlue);
+        return;
+    }
+    edit.SetFrameColor(ui::clBtnShadow);
+    edit.SetBackgroundColor(ui::clWindow);
+    control.Font().SetColor(ui::clWindowText);
+    edit.SetTransparent(false);
+}
+
 } // namespace
 
 void AttachThemeEngine(TServerDialog& dialog) {
@@ -70,6 +83,9 @@ void ThemePackComponent(TServerDialog& dialog, ui::TComponent& component) {
         checkBox->SetHeight(kThemedCheckBoxHeight);
         if (checkBox->Font().Color() == ui::clGrayText) UseGreyTextFont(checkBox->Font());
     }
+    auto* control = dynamic_cast<ui::TControl*>(&component);
+    if (auto* edit = dynamic_cast<IThemedFlatEdit*>(&component); edit && control)
+        ThemeFlatEdit(*control, *edit);
 }
 
 } // namespace host

@@ -11,7 +11,7 @@ class TServerDialog;
 // them up: the XP theme with native drawing on Windows 5.1 or later, else the Luna theme.
 void AttachThemeEngine(TServerDialog& dialog);
 // The pack's rules for one component: the dialog's engine into its ThemeEngine property, a
-// themed check box 19 high with the grey-text font change.
+// themed check box 19 high with the grey-text font change, a flat edit dressed by where it lies.
 void ThemePackComponent(TServerDialog& dialog, ui::TComponent& component);
 
 } // namespace host

@@ -59,6 +59,20 @@ void TServerDialog::ThemeComponent(ui::TComponent* component) {
     ThemePackComponent(*this, *component);
 }
 
+bool TServerDialog::IsLoading() const {
+    return (ComponentState() & ui::csLoading) != 0;
+}
+
+void TServerDialog::ControlListChange(ui::TControl* control, bool inserting) {
+    TFormWithHelp::ControlListChange(control, inserting);
+    if (inserting && !IsLoading()) ThemeComponent(control);
+}
+
+void TServerDialog::Notification(ui::TComponent* component, ui::TOperation operation) {
+    TFormWithHelp::Notification(component, operation);
+    if (operation == ui::opInsert && !IsLoading()) ThemeComponent(component);
+}
+
 void TServerDialog::CreateParams(ui::TCreateParams& params) {
     TFormWithHelp::CreateParams(params);
     params.ExStyle |= win::WS_EX_CONTEXTHELP;

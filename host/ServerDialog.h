@@ -34,9 +34,13 @@ protected:
     virtual void ApplyTheme();
     void CreateParams(ui::TCreateParams& params) override;
     void PlaceOnShow() override {}
+    // Controls inserted, and components taken, once the dialog is loaded are themed too.
+    void ControlListChange(ui::TControl* control, bool inserting) override;
+    void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
 private:
     ui::packs::TTeThemeEngine* ThemeEngine_ = nullptr;
+    bool IsLoading() const;
     ui::packs::TTeThemeForm* ThemeForm_ = nullptr;
 };
 

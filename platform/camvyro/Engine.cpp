@@ -1,7 +1,8 @@
 #include "platform/camvyro/Engine.h"
-
 #include "platform/camvyro/EngineWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 namespace camvyro {
@@ -158,6 +159,14 @@ void TEngine::NotifyLayersChanged(TEngineDocument& document) {
     if (Plugin.CAMPanelUpdateLayerTree) Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
 }
 
+TEngine::TEngine() {
+    if (const char* trace = std::getenv("CAMVYRO_TRACE"); trace && *trace) Log.Trace = std::fopen(trace, "a");
+}
+
+TEngine::~TEngine() {
+    if (Log.Trace) std::fclose(Log.Trace);
+}
+
 void TEngine::Reset() {
     Documents.clear();
     Views.clear();
@@ -165,7 +174,9 @@ void TEngine::Reset() {
     Reactions.clear();
     PrimitiveOwner.clear();
     Unavailable.clear();
+    std::FILE* trace = Log.Trace;
     Log = TCallLog{};
+    Log.Trace = trace;
     Plugin = TPluginCallbacks{};
     CurrentDocumentHandle = CurrentViewHandle = 0;
 }

@@ -46,7 +46,10 @@ struct TEngineWindow {
 
 class TEngine {
 public:
-    static TEngine& Instance() {
+    // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
+    TEngine();
+    ~TEngine();
+    [[gnu::always_inline]] static TEngine& Instance() {
         static TEngine engine;
         return engine;
     }

@@ -1,9 +1,15 @@
 #include "host/ServerDialog.h"
 #include "FakeClient.h"
+#include "host/ClassLibraryAdjustments.h"
 #include "host/HostClient.h"
 #include "host/HostUtilities.h"
 #include "host/ServerViewForm.h"
+#include "host/ThemedFlatEdit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/driver/DriverForm.h"
+#include "platform/ui/driver/UserDriver.h"
 #include "platform/ui/packs/ThemedControls.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Input.h"
@@ -38,6 +44,29 @@ public:
     explicit TOwnThemeDlg(ui::TComponent* owner) : TServerDialog(owner) {}
     ui::packs::TTeThemeEngine* Engine = new ui::packs::TTeThemeEngine(this); // owned by the dialog
     ui::packs::TTeThemeForm* Frame = new ui::packs::TTeThemeForm(this);      // owned by the dialog
+};
+
+// Stands for the dialogs library's flat edit: keeps what the theme sets.
+class TFakeFlatEdit : public ui::TWinControl, public IThemedFlatEdit {
+public:
+    explicit TFakeFlatEdit(ui::TComponent* owner) : ui::TWinControl(owner) {
+        Font().SetColor(ui::clHotLight);
+    }
+    void SetFrameColor(ui::TColor color) override { Frame = color; }
+    void SetBackgroundColor(ui::TColor color) override { Background = color; }
+    void SetTransparent(bool transparent) override { Transparent = transparent; }
+    ui::TColor Frame = 12164479;
+    ui::TColor Background = ui::clWindow;
+    bool Transparent = true;
+};
+
+class TEditsDlg : public TServerDialog {
+public:
+    explicit TEditsDlg(ui::TComponent* owner) : TServerDialog(owner) { SetBounds(0, 0, 301, 201); }
+    ui::packs::TTeThemeGroupBox* Group = add<ui::packs::TTeThemeGroupBox>("Group", {8, 8, 200, 80});
+    TFakeFlatEdit* GroupEdit = Group->add<TFakeFlatEdit>("GroupEdit", {8, 16, 100, 21});
+    TFakeFlatEdit* LooseEdit = add<TFakeFlatEdit>("LooseEdit", {8, 100, 100, 21});
+    ui::TPanel* Panel = add<ui::TPanel>("Panel", {8, 130, 200, 60});
 };
 
 win::HWND TopLevelWindow(win::TRect bounds) {
@@ -89,6 +118,59 @@ TEST_F(ServerForms, GreyLabelsAreThemedAtLoading) {
     EXPECT_EQ(dialog->PlainLabel->Font().Name(), "MS Sans Serif");
 
     EXPECT_EQ(dialog->GetBorderIcons(), ui::biSystemMenu | ui::biHelp);
+}
+
+TEST_F(ServerForms, FlatEditsAreDressedByWhereTheyLie) {
+    auto dialog = CreateServerDialog<TEditsDlg>(nullptr);
+    EXPECT_EQ(dialog->GroupEdit->Frame, ui::clBtnShadow);
+    EXPECT_EQ(dialog->GroupEdit->Background, ui::clWindow);
+    EXPECT_EQ(dialog->GroupEdit->Font().Color(), ui::clWindowText);
+    EXPECT_FALSE(dialog->GroupEdit->Transparent);
+
+    EXPECT_EQ(dialog->LooseEdit->Frame, 12164479);
+    EXPECT_EQ(dialog->LooseEdit->Font().Color(), ui::clBlue);
+    EXPECT_TRUE(dialog->LooseEdit->Transparent);
+}
+
+TEST_F(ServerForms, ControlsAddedAfterLoadingAreThemedAtAnyDepth) {
+    auto dialog = CreateServerDialog<TEditsDlg>(nullptr);
+    auto* label = dialog->Panel->add<ui::TLabel>("LateLabel", {4, 4, 80, 13});
+    auto* grey = new ui::TLabel(dialog.get()); // owned by the dialog
+    grey->Font().SetColor(ui::clGrayText);
+    grey->SetParent(dialog->Panel);
+    auto* check = dialog->Group->add<ui::packs::TTeThemeCheckBox>("LateCheck", {8, 40, 100, 17});
+    auto* edit = dialog->Group->add<TFakeFlatEdit>("LateEdit", {8, 60, 100, 21});
+
+    EXPECT_EQ(label->Font().Name(), "MS Sans Serif");
+    EXPECT_EQ(grey->Font().Color(), ui::cl3DDkShadow);
+    EXPECT_EQ(grey->Font().Name(), "Arial");
+    EXPECT_EQ(check->Height(), 19);
+    EXPECT_EQ(check->ThemeEngine(), dialog->ThemeEngine());
+    EXPECT_FALSE(edit->Transparent);
+}
+
+TEST_F(ServerForms, MessageBoxesAreCentredOnTheActiveMonitorWhileTheAdjustmentsHold) {
+    win::SetMonitors({{win::Rect(0, 0, 1920, 1080), win::Rect(0, 0, 1920, 1040), win::MONITORINFOF_PRIMARY},
+                      {win::Rect(1920, 0, 3200, 1024), win::Rect(1920, 0, 3200, 1024), 0}});
+    win::HWND active = TopLevelWindow(win::Bounds(2000, 100, 400, 300));
+    win::SetActiveWindow(active);
+    ui::driver::TUserDriver driver;
+    win::TRect shown{};
+    auto answer = [&](ui::driver::Form& f) {
+        shown = f.form().BoundsRect();
+        f.click("OK");
+    };
+    driver.answer("TMessageForm", answer);
+    InstallClassLibraryAdjustments();
+    ui::ShowMessage("Done");
+    RemoveClassLibraryAdjustments();
+    EXPECT_EQ(shown.Left, (1920 + 3200 - shown.Width()) / 2);
+    EXPECT_EQ(shown.Top, (0 + 1024 - shown.Height()) / 2);
+
+    driver.answer("TMessageForm", answer);
+    ui::ShowMessage("Done");
+    EXPECT_LT(shown.Right, 1920); // back to the class library's own placing
+    win::DestroyWindow(active);
 }
 
 TEST_F(ServerForms, ViewFormHandsItsKeysToThePlatform) {

@@ -102,4 +102,35 @@ TEST_F(PlotwiseModule, AFreedDocumentsHandleFindsNothing) {
     EXPECT_NE(next->GetModified(), win::False);
 }
 
+// The engine library beside the plug-in has none of the engine's entries.
+TEST(PlotwiseModuleWithoutEngine, StillMakesAWorkingModuleWhoseCommandsDoNothing) {
+    const std::string enginePath = PROJECT_BIN_DIR "/CAMVyro.dll";
+    win::testing::RegisterModule(enginePath, {});
+    const win::HMODULE library = win::LoadLibrary(PROJECT_BIN_DIR "/Plotwise.dll");
+    ASSERT_NE(library, 0);
+    auto factory = reinterpret_cast<TServerFactory>(win::GetProcAddress(library, "ServerFactory"));
+    auto client = win::CreateInterfaced<host::testing::TFakeClient>();
+    {
+        win::TInterfacePtr<host::IServerModule> module;
+        factory(module.OutParam(), client.get());
+        ASSERT_TRUE(module);
+        win::TInterfacePtr<host::IServerDocument> document;
+        module->CreateDocument("PLOTWISE", "board.gbr", document.OutParam());
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document.Query<IPlotwiseDocumentInterface>()->EngineWindowHandle(), 0);
+        EXPECT_EQ(document->DoFileLoad(), win::False);
+        win::TInterfacePtr<host::ICommandLauncher> launcher;
+        module->GetCommandLauncher(launcher.OutParam());
+        char parameters[8] = "";
+        win::TInterfacePtr<host::IServerDocumentView> editor;
+        document->GetView(0, editor.OutParam());
+        EXPECT_NE(launcher->LaunchCommand("DrawArc", parameters, 0, editor.get()), 0);
+        module->DestroyDocument(document.get());
+    }
+    win::FreeLibrary(library);
+    EXPECT_EQ(win::testing::LoadCount(enginePath), 1);
+    EXPECT_FALSE(win::testing::IsLoaded(enginePath)); // released at unload: it was loaded here
+    win::testing::ClearModules();
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
+#include "dialogs/output/gerber/GerberExports.h"
 #include "server/CAMApi.h"
 
 namespace dialogs {
@@ -64,6 +65,13 @@ void TGerberExportLogic::ComputeScaleAndOffsets() {
     OffsetY = ExtOffsetY * OffsetFactor * Scale;
     if (metric) Scale *= 25.4;
     Optimize = SettingsFile().ReadInteger(kExportSection, "Optimize", 1);
+}
+
+void TGerberExportLogic::Run() {
+    Apertures.Transfer(kEngineFills);
+    if (!RunTask) return;
+    int32_t result = 0;
+    QUILLON_RunProgressBarDialog(Mode == 0 ? 6 : 7, Total, &result, this);
 }
 
 void TGerberExportLogic::Run(IExportProgress& Progress) {

@@ -30,7 +30,9 @@ public:
     TGerberExportLogic(const TGerberExportLogic&) = delete;
     TGerberExportLogic& operator=(const TGerberExportLogic&) = delete;
 
-    // Reads the aperture list, then runs the task chosen by Mode.
+    // Reads the aperture list, then runs the task chosen by Mode under the progress window.
+    void Run();
+    // The same under another progress.
     void Run(IExportProgress& Progress);
 
     // Head (RS-274-X).

@@ -3,6 +3,7 @@
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/PrimitiveRestore.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
@@ -107,9 +108,11 @@ std::string StepRepeatLine(const TGerberExportLogic& w, int32_t s) {
 
 // One pass of the single-file task over sub-layer i; false when the task must end.
 bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& Progress, TBeamData& beam,
-                   int32_t i, int32_t& BlockCount, int32_t& done) {
+                   TPrimitiveRestore& restore, int32_t i, int32_t& BlockCount, int32_t& done) {
     int32_t currentSR = -1;
     bool first = true;
+    // The plotter's own resolution takes the place of step-and-repeat, in its documents only.
+    const bool suppressed = w.FireRes != 0 && w.GerberType == 2;
     TLayerWalk walk(w);
     if (!walk.Start()) return true;
     int32_t upper = -1;
@@ -119,11 +122,12 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
         beam.SetBeam(primitive);
         beam.Transfer(kEngineFills);
         if (beam.Step != i) continue;
+        restore.Remember(beam);
         if (beam.Kind == kBeamKindPolygonCutOut) {
             // Cleared here as a region, painted again by the next pass in the other polarity.
             beam.Step = i + 1, beam.Kind = kBeamKindPolygon;
             w.CompositeUpper = std::max(w.CompositeUpper, i + 1);
-        } else if (beam.ListItem > 0 && w.FireRes == 0) {
+        } else if (beam.ListItem > 0 && !suppressed) {
             const int32_t s = beam.ListItem;
             if (s != currentSR) {
                 if (s > upper) return false;
@@ -136,7 +140,7 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
             }
         } else if (currentSR != -1 || first) {
             w.WriteLayerBlock(F, BlockCount, i);
-            if (w.FireRes == 0) w.WriteStepRepeat(F, "%SRX1Y1I0J0*%");
+            if (!suppressed) w.WriteStepRepeat(F, "%SRX1Y1I0J0*%");
             currentSR = -1, first = false;
         }
         WritePrimitive(w, F, beam);
@@ -161,6 +165,7 @@ void TCAMActions::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& 
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     FetchTypeAndPolarity(w);
     TBeamData beam(w.Document, 0);
+    TPrimitiveRestore restore(w.Document);
     for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i) {
         if (i > 0) w.FileName = CompositeFileName(w.FileName, fileCount);
         const std::string nextName = WithoutFolder(CompositeFileName(w.FileName, fileCount + 1));
@@ -173,6 +178,7 @@ void TCAMActions::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& 
             beam.SetBeam(primitive);
             beam.Transfer(kEngineFills);
             if (beam.Step != i) continue;
+            restore.Remember(beam);
             if (!F.IsOpen()) {
                 if (!CreateFile(F, w.FileName)) return;
                 if (w.GerberType == 1) w.WriteRS274XHeader(F);
@@ -197,8 +203,9 @@ void TCAMActions::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progre
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     int32_t blockCount = 0, done = 0;
     TBeamData beam(w.Document, 0);
+    TPrimitiveRestore restore(w.Document);
     for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i)
-        if (!WriteFilePass(w, F, Progress, beam, i, blockCount, done)) break;
+        if (!WriteFilePass(w, F, Progress, beam, restore, i, blockCount, done)) break;
     FinishFile(w, F);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The writing tasks of the Gerber export: one file per composite sub-layer, or one file for
 // the whole layer with layer blocks and step-and-repeat blocks.
+#include "dialogs/core/ExportProgress.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,17 +10,6 @@
 namespace dialogs {
 
 class TGerberExportLogic;
-
-// What a task asks of the window it runs under.
-class IExportProgress {
-public:
-    virtual bool Continue() const = 0;
-    // Done units of work out of Total.
-    virtual void Step(int32_t Done, int32_t Total) = 0;
-
-protected:
-    ~IExportProgress() = default;
-};
 
 struct TCAMActions {
     static void WriteGerberComposites(TGerberExportLogic& Writer, IExportProgress& Progress);

@@ -126,9 +126,34 @@ TEST_F(GerberExportTasks, CutOutsAreClearedByTheNextPass) {
                                "G36*\r\nX0Y0D02*\r\nX2000D01*\r\nY2000*\r\nX0*\r\nY0*\r\nG37*\r\n" +
                                    region + "%SR*%\r\n%LNtop-2*%\r\n%LPC*%\r\n%SRX1Y1I0J0*%\r\n" + region +
                                    "%SR*%\r\nM02*");
+    // The export leaves the document as it found it.
     const camvyro::TEnginePrimitive& stored = *Document().Primitive(cutOut);
-    EXPECT_EQ(stored.Kind, camvyro::kKindPolygon);
-    EXPECT_EQ(stored.Step, 1);
+    EXPECT_EQ(stored.Kind, camvyro::kKindPolygonVoid);
+    EXPECT_EQ(stored.Step, 0);
+}
+
+TEST_F(GerberExportTasks, FlattenedArcsAreRestoredInTheEngine) {
+    camvyro::TEnginePrimitive arc = Track(10, {{1, 1}, {1.0001, 1}, {2, 1}});
+    arc.Path[0].Bulge = 1, arc.Path[0].Code = 1, arc.Path[1].Code = 2;
+    const int32_t handle = AddPrimitive(arc);
+    for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        Export(1, Path("top.gbr"), mode);
+        EXPECT_NE(Body("top.gbr").find("X1000Y1000D02*\r\nX1000D01*\r\nX2000*\r\n"), std::string::npos);
+        const camvyro::TEnginePrimitive& stored = *Document().Primitive(handle);
+        EXPECT_EQ(stored.Path[0].Code, 1);
+        EXPECT_EQ(stored.Path[0].Bulge, 1);
+        EXPECT_EQ(stored.Path[1].Code, 2);
+    }
+}
+
+TEST_F(GerberExportTasks, TheFire9000ResolutionSuppressesStepAndRepeatInItsDocumentsOnly) {
+    AddFlash(1, 0);
+    for (int32_t type : {1, 2}) {
+        SCOPED_TRACE(type);
+        Document().GerberType = type;
+        Export(1, Path("top.gbr"), 1, 0, 1);
+        EXPECT_EQ(Body("top.gbr").find("%SR") == std::string::npos, type == 2);
+    }
 }
 
 TEST_F(GerberExportTasks, ALayerWithoutPrimitivesWritesNoCompositeFile) {
