@@ -1,5 +1,6 @@
 // The platform's entry into the plug-in: it binds the engine's commands, makes the server
 // module, hands it to the platform and starts the engine.
+#include "platform/ui/Application.h"
 #include "platform/win/Export.h"
 #include "server/DllApi.h"
 #include "server/ErrorReport.h"
@@ -14,6 +15,8 @@ MODULE_EXPORT void ServerFactory(host::IServerModule** module, host::IClient* cl
         host::IServerModule* previous = *module;
         *module = win::TInterfacePtr<host::IServerModule>(created->AsServerModule()).Detach();
         if (previous) previous->Release();
+        // From here on the plug-in's forms and dialogs belong to the platform's application window.
+        ui::ApplicationInstance().SetHandle(client->GetApplicationHandle());
         DllApi::InitServer();
     } catch (...) {
         ReportCaughtException();

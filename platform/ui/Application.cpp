@@ -25,7 +25,7 @@ TApplication& ApplicationInstance() {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-    if (Handle_) win::DestroyWindow(Handle_);
+    if (OwnsHandle_) win::DestroyWindow(Handle_);
 }
 
 HWND TApplication::Handle() {
@@ -35,8 +35,16 @@ HWND TApplication::Handle() {
         params.Text = Title_;
         params.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
         Handle_ = win::CreateWindowEx(params);
+        OwnsHandle_ = Handle_ != 0;
     }
     return Handle_;
+}
+
+void TApplication::SetHandle(HWND handle) {
+    if (handle == Handle_) return;
+    if (OwnsHandle_) win::DestroyWindow(Handle_);
+    Handle_ = handle;
+    OwnsHandle_ = false;
 }
 
 void TApplication::ProcessMessages() {

@@ -30,8 +30,12 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // The hidden top-level window that owns the forms.
+    // The hidden top-level window that owns the forms: made here on first use, unless a host
+    // has handed its own application window over with SetHandle.
     HWND Handle();
+    // Forms made from now on belong to that window; a window made here before is destroyed.
+    // The window handed over stays the host's: it is never destroyed here.
+    void SetHandle(HWND handle);
     const std::string& Title() const { return Title_; }
     void SetTitle(std::string title) { Title_ = std::move(title); }
     TCustomForm* MainForm() const { return MainForm_; }
@@ -66,6 +70,7 @@ public:
 
 private:
     HWND Handle_ = 0;
+    bool OwnsHandle_ = false;
     std::string Title_ = "vyro";
     std::string HelpFile_;
     TCustomForm* MainForm_ = nullptr;

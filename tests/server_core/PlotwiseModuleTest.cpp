@@ -1,6 +1,8 @@
 // Plotwise.so as the platform loads it: the factory, the module, its documents and the exports
 // the engine calls on a document, with the engine stand-in's call log as the observable.
 #include "PlotwiseModuleFixture.h"
+#include "platform/ui/Application.h"
+#include "platform/win/Window.h"
 
 namespace {
 
@@ -17,6 +19,19 @@ TEST_F(PlotwiseModule, TheFactoryMakesTheModuleAndStartsTheEngineOnce) {
     EXPECT_NE(launcher->LaunchCommand("drawarc", parameters, 0, nullptr), 0);
     EXPECT_NE(launcher->LaunchCommand("EMULATERBUTTONDOWN", parameters, 0, nullptr), 0);
     EXPECT_EQ(launcher->LaunchCommand("NoSuchProcess", parameters, 0, nullptr), 0);
+}
+
+TEST_F(PlotwiseModule, TheFactoryHandsTheFormsToThePlatformsApplicationWindow) {
+    win::TCreateParams params;
+    params.ClassName = "PlatformApplication";
+    const win::HWND platformWindow = win::CreateWindowEx(params);
+    client->ApplicationWindow = platformWindow;
+    MakeModule();
+    EXPECT_EQ(ui::ApplicationInstance().Handle(), platformWindow);
+    // The platform's window stays the platform's.
+    ui::ApplicationInstance().SetHandle(0);
+    EXPECT_TRUE(win::IsWindow(platformWindow));
+    win::DestroyWindow(platformWindow);
 }
 
 TEST_F(PlotwiseModule, TheFactoryRefusesANilClient) {

@@ -2,6 +2,7 @@
 // primitives: "0" outline, "1" circle, "3" line; other items are skipped.
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/MacroItems.h"
 
 #include <charconv>
 #include <vector>
@@ -12,29 +13,9 @@ namespace {
 
 constexpr size_t kItemLimit = 255;
 
-std::vector<std::string_view> Fields(std::string_view item) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t comma = item.find(',', start);
-        fields.push_back(item.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos) return fields;
-        start = comma + 1;
-    }
-}
-
-bool ReadNumber(const std::vector<std::string_view>& fields, size_t index, double& value) {
-    if (index >= fields.size()) return false;
-    std::string_view text = fields[index];
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
 double NumberOr0(const std::vector<std::string_view>& fields, size_t index) {
     double value = 0;
-    return ReadNumber(fields, index, value) ? value : 0;
+    return ReadMacroNumber(fields, index, value) ? value : 0;
 }
 
 void AppendScaled(std::string& line, double value, double scale, const char* after) {
@@ -45,7 +26,7 @@ void AppendScaled(std::string& line, double value, double scale, const char* aft
 // Answers false when the item ends the macro.
 bool AppendOutline(std::string& line, const std::vector<std::string_view>& f, double scale) {
     double count = 0;
-    if (!ReadNumber(f, 2, count) || RoundEven(count) <= 0) return false;
+    if (!ReadMacroNumber(f, 2, count) || RoundEven(count) <= 0) return false;
     const int64_t n = RoundEven(count);
     const char exposure = f.size() > 1 && !f[1].empty() ? f[1].front() : '1';
     line += "4,";
@@ -57,8 +38,8 @@ bool AppendOutline(std::string& line, const std::vector<std::string_view>& f, do
     for (int64_t k = 0; k < n; ++k) {
         double x = 0, y = 0;
         const size_t at = 3 + 2 * static_cast<size_t>(k);
-        if (ReadNumber(f, at, x)) AppendScaled(line, x, scale, ",");
-        if (ReadNumber(f, at + 1, y)) AppendScaled(line, y, scale, ",");
+        if (ReadMacroNumber(f, at, x)) AppendScaled(line, x, scale, ",");
+        if (ReadMacroNumber(f, at + 1, y)) AppendScaled(line, y, scale, ",");
         if (k == 0) firstX = x, firstY = y;
     }
     AppendScaled(line, firstX, scale, ",");
@@ -85,7 +66,7 @@ void TGerberExportLogic::WriteCustomMacro(TGerberTextFile& F, std::string_view B
         Body.remove_prefix(star + 1);
         if (item.empty() || (item.front() != '0' && item.front() != '1' && item.front() != '3')) continue;
         if (item.size() >= kItemLimit) return;
-        const std::vector<std::string_view> f = Fields(item);
+        const std::vector<std::string_view> f = MacroFields(item);
         std::string line;
         if (item.front() == '0') {
             if (!AppendOutline(line, f, Scale)) return;

@@ -4,6 +4,7 @@
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/MacroItems.h"
 
 #include <array>
 #include <charconv>
@@ -46,38 +47,6 @@ const char* ResolutionLine(int32_t FireRes) {
 
 const char* ZeroText(int32_t Zero) {
     return Zero == 0 ? "L;%*" : Zero == 1 ? "T;%*" : Zero == 2 ? "N;%*" : "";
-}
-
-struct TPointPair {
-    double X, Y;
-};
-
-std::array<TPointPair, 9> OctagonPoints(double w, double h) {
-    const double R = 1.0824 * std::min(w, h);
-    const double dx = w < h ? 0 : w - h, dy = w < h ? h - w : 0;
-    std::array<TPointPair, 9> points{};
-    for (int i = 0; i < 9; ++i) {
-        const double a = 0.3927 + i * 0.7854;
-        const bool right = i <= 1 || i >= 6, top = i <= 3 || i == 8;
-        points[i] = {R * std::cos(a) + (right ? dx : -dx), R * std::sin(a) + (top ? dy : -dy)};
-    }
-    return points;
-}
-
-bool ReadField(const std::vector<std::string_view>& f, size_t i, double& v) {
-    if (i >= f.size() || f[i].empty()) return false;
-    auto [end, ec] = std::from_chars(f[i].data(), f[i].data() + f[i].size(), v);
-    return ec == std::errc() && end == f[i].data() + f[i].size();
-}
-
-std::vector<std::string_view> Fields(std::string_view item) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t comma = item.find(',', start);
-        fields.push_back(item.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos) return fields;
-        start = comma + 1;
-    }
 }
 
 } // namespace
@@ -212,26 +181,26 @@ void TGerberExportLogic::WriteFire9000Custom(TGerberTextFile& F, int32_t D, cons
     for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*')) {
         const std::string_view item = text.substr(0, std::min(at, kItemLimit));
         text.remove_prefix(at + 1);
-        const std::vector<std::string_view> f = Fields(item);
+        const std::vector<std::string_view> f = MacroFields(item);
         double exposure = 1, x = 0, y = 0;
         if (!item.empty() && item.front() == '0') {
             double count = 0;
-            ReadField(f, 2, count);
+            ReadMacroNumber(f, 2, count);
             if (f.size() > 1 && !f[1].empty() && f[1].front() == '0') F.Write("-");
             F.Write("POL,");
             for (int64_t k = 0; k < RoundEven(count); ++k) {
                 if (k > 0) F.Write("G04%STR,");
-                ReadField(f, 3 + 2 * size_t(k), x);
-                ReadField(f, 4 + 2 * size_t(k), y);
+                ReadMacroNumber(f, 3 + 2 * size_t(k), x);
+                ReadMacroNumber(f, 4 + 2 * size_t(k), y);
                 F.Write("X" + N(x * kFireUnits) + ",");
                 F.WriteLine("Y" + N(y * kFireUnits) + ",%*");
             }
             F.Write("G04%STR,X" + N(x * kFireUnits) + ",Y" + N(y * kFireUnits));
         } else if (!item.empty() && (item.front() == '1' || item.front() == '3')) {
-            ReadField(f, 1, exposure);
+            ReadMacroNumber(f, 1, exposure);
             if (RoundEven(exposure) == 0) F.Write("-");
             std::array<double, 5> v{};
-            for (size_t k = 0; k < v.size(); ++k) ReadField(f, 2 + k, v[k]);
+            for (size_t k = 0; k < v.size(); ++k) ReadMacroNumber(f, 2 + k, v[k]);
             if (item.front() == '1')
                 F.Write("CIR," + N(v[0] * kFireUnits) + ",X" + N(v[1] * kFireUnits) + ",Y" +
                         N(v[2] * kFireUnits));

@@ -2,21 +2,21 @@
 #include "dialogs/core/ApertureShapes.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/MacroItems.h"
 #include "dialogs/output/gerber/OutlineMacro.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace dialogs {
 
 namespace {
 
 constexpr size_t kMacroTextLimit = 255;
-// The stretched octagon's corner radius per half side, and its first corner angle and step.
+// The regular octagon's corner diameter per flat-to-flat size, as the stretched one has it.
 constexpr double kOctagonRadius = 1.0824;
-constexpr double kOctagonFirstAngle = 0.3927;
-constexpr double kOctagonStep = 0.7854;
 
 // Appends ",v" for each value, with six decimals.
 template <class... Values> void AppendValues(std::string& text, Values... values) {
@@ -60,23 +60,6 @@ std::string Named(const char* name, int32_t D) {
     return name + std::to_string(D);
 }
 
-struct TOctagonPoint {
-    double X, Y;
-};
-
-// The nine points (the first repeated) of the octagon of half sizes w and h.
-std::array<TOctagonPoint, 9> OctagonPoints(double w, double h) {
-    const double R = kOctagonRadius * std::min(w, h);
-    const double dx = w < h ? 0 : w - h, dy = w < h ? h - w : 0;
-    std::array<TOctagonPoint, 9> points{};
-    for (int i = 0; i < 9; ++i) {
-        const double a = kOctagonFirstAngle + i * kOctagonStep;
-        const bool right = i <= 1 || i >= 6, top = i <= 3 || i == 8;
-        points[i] = {R * std::cos(a) + (right ? dx : -dx), R * std::sin(a) + (top ? dy : -dy)};
-    }
-    return points;
-}
-
 } // namespace
 
 void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
@@ -113,6 +96,17 @@ void TGerberExportLogic::WriteDefinitions(TGerberTextFile& F) {
         ApertureXYSize(r, X, Y);
         WriteDefinition(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
     }
+    // The polygon pairs are selected by cut-outs and by other dialects' regions: a D-code of
+    // theirs without an aperture still gets one, which paints nothing.
+    std::vector<int32_t> undefined;
+    for (int32_t D : PolyApertures) {
+        const int32_t index = D - 10;
+        const bool defined =
+            index >= 0 && index < Apertures.List.Count() && Apertures.List.Items[index].Shape != kNoAperture;
+        if (D >= 10 && !defined && std::find(undefined.begin(), undefined.end(), D) == undefined.end())
+            undefined.push_back(D);
+    }
+    for (int32_t D : undefined) F.WriteLine("%ADD" + std::to_string(D) + "C," + Fixed(0) + "*%");
 }
 
 void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W,

@@ -19,8 +19,9 @@ protected:
         }
         return ReadText(path);
     }
-    // The head's lines after the image polarity.
+    // The head's lines after the image polarity, without the polygon pairs' own definitions.
     std::string Apertures() {
+        Format().PolyApertures = {10, 10, 10, 10};
         const std::string head = Head();
         return head.substr(head.find("%IPPOS*%\r\n") + 10);
     }
@@ -41,6 +42,7 @@ camvyro::TEngineAperture Custom(const std::string& text) {
 } // namespace
 
 TEST_F(RS274XHeader, WritesTheSmallInchExample) {
+    Format().PolyApertures = {10, 11, 10, 11}; // pairs among the document's apertures
     SetAperture(10, RoundAperture(100));
     SetAperture(11, RoundAperture(500));
     EXPECT_EQ(Head(), "G04 PlotwiseVyro RS274-X Output*\r\n"
@@ -52,6 +54,13 @@ TEST_F(RS274XHeader, WritesTheSmallInchExample) {
                       "%IPPOS*%\r\n"
                       "%ADD10C,0.010000*%\r\n"
                       "%ADD11C,0.050000*%\r\n");
+}
+
+TEST_F(RS274XHeader, PolygonPairsWithoutApertureAreDefined) {
+    SetAperture(21, RoundAperture(100));
+    Format().PolyApertures = {20, 21, 22, 22};
+    const std::string head = Head();
+    EXPECT_TRUE(head.ends_with("%ADD21C,0.010000*%\r\n%ADD20C,0.000000*%\r\n%ADD22C,0.000000*%\r\n")) << head;
 }
 
 TEST_F(RS274XHeader, FormatStatementIsAlwaysValid) {
