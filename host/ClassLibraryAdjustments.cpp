@@ -3,14 +3,12 @@
 #include "host/ServerDialog.h"
 #include "platform/ui/MessageDialog.h"
 
-#include <optional>
-
 namespace host {
 namespace {
 
-std::optional<ui::TMessageDialogHook>& PreviousMessageHook() {
-    static std::optional<ui::TMessageDialogHook> previous;
-    return previous;
+bool& MessageHookInstalled() {
+    static bool installed = false;
+    return installed;
 }
 
 void CenterMessageBox(ui::TMessageForm& box) {
@@ -22,14 +20,21 @@ void CenterMessageBox(ui::TMessageForm& box) {
 } // namespace
 
 void InstallClassLibraryAdjustments() {
-    if (PreviousMessageHook()) return;
-    PreviousMessageHook() = ui::SetMessageDialogHook(CenterMessageBox);
+    if (MessageHookInstalled()) return;
+    ui::TMessageDialogHook previous = ui::SetMessageDialogHook(CenterMessageBox);
+    // Both libraries carry this code; the hook of the one that came first stays, so no hook
+    // ever points into a library that has been unloaded.
+    if (previous) {
+        ui::SetMessageDialogHook(std::move(previous));
+        return;
+    }
+    MessageHookInstalled() = true;
 }
 
 void RemoveClassLibraryAdjustments() {
-    if (!PreviousMessageHook()) return;
-    ui::SetMessageDialogHook(std::move(*PreviousMessageHook()));
-    PreviousMessageHook().reset();
+    if (!MessageHookInstalled()) return;
+    ui::SetMessageDialogHook({});
+    MessageHookInstalled() = false;
 }
 
 } // namespace host
