@@ -1,7 +1,7 @@
 // The module's load and unload hooks. The units start in the library's load order, run by one
 // function, so nothing depends on the order of static initialisers across files; unloading
 // runs before the module's static objects are destroyed.
-#include "dialogs/core/library/QuillonStartup.h"
+#include "dialogs/QuillonStartup.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 namespace host {
 namespace {
 
-bool& MessageHookInstalled() {
+// Whether this module's hook is the one installed. Both libraries carry this code and may
+// unload in any order, so a module never keeps another module's hook (its code may be gone by
+// the time it would be put back): the first module installs, and only it removes.
+bool& InstalledHere() {
     static bool installed = false;
     return installed;
 }
@@ -20,21 +23,20 @@ void CenterMessageBox(ui::TMessageForm& box) {
 } // namespace
 
 void InstallClassLibraryAdjustments() {
-    if (MessageHookInstalled()) return;
+    if (InstalledHere()) return;
     ui::TMessageDialogHook previous = ui::SetMessageDialogHook(CenterMessageBox);
-    // Both libraries carry this code; the hook of the one that came first stays, so no hook
-    // ever points into a library that has been unloaded.
     if (previous) {
+        // Another module's hook is in place: leave it there.
         ui::SetMessageDialogHook(std::move(previous));
         return;
     }
-    MessageHookInstalled() = true;
+    InstalledHere() = true;
 }
 
 void RemoveClassLibraryAdjustments() {
-    if (!MessageHookInstalled()) return;
-    ui::SetMessageDialogHook({});
-    MessageHookInstalled() = false;
+    if (!InstalledHere()) return;
+    ui::SetMessageDialogHook(nullptr);
+    InstalledHere() = false;
 }
 
 } // namespace host

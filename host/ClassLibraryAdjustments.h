@@ -1,8 +1,7 @@
 #pragma once
 // What the host changes in the class library while its library is loaded: the standard
 // message boxes are centred on the monitor of the active window. Installed by the client
-// binding's start and removed by its finish. A message-box hook found already installed (the
-// other library's) is left in place.
+// binding's start and removed by its finish, giving back the behaviour found before.
 namespace host {
 
 void InstallClassLibraryAdjustments();

@@ -24,6 +24,10 @@ void SetServerModule(IServerModule* module) {
     ServerModuleSlot = module;
 }
 
+void ClearServerModuleSlot(IServerModule* module) {
+    if (ServerModuleSlot == module) ServerModuleSlot = nullptr;
+}
+
 win::TInterfacePtr<IServerDocumentView> GetCurrentView() {
     win::TInterfacePtr<IServerDocumentView> view;
     if (auto client = GetClient()) client->GetCurrentView(view.OutParam());

@@ -12,6 +12,8 @@ win::TInterfacePtr<IClient> GetClient();
 void SetClient(IClient* client);
 win::TInterfacePtr<IServerModule> GetServerModule();
 void SetServerModule(IServerModule* module);
+// Empties the server-module slot only while it holds that module.
+void ClearServerModuleSlot(IServerModule* module);
 
 // The view the platform works in; empty without a client or a view.
 win::TInterfacePtr<IServerDocumentView> GetCurrentView();

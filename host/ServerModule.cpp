@@ -37,13 +37,15 @@ void TServerModule::AfterConstruction() {
 }
 
 TServerModule::~TServerModule() {
+    // A newer module (a second ServerFactory call) may own the slots by now: empty them only
+    // while they still hold this module's values, so the newer one keeps working.
+    if (RecentExpressionSlot == RecentExpressions_.get()) RecentExpressionSlot = nullptr;
     RecentExpressions_.reset();
-    RecentExpressionSlot = nullptr;
     ModuleViews_.clear();
     CommandLauncher_.reset();
     Documents_.clear();
     ProcessControl_.reset();
-    SetServerModule(nullptr);
+    ClearServerModuleSlot(AsServerModule());
 }
 
 std::unique_ptr<TCommandLauncher> TServerModule::CreateCommandLauncher() {

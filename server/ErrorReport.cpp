@@ -1,6 +1,7 @@
 #include "server/ErrorReport.h"
 
-#include <cstdio>
+#include "host/HostMessageForm.h"
+
 #include <exception>
 
 namespace {
@@ -23,8 +24,12 @@ void SetErrorSink(TErrorSink sink) {
 
 void ReportCaughtException() {
     const std::string message = CaughtMessage();
-    if (errorSink)
-        errorSink(message);
-    else
-        std::fprintf(stderr, "%s: %s\n", kErrorCaption, message.c_str());
+    try {
+        if (errorSink)
+            errorSink(message);
+        else
+            host::ShowErrorMessage(message);
+    } catch (...) {
+        // The error box itself failed: nothing more can be shown.
+    }
 }

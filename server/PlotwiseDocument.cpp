@@ -2,11 +2,14 @@
 
 #include "host/ClientApi.h"
 #include "host/Notifications.h"
+#include "host/ServerDocumentView.h"
+#include "panel/PLOTWISEPanel.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 #include "server/DllApi.h"
 #include "server/LiveDocumentRegistry.h"
+#include "server/PlotwiseEditorView.h"
 
 #include <array>
 
@@ -52,6 +55,14 @@ void* TPlotwiseDocument::GetInterface(const win::TGUID& iid) {
 }
 
 void TPlotwiseDocument::CreateViews() {
+    auto editor = win::CreateInterfaced<TPlotwiseEditorView>(AsDocument());
+    AddView(editor.get());
+    auto panelForm = std::make_unique<TPLOTWISEPanel>(nullptr);
+    Panel_ = panelForm.get();
+    auto panelView = win::CreateInterfaced<host::TServerDocumentView>(true, kPanelViewName, AsDocument(),
+                                                                      std::move(panelForm));
+    AddView(panelView.get());
+    Panel_->SetDocumentInfo(this);
     if (const int32_t engineDocument = EngineDocumentHandle(); engineDocument != 0)
         CAMApi::CAMAPI_AssignDocumentHandle(engineDocument, Handle_);
 }

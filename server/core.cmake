@@ -10,6 +10,8 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorForm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
@@ -21,7 +23,9 @@ project_add_static(server_core
 project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DocumentExports.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EngineCallbacks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseModule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SelectDirectoryExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ServerFactory.cpp
   LIBS server_core)
 # The plug-in binds the engine beside itself and the import library on demand.

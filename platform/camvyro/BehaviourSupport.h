@@ -40,7 +40,8 @@ template <class Field, class Value> void Exchange(int32_t mode, Field* address, 
     else
         value = static_cast<Value>(*address);
 }
-inline void ExchangeText(int32_t mode, char* buffer, std::string& value, size_t size = win::kTextBufferSize) {
+[[gnu::always_inline]] inline void ExchangeText(int32_t mode, char* buffer, std::string& value,
+                                              size_t size = win::kTextBufferSize) {
     if (!buffer) return;
     if (mode == kRead)
         WriteText(buffer, value, size);

@@ -3,7 +3,9 @@
 // Header-only so that tests read it through the test-control interface.
 #include "platform/win/Buffer.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,11 +30,31 @@ class TCallLog {
 public:
     bool Enabled = true;
     std::vector<TLogCall> Calls;
+    // When set, every recorded call is also written to it as one line, so that a session run
+    // outside a test shows what reached the engine.
+    std::FILE* Trace = nullptr;
 
     // Records one call; does nothing while logging is off.
     template <class... Args> void Record(const char* name, Args... args) {
         if (!Enabled) return;
         Calls.push_back(TLogCall{name, {Value(args)...}});
+        if (Trace) WriteTrace(Calls.back());
+    }
+
+    // "Name(1, 2.5, "text", &)": texts quoted, addresses as "&".
+    static std::string Describe(const TLogCall& call) {
+        std::string line = call.Name + "(";
+        for (size_t i = 0; i < call.Arguments.size(); ++i) {
+            const TLogValue& v = call.Arguments[i];
+            if (i > 0) line += ", ";
+            switch (v.Kind) {
+            case TLogValue::TKind::Real: line += RealText(v.Real); break;
+            case TLogValue::TKind::Text: line += "\"" + v.Text + "\""; break;
+            case TLogValue::TKind::Address: line += v.Integer ? "&" : "null"; break;
+            default: line += std::to_string(v.Integer); break;
+            }
+        }
+        return line + ")";
     }
 
     static TLogValue Value(uint8_t v) { return {TLogValue::TKind::Byte, v, 0, {}}; }
@@ -45,6 +67,17 @@ public:
     }
     template <class T> static TLogValue Value(T* v) {
         return {TLogValue::TKind::Address, v != nullptr, 0, {}};
+    }
+
+private:
+    static std::string RealText(double v) {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return error == std::errc() ? std::string(buffer, end) : std::string("?");
+    }
+    void WriteTrace(const TLogCall& call) {
+        std::fprintf(Trace, "%s\n", Describe(call).c_str());
+        std::fflush(Trace);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "platform/camvyro/Engine.h"
-
 #include "platform/camvyro/EngineWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 namespace camvyro {
@@ -35,10 +36,11 @@ int32_t TEngine::CreateDocument() {
 int32_t TEngine::CreateServerWindow(int32_t formWindow) {
     CreateDocument();
     TEngineWindow window;
-    window.Handle = NextWindow++;
     window.View = CurrentViewHandle;
     window.FormWindow = formWindow;
     window.PlatformWindow = CreateEngineViewWindow(formWindow);
+    // The handle the plug-in gets is the view window's own, as the engine's is a real window.
+    window.Handle = window.PlatformWindow != 0 ? window.PlatformWindow : NextWindow++;
     Windows.emplace(window.Handle, window);
     Views[CurrentViewHandle].Window = window.Handle;
     return window.Handle;
@@ -75,16 +77,15 @@ void TEngine::DestroyServerWindow(int32_t handle) {
 
 void TEngine::DetachWindow(int32_t view) {
     TEngineWindow* window = Window(WindowForView(view));
-    if (!window) return;
-    DestroyEngineViewWindow(window->PlatformWindow);
-    window->PlatformWindow = 0;
+    if (window) ParkEngineViewWindow(window->PlatformWindow);
 }
 
 void TEngine::AttachWindow(int32_t view, int32_t formWindow) {
     TEngineWindow* window = Window(WindowForView(view));
     if (!window) return;
-    DestroyEngineViewWindow(window->PlatformWindow);
     window->FormWindow = formWindow;
+    if (AdoptEngineViewWindow(window->PlatformWindow, formWindow)) return;
+    DestroyEngineViewWindow(window->PlatformWindow);
     window->PlatformWindow = CreateEngineViewWindow(formWindow);
 }
 
@@ -158,6 +159,14 @@ void TEngine::NotifyLayersChanged(TEngineDocument& document) {
     if (Plugin.CAMPanelUpdateLayerTree) Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
 }
 
+TEngine::TEngine() {
+    if (const char* trace = std::getenv("CAMVYRO_TRACE"); trace && *trace) Log.Trace = std::fopen(trace, "a");
+}
+
+TEngine::~TEngine() {
+    if (Log.Trace) std::fclose(Log.Trace);
+}
+
 void TEngine::Reset() {
     Documents.clear();
     Views.clear();
@@ -165,7 +174,9 @@ void TEngine::Reset() {
     Reactions.clear();
     PrimitiveOwner.clear();
     Unavailable.clear();
+    std::FILE* trace = Log.Trace;
     Log = TCallLog{};
+    Log.Trace = trace;
     Plugin = TPluginCallbacks{};
     CurrentDocumentHandle = CurrentViewHandle = 0;
 }

@@ -46,7 +46,10 @@ struct TEngineWindow {
 
 class TEngine {
 public:
-    static TEngine& Instance() {
+    // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
+    TEngine();
+    ~TEngine();
+    [[gnu::always_inline]] static TEngine& Instance() {
         static TEngine engine;
         return engine;
     }
@@ -75,7 +78,8 @@ public:
     bool ActivateWindow(int32_t window);
     void DeactivateWindow(int32_t window);
     void DestroyServerWindow(int32_t window);
-    // The editor form's window is destroyed between these two and made again.
+    // The editor form's window is destroyed between these two and made again; the view window
+    // is kept aside meanwhile and keeps its handle.
     void DetachWindow(int32_t view);
     void AttachWindow(int32_t view, int32_t formWindow);
 

@@ -24,4 +24,20 @@ void DestroyEngineViewWindow(int32_t window) {
     if (window != 0 && win::IsWindow(window)) win::DestroyWindow(window);
 }
 
+void ParkEngineViewWindow(int32_t window) {
+    if (window == 0 || !win::IsWindow(window)) return;
+    win::ShowWindow(window, win::SW_HIDE);
+    win::SetParent(window, 0);
+}
+
+bool AdoptEngineViewWindow(int32_t window, int32_t formWindow) {
+    if (window == 0 || !win::IsWindow(window) || !win::IsWindow(formWindow)) return false;
+    win::SetParent(window, formWindow);
+    win::TRect client;
+    win::GetClientRect(formWindow, &client);
+    win::MoveWindow(window, 0, 0, client.Width(), client.Height(), win::True);
+    win::ShowWindow(window, win::SW_SHOW);
+    return true;
+}
+
 } // namespace camvyro

@@ -106,13 +106,17 @@ TDocumentWorkspace::Find(host::IServerDocument* document) {
 }
 
 void TDocumentWorkspace::AttachViews(TOpenDocument& open) {
-    ForEachView(open.Document.get(), [&](host::IServerDocumentView* view) {
-        auto holder = win::CreateInterfaced<TFormHolder>(view->GetIsPanel() ? PanelDock_ : open.Frame);
-        view->SetHolder(holder.get());
-        view->AttachToHolder();
-        view->Show();
-        Log_.Add("AttachView " + Quoted(view->GetKind()) + " " + Quoted(view->GetViewName()));
-    });
+    // Panels first: the form shown last is the active one, and that must be the view in use,
+    // so the user works in the document's own view.
+    for (const bool panels : {true, false})
+        ForEachView(open.Document.get(), [&](host::IServerDocumentView* view) {
+            if ((view->GetIsPanel() != 0) != panels) return;
+            auto holder = win::CreateInterfaced<TFormHolder>(panels ? PanelDock_ : open.Frame);
+            view->SetHolder(holder.get());
+            view->AttachToHolder();
+            view->Show();
+            Log_.Add("AttachView " + Quoted(view->GetKind()) + " " + Quoted(view->GetViewName()));
+        });
 }
 
 void TDocumentWorkspace::DetachViews(TOpenDocument& open) {

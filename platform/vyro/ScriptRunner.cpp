@@ -84,6 +84,7 @@ bool TScriptRunner::RunLine(std::string_view line, std::string& reason) {
     if (IsProcessName(words.First)) return Launch(line, reason);
     if (words.First == "open") return Open(words.Rest, reason);
     if (words.First == "close") return Close(words.Rest, reason);
+    if (words.First == "save") return Save(words.Rest, reason);
     if (words.First == "server") return Server(words.Rest, reason);
     if (words.First == "log") return WriteLog(words.Rest, reason);
     reason = "unknown step \"" + std::string(words.First) + "\"";
@@ -132,6 +133,22 @@ bool TScriptRunner::Close(std::string_view arguments, std::string& reason) {
     }
     Host_.Documents().Close(document);
     return true;
+}
+
+bool TScriptRunner::Save(std::string_view arguments, std::string& reason) {
+    TWords words = SplitFirstWord(arguments);
+    host::IServerDocument* document = Host_.Documents().FindByKind(words.First);
+    if (words.First.empty() || words.Rest.empty() || document == nullptr) {
+        reason = "save needs the kind of an open document and a file name";
+        return false;
+    }
+    const std::string fileName = FilePath(words.Rest);
+    document->SetFileName(fileName.c_str());
+    const bool saved = document->DoFileSave(0) != win::False;
+    Host_.Log().Add("SaveDocument \"" + std::string(words.First) + "\" \"" + fileName + "\" -> " +
+                    (saved ? "saved" : "failed"));
+    if (!saved) reason = "the document was not saved";
+    return saved;
 }
 
 bool TScriptRunner::Server(std::string_view arguments, std::string& reason) {

@@ -41,6 +41,7 @@ private:
     bool Launch(std::string_view line, std::string& reason);
     bool Open(std::string_view arguments, std::string& reason);
     bool Close(std::string_view arguments, std::string& reason);
+    bool Save(std::string_view arguments, std::string& reason);
     bool Server(std::string_view arguments, std::string& reason);
     bool WriteLog(std::string_view arguments, std::string& reason);
     std::string FilePath(std::string_view name) const;

@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "  SERVER:Process|Name=Value|...  launch a process with its parameter string\n"
     "  open KIND FILE                 open a document (\"TEXT\", \"PLOTWISE\", \"PCB\") and show it\n"
     "  close KIND                     close the document of that kind opened last\n"
+    "  save KIND FILE                 save the document of that kind opened last under FILE\n"
     "  answer DRIVER-LINE             one line of answers for the dialogs of the next step:\n"
     "                                 answer form NAME, then answer type EDIT TEXT,\n"
     "                                 answer click BUTTON, answer ok, answer cancel ...\n"

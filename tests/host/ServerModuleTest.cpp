@@ -98,6 +98,22 @@ TEST_F(ServerModule, StartsUpInOrderAndEmptiesItsSlotsWhenFreed) {
               "x>1");
 }
 
+TEST_F(ServerModule, AnOlderModuleFreedLaterLeavesTheNewerOnesSlots) {
+    auto older = win::CreateInterfaced<TTestModule>(Client.get(), "TESTMOD");
+    auto newer = win::CreateInterfaced<TTestModule>(Client.get(), "TESTMOD");
+    TRecentExpressionList* newerList = GetRecentExpressionList();
+    ASSERT_NE(newerList, nullptr);
+
+    older.Reset();
+    EXPECT_EQ(GetServerModule().get(), newer->AsServerModule());
+    EXPECT_EQ(GetRecentExpressionList(), newerList);
+    EXPECT_EQ(GetClient().get(), static_cast<IClient*>(Client.get()));
+
+    newer.Reset();
+    EXPECT_FALSE(GetServerModule());
+    EXPECT_EQ(GetRecentExpressionList(), nullptr);
+}
+
 TEST_F(ServerModule, ListsTheDocumentsItMakes) {
     auto module = win::CreateInterfaced<TTestModule>(Client.get(), "TESTMOD");
     win::TInterfacePtr<IServerDocument> document;

@@ -1,10 +1,13 @@
 // The CAM document core: loading and saving through the engine, the engine handles of its
 // editor view, focus and transparency.
 #include "server/PlotwiseDocument.h"
+#include "panel/PLOTWISEPanel.h"
+
 #include "FakeCamDocument.h"
 #include "ScriptedEngine.h"
 #include "host/ClientApi.h"
 #include "platform/win/Modules.h"
+#include <algorithm>
 
 #include <set>
 
@@ -57,9 +60,9 @@ TEST_F(PlotwiseDocument, LoadsThroughTheEngineAndMarksDataTheEngineChanged) {
         SCOPED_TRACE(std::string(c.FileName) + " answering " + std::to_string(c.Answer));
         Bind(c.Missing);
         Script().Answers = {{"FileLoad", c.Answer}};
+        auto document = NewDocument(c.FileName);
         Script().Calls.clear();
         Script().FileNames.clear();
-        auto document = NewDocument(c.FileName);
         EXPECT_EQ(document->DoFileLoad(), c.Loaded);
         EXPECT_EQ(document->GetModified() != 0, c.Modified);
         if (c.EngineCalled) {
@@ -102,14 +105,16 @@ TEST_F(PlotwiseDocument, ClearsTheModifiedFlagOnlyWhenTheEngineSaved) {
 }
 
 TEST_F(PlotwiseDocument, SavesUnderItsNameWithTheEditorsWindow) {
-    Script().Answers = {{"FileSave", 1}};
+    Script().Answers = {{"FileSave", 1}, {"CAMAPI_GetCurrentViewHandle", 33}, {"GetWindowForView", 31}};
     auto document = NewDocument("board.gbr");
-    auto editor = win::CreateInterfaced<TFakeEditorView>(31, 32, 33);
-    document->AddView(editor.get());
     document->SetFileName("renamed.gbr");
+    Script().Calls.clear();
     document->DoFileSave(0);
     EXPECT_EQ(Script().FileNames, std::vector<std::string>{"renamed.gbr"});
-    EXPECT_EQ(Script().Calls, (std::vector<TScriptedCall>{{"FileSave window", 31}, {"FileSave", 0}}));
+    std::vector<TScriptedCall> saves;
+    std::copy_if(Script().Calls.begin(), Script().Calls.end(), std::back_inserter(saves),
+                 [](const TScriptedCall& call) { return call.Name.starts_with("FileSave"); });
+    EXPECT_EQ(saves, (std::vector<TScriptedCall>{{"FileSave window", 31}, {"FileSave", 0}}));
 }
 
 TEST_F(PlotwiseDocument, ANameTooLongForTheEnginesBufferIsNeitherLoadedNorSaved) {
@@ -117,6 +122,7 @@ TEST_F(PlotwiseDocument, ANameTooLongForTheEnginesBufferIsNeitherLoadedNorSaved)
     existingFiles.insert(longName);
     Script().Answers = {{"FileLoad", 1}, {"FileSave", 1}};
     auto document = NewDocument(longName);
+    Script().Calls.clear();
     document->SetModified(win::True);
     EXPECT_EQ(document->DoFileLoad(), win::False);
     EXPECT_EQ(document->DoFileSave(0), win::False);
@@ -128,30 +134,40 @@ TEST_F(PlotwiseDocument, ANameTooLongForTheEnginesBufferIsNeitherLoadedNorSaved)
     EXPECT_EQ(fits->DoFileLoad(), win::True);
 }
 
-TEST_F(PlotwiseDocument, TakesItsEngineHandlesAndFocusFromTheFirstEditorView) {
+TEST_F(PlotwiseDocument, CreatesItsEditorAndPanelViewsAndTellsTheEngineItsHandle) {
+    Script().Answers = {
+        {"CAMAPI_GetCurrentViewHandle", 13}, {"CAMAPI_GetCurrentDocHandle", 12}, {"GetWindowForView", 11}};
     auto document = NewDocument();
-    EXPECT_EQ(document->EngineWindowHandle(), 0);
-    EXPECT_EQ(document->EngineDocumentHandle(), 0);
-    EXPECT_EQ(document->EngineViewHandle(), 0);
-    document->FocusEditorView(); // no editor view: nothing
+    ASSERT_EQ(document->GetViewCount(), 2);
+    win::TInterfacePtr<host::IServerDocumentView> editor, panel;
+    document->GetView(0, editor.OutParam());
+    document->GetView(1, panel.OutParam());
+    EXPECT_TRUE(editor.Query<IPlotwiseEditorView>());
+    EXPECT_STREQ(editor->GetViewName(), "Plotwise");
+    EXPECT_EQ(editor->GetIsPanel(), win::False);
+    EXPECT_STREQ(panel->GetViewName(), "PlotwisePanel");
+    EXPECT_NE(panel->GetIsPanel(), win::False);
+    EXPECT_FALSE(panel.Query<IPlotwiseEditorView>());
 
-    std::vector<std::string> log;
-    auto other = win::CreateInterfaced<TFakeDocumentView>(nullptr);
-    auto first = win::CreateInterfaced<TFakeEditorView>(11, 12, 13);
-    auto second = win::CreateInterfaced<TFakeEditorView>(21, 22, 23);
-    for (auto* view : std::initializer_list<TFakeDocumentView*>{other.get(), first.get(), second.get()})
-        view->Log = &log;
-    other->Name = "other";
-    first->Name = "first";
-    second->Name = "second";
-    document->AddView(other.get());
-    document->AddView(first.get());
-    document->AddView(second.get());
     EXPECT_EQ(document->EngineWindowHandle(), 11);
     EXPECT_EQ(document->EngineDocumentHandle(), 12);
     EXPECT_EQ(document->EngineViewHandle(), 13);
-    document->FocusEditorView();
-    EXPECT_EQ(log, std::vector<std::string>{"first focus"});
+    const std::vector<TScriptedCall> assigned = {{"CAMAPI_AssignDocumentHandle", 12},
+                                                 {"plug-in document", document->DocumentHandle()}};
+    EXPECT_NE(std::search(Script().Calls.begin(), Script().Calls.end(), assigned.begin(), assigned.end()),
+              Script().Calls.end());
+}
+
+TEST_F(PlotwiseDocument, WithoutAnEngineViewItsHandlesAreZeroAndTheEngineIsNotTold) {
+    auto document = NewDocument();
+    EXPECT_EQ(document->GetViewCount(), 2);
+    EXPECT_EQ(document->EngineWindowHandle(), 0);
+    EXPECT_EQ(document->EngineDocumentHandle(), 0);
+    EXPECT_EQ(document->EngineViewHandle(), 0);
+    EXPECT_EQ(
+        std::count_if(Script().Calls.begin(), Script().Calls.end(),
+                      [](const TScriptedCall& call) { return call.Name == "CAMAPI_AssignDocumentHandle"; }),
+        0);
 }
 
 TEST_F(PlotwiseDocument, RelaysTransparencyToEveryViewInOrder) {
@@ -179,7 +195,8 @@ TEST_F(PlotwiseDocument, AnswersItsInterfacesAndItsFixedFacts) {
     ASSERT_TRUE(info);
     ASSERT_TRUE(commands);
     EXPECT_FALSE(info->InfoFlag());
-    EXPECT_EQ(info->GetPanel(), nullptr);
+    ASSERT_NE(info->GetPanel(), nullptr);
+    EXPECT_EQ(info->GetPanel()->DocumentInfo(), info.get());
     asDocument->SetFileName("second.gbr");
     EXPECT_STREQ(info->GetFileName(), "second.gbr");
     EXPECT_EQ(commands.Query<host::IServerDocument>().get(), asDocument.get());

@@ -1,61 +1,8 @@
 // Plotwise.so as the platform loads it: the factory, the module, its documents and the exports
 // the engine calls on a document, with the engine stand-in's call log as the observable.
-#include "FakeCamDocument.h"
-#include "fixtures/EngineStandIn.h"
-#include "host/FakeClient.h"
-#include "platform/win/Modules.h"
-
-#include <algorithm>
+#include "PlotwiseModuleFixture.h"
 
 namespace {
-
-using TServerFactory = void (*)(host::IServerModule** module, host::IClient* client);
-using TDocumentExport = void (*)(int32_t document);
-using TChangedExport = void (*)(int32_t document, int32_t changed);
-
-class PlotwiseModule : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        library = win::LoadLibrary(PROJECT_BIN_DIR "/Plotwise.dll");
-        ASSERT_NE(library, 0);
-        factory = reinterpret_cast<TServerFactory>(win::GetProcAddress(library, "ServerFactory"));
-        ASSERT_NE(factory, nullptr);
-    }
-    void TearDown() override {
-        // As the platform closes them: a document holds its module, so each goes first.
-        for (const auto& document : documents)
-            if (module) module->DestroyDocument(document.get());
-        documents.clear();
-        module.Reset();
-        if (library) win::FreeLibrary(library);
-        EngineTest::TearDown();
-    }
-    template <class F> F Export(const char* name) {
-        return reinterpret_cast<F>(win::GetProcAddress(library, name));
-    }
-    void MakeModule() {
-        factory(module.OutParam(), client.get());
-        ASSERT_TRUE(module);
-    }
-    win::TInterfacePtr<host::IServerDocument> CreateDocument(const char* kind) {
-        win::TInterfacePtr<host::IServerDocument> document;
-        module->CreateDocument(kind, "board.gbr", document.OutParam());
-        if (document) documents.push_back(document);
-        return document;
-    }
-    size_t EngineCalls(const std::string& name) {
-        const auto calls = Control().Calls();
-        return std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.Name == name; });
-    }
-
-    win::HMODULE library = 0;
-    TServerFactory factory = nullptr;
-    win::TInterfacePtr<host::testing::TFakeClient> client =
-        win::CreateInterfaced<host::testing::TFakeClient>();
-    win::TInterfacePtr<host::IServerModule> module;
-    std::vector<win::TInterfacePtr<host::IServerDocument>> documents;
-};
 
 TEST_F(PlotwiseModule, TheFactoryMakesTheModuleAndStartsTheEngineOnce) {
     MakeModule();
@@ -153,6 +100,37 @@ TEST_F(PlotwiseModule, AFreedDocumentsHandleFindsNothing) {
     EXPECT_EQ(next->GetModified(), win::False);
     Export<TChangedExport>("SetState_DocumentHasChanged")(2, 1);
     EXPECT_NE(next->GetModified(), win::False);
+}
+
+// The engine library beside the plug-in has none of the engine's entries.
+TEST(PlotwiseModuleWithoutEngine, StillMakesAWorkingModuleWhoseCommandsDoNothing) {
+    const std::string enginePath = PROJECT_BIN_DIR "/CAMVyro.dll";
+    win::testing::RegisterModule(enginePath, {});
+    const win::HMODULE library = win::LoadLibrary(PROJECT_BIN_DIR "/Plotwise.dll");
+    ASSERT_NE(library, 0);
+    auto factory = reinterpret_cast<TServerFactory>(win::GetProcAddress(library, "ServerFactory"));
+    auto client = win::CreateInterfaced<host::testing::TFakeClient>();
+    {
+        win::TInterfacePtr<host::IServerModule> module;
+        factory(module.OutParam(), client.get());
+        ASSERT_TRUE(module);
+        win::TInterfacePtr<host::IServerDocument> document;
+        module->CreateDocument("PLOTWISE", "board.gbr", document.OutParam());
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document.Query<IPlotwiseDocumentInterface>()->EngineWindowHandle(), 0);
+        EXPECT_EQ(document->DoFileLoad(), win::False);
+        win::TInterfacePtr<host::ICommandLauncher> launcher;
+        module->GetCommandLauncher(launcher.OutParam());
+        char parameters[8] = "";
+        win::TInterfacePtr<host::IServerDocumentView> editor;
+        document->GetView(0, editor.OutParam());
+        EXPECT_NE(launcher->LaunchCommand("DrawArc", parameters, 0, editor.get()), 0);
+        module->DestroyDocument(document.get());
+    }
+    win::FreeLibrary(library);
+    EXPECT_EQ(win::testing::LoadCount(enginePath), 1);
+    EXPECT_FALSE(win::testing::IsLoaded(enginePath)); // released at unload: it was loaded here
+    win::testing::ClearModules();
 }
 
 } // namespace

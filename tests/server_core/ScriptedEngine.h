@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct TScriptedCall {
     std::string Name;
     int32_t Handle;
     friend bool operator==(const TScriptedCall&, const TScriptedCall&) = default;
+    friend void PrintTo(const TScriptedCall& call, std::ostream* out) {
+        *out << call.Name << "(" << call.Handle << ")";
+    }
 };
 
 struct TEngineScript {
@@ -42,6 +46,10 @@ template <TEntryName name, class R> R ScriptedAnswer(int32_t handle) {
     Script().Calls.push_back({name.Text, handle});
     auto it = Script().Answers.find(name.Text);
     return static_cast<R>(it == Script().Answers.end() ? 0 : it->second);
+}
+template <TEntryName name> int32_t ScriptedNoArgumentAnswer() {
+    auto it = Script().Answers.find(name.Text);
+    return it == Script().Answers.end() ? 0 : it->second;
 }
 template <TEntryName name> void ScriptedEntry(int32_t window) {
     Script().Calls.push_back({name.Text, window});
@@ -103,6 +111,13 @@ inline std::map<std::string, void*> ScriptedExports() {
         {"CAMAPI_QueryDocumentData_EditorMode",
          reinterpret_cast<void*>(&ScriptedModeQuery<"CAMAPI_QueryDocumentData_EditorMode">)},
         {"FileLoad", reinterpret_cast<void*>(&ScriptedFileLoad)},
+        {"CAMAPI_GetCurrentViewHandle",
+         reinterpret_cast<void*>(&ScriptedNoArgumentAnswer<"CAMAPI_GetCurrentViewHandle">)},
+        {"CAMAPI_GetCurrentDocHandle",
+         reinterpret_cast<void*>(&ScriptedNoArgumentAnswer<"CAMAPI_GetCurrentDocHandle">)},
+        SCRIPTED_QUERY(GetWindowForView),
+        SCRIPTED_ENTRY(CreateServerWindow),
+        SCRIPTED_ENTRY(DestroyServerWindow),
         {"FileSave", reinterpret_cast<void*>(&ScriptedFileSave)},
         {"CAMAPI_AssignDocumentHandle", reinterpret_cast<void*>(&ScriptedAssignDocument)},
         SCRIPTED_ENTRY(My_ID_TOOLS_NETLISTCOMPARISON),

@@ -232,6 +232,13 @@ WPARAM MouseKeys(TShiftState shift) {
     return ((shift & ssShift) ? MK_SHIFT : 0) | ((shift & ssCtrl) ? MK_CONTROL : 0);
 }
 
+// The mouse comes over the control at the point, as a user moves it there before pressing.
+LPARAM ArriveAt(TControl& control, TPoint at) {
+    control.MouseArrives();
+    Send(control, WM_MOUSEMOVE, 0, MAKELPARAM(at.X, at.Y));
+    return MAKELPARAM(at.X, at.Y);
+}
+
 } // namespace
 
 void Form::clickAt(std::string_view name, TPoint at, TShiftState shift, TMouseButton button) {
@@ -239,19 +246,20 @@ void Form::clickAt(std::string_view name, TPoint at, TShiftState shift, TMouseBu
     bool right = button == mbRight;
     Act(std::string(right ? "right-click " : "click ") + std::string(name) + " at " + PointText(at), [&] {
         HeldModifiers held(shift);
+        LPARAM point = ArriveAt(c, at);
         int32_t key = right ? VK_RBUTTON : VK_LBUTTON;
         win::SetKeyDown(key, true);
         Send(c, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, (right ? MK_RBUTTON : MK_LBUTTON) | MouseKeys(shift),
-             MAKELPARAM(at.X, at.Y));
+             point);
         win::SetKeyDown(key, false);
-        Send(c, right ? WM_RBUTTONUP : WM_LBUTTONUP, MouseKeys(shift), MAKELPARAM(at.X, at.Y));
+        Send(c, right ? WM_RBUTTONUP : WM_LBUTTONUP, MouseKeys(shift), point);
     });
 }
 
 void Form::doubleClickAt(std::string_view name, TPoint at) {
     TControl& c = Usable(name, "double-click");
     Act("double-click " + std::string(name) + " at " + PointText(at), [&] {
-        LPARAM point = MAKELPARAM(at.X, at.Y);
+        LPARAM point = ArriveAt(c, at);
         bool doubles = (c.ControlStyle() & csDoubleClicks) != 0;
         for (UINT press : {UINT(WM_LBUTTONDOWN), UINT(doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)}) {
             win::SetKeyDown(VK_LBUTTON, true);
@@ -265,8 +273,9 @@ void Form::doubleClickAt(std::string_view name, TPoint at) {
 void Form::dragBetween(std::string_view name, TPoint from, TPoint to) {
     TControl& c = Usable(name, "drag");
     Act("drag " + std::string(name) + " from " + PointText(from) + " to " + PointText(to), [&] {
+        LPARAM start = ArriveAt(c, from);
         win::SetKeyDown(VK_LBUTTON, true);
-        Send(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.X, from.Y));
+        Send(c, WM_LBUTTONDOWN, MK_LBUTTON, start);
         Send(c, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.X, to.Y));
         win::SetKeyDown(VK_LBUTTON, false);
         Send(c, WM_LBUTTONUP, 0, MAKELPARAM(to.X, to.Y));

@@ -7,7 +7,7 @@
 
 namespace ui::packs {
 
-TAdvStringGrid::TAdvStringGrid(TComponent* owner) : TWinControl(owner) {
+TAdvStringGrid::TAdvStringGrid(TComponent* owner) : TCustomControl(owner) {
     SetTabStop(true);
     SetColor(clWindow);
     OnInvalidate = [this] { Invalidate(); };
@@ -42,7 +42,7 @@ void TAdvStringGrid::UpdateVisibleCells() {
 }
 
 void TAdvStringGrid::BoundsChanged(bool moved, bool resized) {
-    TWinControl::BoundsChanged(moved, resized);
+    TCustomControl::BoundsChanged(moved, resized);
     if (resized) UpdateVisibleCells();
 }
 
@@ -73,7 +73,7 @@ void TAdvStringGrid::MouseSelect(TMouseButton button, TShiftState shift, int32_t
 
 void TAdvStringGrid::MouseClick() {
     if (PressedCol_ >= 0 && OnClickCell) OnClickCell(this, PressedRow_, PressedCol_);
-    TWinControl::MouseClick();
+    TCustomControl::MouseClick();
 }
 
 void TAdvStringGrid::DefaultKeyDown(WORD key, TShiftState shift) {
@@ -115,7 +115,7 @@ void TAdvStringGrid::DefaultKeyDown(WORD key, TShiftState shift) {
         if (TCustomForm* form = ParentForm()) form->HandleDialogKey(key, shift);
         break;
     default:
-        TWinControl::DefaultKeyDown(key, shift);
+        TCustomControl::DefaultKeyDown(key, shift);
         break;
     }
 }
@@ -131,6 +131,53 @@ void TAdvStringGrid::DefaultKeyPress(char key) {
     } else if (BeginEdit() && EditingType() != edComboList) {
         SetEditText(std::string(1, key));
     }
+}
+
+void TAdvStringGrid::Paint() {
+    TCanvas& canvas = Canvas();
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(ClientRect());
+    for (int32_t row = 0; row < RowCount(); ++row) {
+        for (int32_t col = 0; col < ColCount(); ++col) {
+            TRect rect = CellRect(col, row);
+            if (!rect.IsEmpty() && rect.Left < ClientWidth() && rect.Top < ClientHeight())
+                PaintCell(col, row, rect);
+        }
+    }
+}
+
+void TAdvStringGrid::PaintCell(int32_t col, int32_t row, const TRect& rect) {
+    TCanvas& canvas = Canvas();
+    win::COLORREF own = CellColor(col, row);
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(own != kGridDefaultColor ? TColor(own) : IsFixed(col, row) ? clBtnFace : Color());
+    canvas.FillRect(rect);
+    if (HasOption(goGridLines)) {
+        canvas.Pen().SetColor(clBtnShadow);
+        canvas.MoveTo(rect.Right - 1, rect.Top);
+        canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+        canvas.LineTo(rect.Left - 1, rect.Bottom - 1);
+    }
+    if (OnDrawCell) {
+        OnDrawCell(this, col, row, rect);
+        return;
+    }
+    bool checked = false;
+    if (GetCheckBoxState(col, row, checked)) {
+        int32_t x = (rect.Left + rect.Right) / 2 - 6, y = (rect.Top + rect.Bottom) / 2 - 6;
+        canvas.Brush().SetColor(clWindow);
+        canvas.Pen().SetColor(clWindowText);
+        canvas.Rectangle(x, y, x + 13, y + 13);
+        if (checked) canvas.Polyline({{x + 3, y + 6}, {x + 5, y + 9}, {x + 10, y + 3}});
+        return;
+    }
+    static constexpr UINT kAlignment[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};
+    bool edited = Editing() && col == Col() && row == Row();
+    TRect text = Rect(rect.Left + 2, rect.Top, rect.Right - 2, rect.Bottom);
+    canvas.Brush().SetStyle(bsClear);
+    canvas.DrawText(edited ? EditText() : Cells(col, row), text,
+                    kAlignment[CellAlignment(col, row)] | gdi::DT_VCENTER | gdi::DT_SINGLELINE |
+                        gdi::DT_NOPREFIX);
 }
 
 LRESULT TAdvStringGrid::DialogCode() const {

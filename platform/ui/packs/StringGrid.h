@@ -14,15 +14,21 @@
 //   current cell with that character as its text (typing replaces), or goes into the open editor.
 // - While editing or with goEnterMoves the grid keeps Enter and Escape from the form; Escape
 //   with no edit open is still handed to the form.
-#include "platform/ui/WinControl.h"
+// - Painting: each shown cell is filled with its colour (fixed cells clBtnFace, others the
+//   grid's Color unless the cell has its own), then OnDrawCell draws it when set, else the
+//   grid draws its check box or its text (the editor's text while it is being edited) with
+//   the cell's alignment; grid lines follow goGridLines.
+#include "platform/ui/CustomControl.h"
 #include "platform/ui/packs/StringGridModel.h"
 
 namespace ui::packs {
 
 using TClickCellEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol)>;
 using TGridHeaderClickEvent = std::function<void(TObject* Sender, int32_t ACol)>;
+// Owner painting of a cell on the grid's Canvas; the background is filled already.
+using TDrawCellEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TRect Rect)>;
 
-class TAdvStringGrid : public TWinControl, public TStringGridModel {
+class TAdvStringGrid : public TCustomControl, public TStringGridModel {
 public:
     explicit TAdvStringGrid(TComponent* owner);
     ~TAdvStringGrid() override;
@@ -34,6 +40,7 @@ public:
 
     TClickCellEvent OnClickCell;
     TGridHeaderClickEvent OnHeaderClick;
+    TDrawCellEvent OnDrawCell;
 
 protected:
     void MouseSelect(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
@@ -42,6 +49,7 @@ protected:
     void DefaultKeyPress(char key) override;
     LRESULT DialogCode() const override;
     void BoundsChanged(bool moved, bool resized) override;
+    void Paint() override;
 
 private:
     int32_t PressedCol_ = -1;
@@ -49,6 +57,7 @@ private:
 
     void UpdateVisibleCells();
     void OpenEditorOnEntry();
+    void PaintCell(int32_t col, int32_t row, const TRect& rect);
 };
 
 } // namespace ui::packs

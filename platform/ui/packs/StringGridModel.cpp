@@ -27,14 +27,19 @@ void TStringGridModel::SetRowCount(int32_t count) {
     Changed();
 }
 
+// New fixed counts put the current cell and the scroll position on the first data cell.
 void TStringGridModel::SetFixedRows(int32_t count) {
     FixedRows_ = std::clamp(count, 0, RowCount() - 1);
+    Row_ = TopRow_ = FixedRows_;
     ClampCurrent();
+    Changed();
 }
 
 void TStringGridModel::SetFixedCols(int32_t count) {
     FixedCols_ = std::clamp(count, 0, ColCount_ - 1);
+    Col_ = LeftCol_ = FixedCols_;
     ClampCurrent();
+    Changed();
 }
 
 bool TStringGridModel::Contains(int32_t col, int32_t row) const {

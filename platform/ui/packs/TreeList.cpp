@@ -9,7 +9,7 @@
 
 namespace ui::packs {
 
-TdxTreeList::TdxTreeList(TComponent* owner) : TWinControl(owner) {
+TdxTreeList::TdxTreeList(TComponent* owner) : TCustomControl(owner) {
     SetTabStop(true);
     SetColor(clWindow);
     OnInvalidate = [this] { Invalidate(); };
@@ -120,7 +120,7 @@ void TdxTreeList::UpdatePageRows() {
 }
 
 void TdxTreeList::BoundsChanged(bool moved, bool resized) {
-    TWinControl::BoundsChanged(moved, resized);
+    TCustomControl::BoundsChanged(moved, resized);
     if (resized) UpdatePageRows();
 }
 
@@ -172,7 +172,7 @@ void TdxTreeList::MouseMove(TShiftState shift, int32_t x, int32_t y) {
         std::max(std::abs(x - DragStart_.X), std::abs(y - DragStart_.Y)) > kDragThreshold) {
         Dragging_ = true;
     }
-    TWinControl::MouseMove(shift, x, y);
+    TCustomControl::MouseMove(shift, x, y);
 }
 
 void TdxTreeList::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -181,7 +181,7 @@ void TdxTreeList::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int
     if (button == mbLeft && Dragging_) FinishDrag({x, y});
     DragSource_ = nullptr;
     Dragging_ = false;
-    TWinControl::MouseUp(button, shift, x, y);
+    TCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TdxTreeList::FinishDrag(TPoint at) {
@@ -203,7 +203,7 @@ void TdxTreeList::FinishDrag(TPoint at) {
 }
 
 void TdxTreeList::DblClick() {
-    TWinControl::DblClick();
+    TCustomControl::DblClick();
     TdxTreeListNode* node = FocusedNode();
     if (node == nullptr) return;
     if (HasOption(toEditing) && ColumnEditor(FocusedColumn_) != ceNone) {
@@ -220,11 +220,70 @@ void TdxTreeList::DefaultKeyDown(WORD key, TShiftState shift) {
         return;
     }
     if (!NavigateKey(key, (shift & ssShift) != 0, (shift & ssCtrl) != 0))
-        TWinControl::DefaultKeyDown(key, shift);
+        TCustomControl::DefaultKeyDown(key, shift);
 }
 
 void TdxTreeList::DefaultKeyPress(char key) {
     if (uint8_t(key) >= 32) SearchChar(key);
+}
+
+void TdxTreeList::Paint() {
+    TCanvas& canvas = Canvas();
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(ClientRect());
+    TdxTreeListLayout layout = Layout();
+    PaintHeaders(layout);
+    for (int32_t row = TopIndex(); row < RowCount(); ++row) {
+        TdxTreeListNode* node = Rows(row);
+        if (layout.RowRect(node).IsEmpty()) break;
+        PaintRow(layout, *node);
+    }
+}
+
+void TdxTreeList::PaintHeaders(const TdxTreeListLayout& layout) {
+    TCanvas& canvas = Canvas();
+    constexpr UINT kFormat = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX;
+    auto header = [&](TRect r, const std::string& caption) {
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.Brush().SetColor(clBtnFace);
+        TRect inner = canvas.DrawEdge(r, gdi::EDGE_RAISED);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().SetColor(clBtnText);
+        inner.Left += 2;
+        canvas.DrawText(caption, inner, kFormat);
+    };
+    if (Metrics.BandHeight > 0) {
+        header(Rect(0, 0, ClientWidth(), Metrics.BandHeight),
+               BandCount() > 0 ? Bands(0).Caption : std::string());
+    }
+    for (int32_t column = 0; column < ColumnCount(); ++column)
+        header(layout.HeaderRect(column), Columns(column).Caption);
+}
+
+void TdxTreeList::PaintRow(const TdxTreeListLayout& layout, const TdxTreeListNode& node) {
+    TCanvas& canvas = Canvas();
+    TRect row = layout.RowRect(&node);
+    TRect label = layout.PartRect(&node, htLabel);
+    if (node.Selected()) {
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.Brush().SetColor(clHighlight);
+        canvas.FillRect(HasOption(toRowSelect) ? row : Rect(label.Left, row.Top, row.Right, row.Bottom));
+    }
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Font().SetColor(node.Selected() ? clHighlightText : Font().Color());
+    for (int32_t column = 0; column < ColumnCount(); ++column) {
+        TRect cell = column == 0 ? label : layout.CellRect(&node, column);
+        if (cell.IsEmpty()) continue;
+        cell.Left += 2;
+        canvas.DrawText(node.Strings(column), cell, gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX);
+    }
+    if (HasOption(toShowGrid)) {
+        canvas.Pen().SetColor(GridLineColor);
+        canvas.MoveTo(row.Left, row.Bottom - 1);
+        canvas.LineTo(row.Right, row.Bottom - 1);
+    }
+    if (node.Focused() && Focused()) canvas.DrawFocusRect(label);
 }
 
 LRESULT TdxTreeList::DialogCode() const {

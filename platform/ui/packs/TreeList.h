@@ -18,8 +18,12 @@
 //   kDragThreshold pixels starts a drag; the release asks OnDragOverNode (target nullptr
 //   below the last row), then runs OnDragDropNode, or, without one, moves the node before the
 //   target (or to the end).
+// - Painting: band and column headers, then the shown rows' texts; selected nodes on the
+//   highlight colour (the whole row with toRowSelect, else from the text on), grid lines in
+//   GridLineColor with toShowGrid. Images are left to the owner's image lists, which this
+//   list does not draw.
+#include "platform/ui/CustomControl.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/WinControl.h"
 #include "platform/ui/packs/TreeListLayout.h"
 #include "platform/ui/packs/TreeListModel.h"
 
@@ -42,12 +46,13 @@ using TdxEditedEvent = std::function<void(TObject* Sender, TdxTreeListNode* node
                                           std::string& text, bool& accept)>;
 using TdxHeaderClickEvent = std::function<void(TObject* Sender, int32_t column)>;
 
-class TdxTreeList : public TWinControl, public TdxTreeListModel {
+class TdxTreeList : public TCustomControl, public TdxTreeListModel {
 public:
     explicit TdxTreeList(TComponent* owner);
     ~TdxTreeList() override;
 
     TdxTreeListMetrics Metrics;
+    TColor GridLineColor = clBtnFace;
     TdxTreeListLayout Layout() const;
     TdxTreeListHitInfo GetHitInfo(TPoint clientPoint) const { return Layout().HitTest(clientPoint); }
     TdxTreeListNode* GetNodeAt(int32_t x, int32_t y) const { return GetHitInfo({x, y}).Node; }
@@ -89,6 +94,7 @@ protected:
     void DefaultKeyPress(char key) override;
     LRESULT DialogCode() const override;
     void BoundsChanged(bool moved, bool resized) override;
+    void Paint() override;
 
 private:
     struct TColumnEditing {
@@ -110,6 +116,8 @@ private:
     int32_t ColumnEdgeAt(TPoint p) const;
 
     void UpdatePageRows();
+    void PaintHeaders(const TdxTreeListLayout& layout);
+    void PaintRow(const TdxTreeListLayout& layout, const TdxTreeListNode& node);
     void EditorKeyDown(WORD& key, TShiftState shift);
     void FinishDrag(TPoint at);
 };

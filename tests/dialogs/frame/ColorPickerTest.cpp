@@ -44,6 +44,11 @@ TEST_F(PluginExports, TheColourPickerHandsThePickBackThroughTheSettingsFile) {
         driver.answer("Change Layer Color", [&c](Form& f) {
             EXPECT_EQ(f.form().Left(), 120);
             EXPECT_EQ(f.form().Top(), 80);
+            const auto& grid = ui::driver::findGrid(f, "ColorGrid");
+            EXPECT_EQ(grid.CellColor(0, 0), 0x0000FFu);
+            EXPECT_EQ(grid.CellColor(6, 1), 0x80FF80u); // number 17
+            EXPECT_EQ(grid.CellColor(9, 4), 0xE2A7C4u);
+            EXPECT_EQ(grid.CellHint(3, 2), "Click to select a color");
             c.user(f);
         });
         EXPECT_EQ(QuillonApi::QUILLON_RunColorSelectDialog(120, 80), c.result);

@@ -11,6 +11,7 @@ namespace {
 const std::string kQuillon = PROJECT_BIN_DIR "/Quillon.dll";
 const std::string kEngine = PROJECT_BIN_DIR "/CAMVyro.dll";
 const std::string kSpread = PROJECT_BIN_DIR "/Spread.dll";
+const std::string kPlugin = PROJECT_BIN_DIR "/Plotwise.dll";
 
 class QuillonModule : public ::testing::Test {
 protected:
@@ -39,6 +40,20 @@ TEST_F(QuillonModule, AnEngineLoadedBeforeItIsLeftLoaded) {
     EXPECT_EQ(win::testing::LoadCount(kEngine), 1);
     EXPECT_EQ(win::testing::FreeCount(kEngine), 0);
     win::FreeLibrary(engine);
+}
+
+// The plug-in binds the engine, then loads the dialogs library, which takes the plug-in's
+// engine; at unload the dialogs library goes first and leaves the engine to the plug-in.
+TEST_F(QuillonModule, LoadsBesideThePluginAndSharesItsEngine) {
+    const win::HMODULE plugin = win::LoadLibrary(kPlugin);
+    ASSERT_NE(plugin, 0);
+    EXPECT_TRUE(win::testing::IsLoaded(kQuillon));
+    EXPECT_TRUE(win::testing::IsLoaded(kEngine));
+    EXPECT_EQ(win::testing::LoadCount(kEngine), 1);
+    win::FreeLibrary(plugin);
+    EXPECT_FALSE(win::testing::IsLoaded(kQuillon));
+    EXPECT_FALSE(win::testing::IsLoaded(kEngine));
+    EXPECT_EQ(win::testing::FreeCount(kEngine), 1);
 }
 
 } // namespace

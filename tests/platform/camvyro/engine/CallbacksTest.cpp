@@ -29,15 +29,23 @@ TEST_F(EngineCallbacks, TheViewWindowIsAChildOfTheEditorForm) {
     ASSERT_NE(child, 0);
     EXPECT_EQ(win::GetParent(child), formWindow);
 
-    // The form's window is made again: the view window follows it.
+    // The form's window is made again: the view window outlives the old one and follows into
+    // the new one, with its handle and its window procedure.
+    const win::WNDPROC procedure =
+        win::RegisterWindowProc([](win::HWND hwnd, win::UINT message, win::WPARAM w, win::LPARAM l) {
+            return win::DefWindowProc(hwnd, message, w, l);
+        });
+    win::SetWindowLongPtr(child, win::GWLP_WNDPROC, procedure);
     DllApi::ViewParentWindowChanging(view);
-    EXPECT_FALSE(win::IsWindow(child));
     win::DestroyWindow(formWindow);
+    EXPECT_TRUE(win::IsWindow(child));
     const win::HWND newForm = win::CreateWindowEx(form);
     DllApi::ViewParentWindowChanged(view, newForm);
     const win::HWND newChild = Control().PlatformWindow(engineWindow);
-    ASSERT_NE(newChild, 0);
+    EXPECT_EQ(newChild, child);
     EXPECT_EQ(win::GetParent(newChild), newForm);
+    EXPECT_EQ(win::GetWindowLongPtr(newChild, win::GWLP_WNDPROC), procedure);
+    win::UnregisterWindowProc(procedure);
 
     DllApi::DestroyServerWindow(engineWindow);
     EXPECT_FALSE(win::IsWindow(newChild));

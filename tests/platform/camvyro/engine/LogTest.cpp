@@ -54,3 +54,22 @@ TEST_F(EngineTest, AReactionRunsDuringItsEntryAfterTheEntrysOwnWork) {
 }
 
 } // namespace
+
+TEST(EngineTrace, EachRecordedCallBecomesOneLine) {
+    camvyro::TCallLog log;
+    log.Trace = std::tmpfile();
+    ASSERT_NE(log.Trace, nullptr);
+    char text[] = "top.gbr";
+    int32_t value = 0;
+    log.Record("FileLoad", text, int32_t{1});
+    log.Record("CAMAPI_QueryDocumentData_XYList", int32_t{1}, int32_t{-3}, 2.5, &value, static_cast<double*>(nullptr));
+    log.Enabled = false;
+    log.Record("OnIdle");
+
+    std::rewind(log.Trace);
+    char buffer[256] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, log.Trace);
+    std::fclose(log.Trace);
+    EXPECT_EQ(std::string(buffer, n),
+              "FileLoad(\"top.gbr\", 1)\nCAMAPI_QueryDocumentData_XYList(1, -3, 2.5, &, null)\n");
+}

@@ -1,3 +1,4 @@
+#include "platform/gdi/Recorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Form.h"
@@ -199,4 +200,50 @@ TEST(StringGridControl, ColourPickerGridPicksByClickOrSpace) {
     });
     EXPECT_EQ(dlg.ShowModal(), mrOk);
     EXPECT_EQ(picked, (std::vector<int32_t>{1, 50, 49}));
+}
+
+TEST(StringGridControl, PaintsCellColoursAndHandsCellsToTheOwner) {
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 200, 100);
+    auto* grid = form.add<TAdvStringGrid>("Palette", {0, 0, 75, 45});
+    grid->SetColCount(10);
+    grid->SetRowCount(5);
+    grid->SetFixedRows(0);
+    grid->SetFixedCols(0);
+    grid->DefaultColWidth = grid->DefaultRowHeight = 30;
+    grid->OnGetCellColor = [](int32_t col, int32_t row, win::COLORREF& color) {
+        color = win::RGB(10 * col, 10 * row, 1);
+    };
+    std::vector<std::string> drawn;
+    gdi::Recorder recorder;
+    gdi::DeviceContext dc(recorder);
+    form.PaintTo(dc, 0, 0);
+    auto filled = [&](win::COLORREF color) {
+        for (const gdi::DrawOp& op : recorder.Ops())
+            if (op.Kind == gdi::DrawKind::FillRect && op.Brush.lbColor == color) return op.Rect;
+        return win::TRect{};
+    };
+    EXPECT_EQ(filled(win::RGB(10, 10, 1)).Width(), 30);
+    EXPECT_EQ(filled(win::RGB(20, 0, 1)).Height(), 30);
+    EXPECT_TRUE(filled(win::RGB(30, 0, 1)).IsEmpty()); // outside the window
+    grid->OnDrawCell = [&](TObject*, int32_t col, int32_t row, TRect) {
+        drawn.push_back(std::to_string(col) + "," + std::to_string(row));
+    };
+    form.PaintTo(dc, 0, 0);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0,0", "1,0", "2,0", "0,1", "1,1", "2,1"}));
+}
+
+TEST(StringGridControl, ScreenRectanglesAreTheCellRectanglesAtTheClientOrigin) {
+    TTableDlg dlg;
+    dlg.SetBounds(120, 80, 500, 300);
+    dlg.Grid->SetVisibleCells(2, 2);
+    dlg.Grid->ScrollInView(4, 3);
+    for (auto [col, row] : {std::pair{0, 0}, {4, 3}, {0, 3}, {3, 0}}) {
+        TRect client = dlg.Grid->CellRect(col, row);
+        TPoint origin = dlg.Grid->ClientToScreen({client.Left, client.Top});
+        EXPECT_EQ(dlg.Grid->ScreenCellRect(col, row),
+                  win::Bounds(origin.X, origin.Y, client.Width(), client.Height()));
+    }
+    EXPECT_EQ(dlg.Grid->ScreenCellRect(1, 1), TRect{}); // scrolled out
 }

@@ -1,4 +1,6 @@
+#include "platform/gdi/Recorder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/driver/TreeListActions.h"
@@ -261,4 +263,43 @@ TEST(TreeListControl, MemoEditorsTakeEnterAsALineBreak) {
         f.press("Ctrl+Enter");
     });
     EXPECT_EQ(dlg.List->Items(0)->Text(), "a\r\nb");
+}
+
+TEST(TreeListControl, PaintsHeadersShownRowsAndTheSelection) {
+    TListDlg dlg;
+    dlg.SetBorderStyle(bsNone);
+    dlg.List->SetBounds(0, 0, 300, 34 + 3 * 17); // three rows fit below the headers
+    dlg.List->SetOptions(dlg.List->Options() | toShowGrid);
+    dlg.List->GridLineColor = TColor(15263976);
+    dlg.List->SelectNode(dlg.List->Items(1), false, false);
+    gdi::Recorder recorder;
+    gdi::DeviceContext dc(recorder);
+    dlg.PaintTo(dc, 0, 0);
+    std::vector<std::string> texts;
+    bool highlighted = false, gridLine = false;
+    for (const gdi::DrawOp& op : recorder.Ops()) {
+        if (op.Kind == gdi::DrawKind::Text) texts.push_back(op.Text);
+        if (op.Kind == gdi::DrawKind::FillRect && op.Brush.lbColor == ColorToRGB(clHighlight))
+            highlighted = highlighted || op.Rect == win::Rect(32, 51, 300, 68); // after both images
+        if (op.Kind == gdi::DrawKind::Line && op.Pen.lopnColor == 15263976u) gridLine = true;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Layers", "Layer Name", "Layer No", "Top", "1", "Bottom", "2",
+                                               "Drill", "3"}));
+    EXPECT_TRUE(highlighted);
+    EXPECT_TRUE(gridLine);
+}
+
+TEST(TreeListControl, ScreenRowRectanglesAreTheRowRectanglesAtTheClientOrigin) {
+    TListDlg dlg;
+    dlg.SetBounds(120, 80, 400, 300);
+    for (int32_t i = 0; i < dlg.List->Count(); ++i) {
+        TdxTreeListNode* node = dlg.List->Items(i);
+        TRect client = dlg.List->RowRect(node);
+        TPoint origin = dlg.List->ClientToScreen({client.Left, client.Top});
+        EXPECT_EQ(dlg.List->ScreenRowRect(node),
+                  win::Bounds(origin.X, origin.Y, client.Width(), client.Height()));
+    }
+    dlg.List->SetPageRows(2);
+    dlg.List->SetTopIndex(2);
+    EXPECT_EQ(dlg.List->ScreenRowRect(dlg.List->Items(0)), TRect{}); // scrolled out
 }

@@ -1,4 +1,4 @@
-#include "dialogs/core/library/QuillonStartup.h"
+#include "dialogs/QuillonStartup.h"
 
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/SPApi.h"

@@ -1,0 +1,82 @@
+#include "dialogs/output/gerber/GerberExportLogic.h"
+
+#include "dialogs/core/SettingsFile.h"
+#include "dialogs/output/gerber/GerberExportTasks.h"
+#include "dialogs/output/gerber/GerberExports.h"
+#include "server/CAMApi.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr const char* kExportSection = "GerberExportSettings";
+constexpr int32_t kLayerList = 4;
+
+TGerberTask TaskOfMode(uint8_t Mode) {
+    switch (Mode) {
+    case 0:
+        return TCAMActions::WriteGerberComposites;
+    case 1:
+        return TCAMActions::WriteGerberFile;
+    default:
+        return nullptr;
+    }
+}
+
+// Output units per engine unit, by the number of decimal digits.
+double ScaleOfTrail(int32_t Trail) {
+    switch (Trail) {
+    case 1:
+        return 0.00001;
+    case 2:
+        return 0.0001;
+    case 3:
+        return 0.001;
+    case 4:
+        return 0.01;
+    case 5:
+        return 0.1;
+    default:
+        return 1.0;
+    }
+}
+
+} // namespace
+
+TGerberExportLogic::TGerberExportLogic(int32_t Layer, std::string_view FileName, int32_t ArcsAsLines,
+                                       int32_t FireRes, uint8_t Mode)
+    : Layer(Layer), FileName(FileName.substr(0, 255)), ArcsAsLines(ArcsAsLines), FireRes(FireRes), Mode(Mode),
+      RunTask(TaskOfMode(Mode)), Apertures(kApertureUpperBound) {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+    CAMApi::CAMAPI_QueryDocumentData_IntFieldsEx(1, Document, &AbsInc, &Units, &Zero, &Lead, &Trail);
+    CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(Document, PolyApertures.data());
+    Total = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kLayerList, Layer);
+    ComputeScaleAndOffsets();
+}
+
+void TGerberExportLogic::ComputeScaleAndOffsets() {
+    const bool metric = Units != 0;
+    ApertureFactor = metric ? 0.00254 : 0.0001;
+    OffsetFactor = metric ? 25400 : 1000;
+    MacroScale = metric ? 25.4 : 1.0;
+    Scale = ScaleOfTrail(Trail);
+    CAMApi::CAMAPI_QueryDocumentData_ExtOffset(1, Document, &ExtOffsetX, &ExtOffsetY);
+    OffsetX = ExtOffsetX * OffsetFactor * Scale;
+    OffsetY = ExtOffsetY * OffsetFactor * Scale;
+    if (metric) Scale *= 25.4;
+    Optimize = SettingsFile().ReadInteger(kExportSection, "Optimize", 1);
+}
+
+void TGerberExportLogic::Run() {
+    Apertures.Transfer(kEngineFills);
+    if (!RunTask) return;
+    int32_t result = 0;
+    QUILLON_RunProgressBarDialog(Mode == 0 ? 6 : 7, Total, &result, this);
+}
+
+void TGerberExportLogic::Run(IExportProgress& Progress) {
+    Apertures.Transfer(kEngineFills);
+    if (RunTask) RunTask(*this, Progress);
+}
+
+} // namespace dialogs

@@ -1,0 +1,212 @@
+#include "dialogs/output/gerber/GerberExportTasks.h"
+
+#include "dialogs/core/QuillonUtils.h"
+#include "dialogs/output/gerber/GerberExportLogic.h"
+#include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/PrimitiveRestore.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/win/Buffer.h"
+#include "server/CAMApi.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dialogs {
+
+namespace {
+
+constexpr int32_t kLayerList = 4;
+constexpr int32_t kStepRepeatList = 5;
+constexpr size_t kCursorSize = 256;
+
+// The layer's primitives, one after the other, as the engine's cursor hands them out.
+class TLayerWalk {
+public:
+    TLayerWalk(const TGerberExportLogic& Writer) : writer(Writer) {}
+    bool Start() {
+        return CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(writer.Document, kLayerList, writer.Layer) > 0;
+    }
+    // The next primitive; false at the end, and Broken when the cursor text made no sense.
+    bool Next(IExportProgress& Progress, int32_t& Primitive) {
+        while (more > 0 && Progress.Continue()) {
+            std::array<char, kCursorSize> cursor{};
+            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(writer.Document, kLayerList, writer.Layer,
+                                                           cursor.data());
+            if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), Primitive, more)) {
+                Broken = true;
+                return false;
+            }
+            if (Primitive > 0) return true;
+        }
+        return false;
+    }
+    bool Broken = false;
+
+private:
+    const TGerberExportLogic& writer;
+    int32_t more = 1;
+};
+
+// The engine fills both values through their addresses.
+void FetchTypeAndPolarity(TGerberExportLogic& w) {
+    CAMApi::CAMAPI_QueryDocumentData_GerberType(1, w.Document, &w.GerberType);
+    CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
+}
+
+bool CreateFile(TGerberTextFile& F, const std::string& FileName) {
+    if (F.Create(FileName)) return true;
+    ui::MessageDlg(kOpenFileError + FileName, ui::mtError, {ui::mbOK}, 0);
+    return false;
+}
+
+// A file is begun with linear interpolation, so its first draw is a straight one.
+void BeginBody(TGerberExportLogic& w, TGerberTextFile& F) {
+    w.ResetFile();
+    F.WriteLine("G01*");
+}
+
+void FinishFile(TGerberExportLogic& w, TGerberTextFile& F) {
+    w.CloseStepRepeat(F);
+    F.Write("M02*");
+    F.Close();
+}
+
+void WritePrimitive(TGerberExportLogic& w, TGerberTextFile& F, TBeamData& beam) {
+    w.SelectAperture(F, beam);
+    if (beam.PathCount > 0)
+        w.WritePolyline(F, beam);
+    else
+        w.WriteFlash(F, beam);
+    beam.Transfer(kEngineWrites);
+}
+
+std::string WithoutFolder(const std::string& name) {
+    std::string text;
+    FileNamePart(name, 1, text);
+    return text;
+}
+
+// The step-and-repeat line of table entry s; empty when the entry has not exactly four commas.
+std::string StepRepeatLine(const TGerberExportLogic& w, int32_t s) {
+    std::array<char, kCursorSize> item{};
+    CAMApi::CAMAPI_QueryDocumentData_GetListItem(kStepRepeatList, w.Document, s, item.data());
+    const std::string_view text = win::BufferText(item.data(), item.size());
+    if (std::count(text.begin(), text.end(), ',') != 4) return {};
+    std::vector<double> v;
+    SplitFloats(text, ",", v, 5);
+    const double unit = w.Units == 1 ? 25.4 : 1.0;
+    std::string line = "%SRX";
+    AppendInteger(line, RoundEven(v[1]));
+    line += 'Y';
+    AppendInteger(line, RoundEven(v[2]));
+    line += 'I';
+    AppendFixed(line, v[3] * unit, kSizeDecimals);
+    line += 'J';
+    AppendFixed(line, v[4] * unit, kSizeDecimals);
+    return line + "*%";
+}
+
+// One pass of the single-file task over sub-layer i; false when the task must end.
+bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& Progress, TBeamData& beam,
+                   TPrimitiveRestore& restore, int32_t i, int32_t& BlockCount, int32_t& done) {
+    int32_t currentSR = -1;
+    bool first = true;
+    // The plotter's own resolution takes the place of step-and-repeat, in its documents only.
+    const bool suppressed = w.FireRes != 0 && w.GerberType == 2;
+    TLayerWalk walk(w);
+    if (!walk.Start()) return true;
+    int32_t upper = -1;
+    CAMApi::CAMAPI_QueryDocumentData_GetListUB(kStepRepeatList, w.Document, &upper);
+    int32_t primitive = 0;
+    while (walk.Next(Progress, primitive)) {
+        beam.SetBeam(primitive);
+        beam.Transfer(kEngineFills);
+        if (beam.Step != i) continue;
+        restore.Remember(beam);
+        if (beam.Kind == kBeamKindPolygonCutOut) {
+            // Cleared here as a region, painted again by the next pass in the other polarity.
+            beam.Step = i + 1, beam.Kind = kBeamKindPolygon;
+            w.CompositeUpper = std::max(w.CompositeUpper, i + 1);
+        } else if (beam.ListItem > 0 && !suppressed) {
+            const int32_t s = beam.ListItem;
+            if (s != currentSR) {
+                if (s > upper) return false;
+                const std::string line = StepRepeatLine(w, s);
+                if (!line.empty()) {
+                    w.WriteLayerBlock(F, BlockCount, i);
+                    w.WriteStepRepeat(F, line);
+                }
+                currentSR = s;
+            }
+        } else if (currentSR != -1 || first) {
+            w.WriteLayerBlock(F, BlockCount, i);
+            if (!suppressed) w.WriteStepRepeat(F, "%SRX1Y1I0J0*%");
+            currentSR = -1, first = false;
+        }
+        WritePrimitive(w, F, beam);
+        Progress.Step(++done, w.Total);
+    }
+    return !walk.Broken;
+}
+
+} // namespace
+
+std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
+    const size_t folderEnd = FileName.find_last_of("\\/:");
+    const size_t nameStart = folderEnd == std::string_view::npos ? 0 : folderEnd + 1;
+    const size_t dot = FileName.rfind('.');
+    const std::string_view base =
+        dot != std::string_view::npos && dot >= nameStart ? FileName.substr(0, dot) : FileName;
+    return std::string(base) + ".C" + std::to_string(FileCount);
+}
+
+void TCAMActions::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+    int32_t fileCount = 0;
+    w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
+    FetchTypeAndPolarity(w);
+    TBeamData beam(w.Document, 0);
+    TPrimitiveRestore restore(w.Document);
+    for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i) {
+        if (i > 0) w.FileName = CompositeFileName(w.FileName, fileCount);
+        const std::string nextName = WithoutFolder(CompositeFileName(w.FileName, fileCount + 1));
+        TLayerWalk walk(w);
+        if (!walk.Start()) continue;
+        TGerberTextFile F;
+        int32_t done = 0, primitive = 0;
+        bool ended = false;
+        while (!ended && walk.Next(Progress, primitive)) {
+            beam.SetBeam(primitive);
+            beam.Transfer(kEngineFills);
+            if (beam.Step != i) continue;
+            restore.Remember(beam);
+            if (!F.IsOpen()) {
+                if (!CreateFile(F, w.FileName)) return;
+                if (w.GerberType == 1) w.WriteRS274XHeader(F);
+                if (w.GerberType == 2) w.WriteFire9000Header(F, nextName, i);
+                BeginBody(w, F);
+                ++fileCount;
+            }
+            WritePrimitive(w, F, beam);
+            Progress.Step(++done, w.Total);
+        }
+        if (F.IsOpen()) FinishFile(w, F);
+        if (walk.Broken) return;
+    }
+}
+
+void TCAMActions::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+    TGerberTextFile F;
+    if (!CreateFile(F, w.FileName)) return;
+    FetchTypeAndPolarity(w);
+    if (w.GerberType == 1) w.WriteRS274XHeader(F);
+    BeginBody(w, F);
+    w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
+    int32_t blockCount = 0, done = 0;
+    TBeamData beam(w.Document, 0);
+    TPrimitiveRestore restore(w.Document);
+    for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i)
+        if (!WriteFilePass(w, F, Progress, beam, restore, i, blockCount, done)) break;
+    FinishFile(w, F);
+}
+
+} // namespace dialogs

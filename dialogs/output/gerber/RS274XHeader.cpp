@@ -1,0 +1,273 @@
+// The RS-274-X head: comments, format and units, then the aperture macros and definitions.
+#include "dialogs/core/ApertureShapes.h"
+#include "dialogs/output/gerber/GerberExportLogic.h"
+#include "dialogs/output/gerber/GerberNumbers.h"
+#include "dialogs/output/gerber/OutlineMacro.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace dialogs {
+
+namespace {
+
+constexpr size_t kMacroTextLimit = 255;
+// The stretched octagon's corner radius per half side, and its first corner angle and step.
+constexpr double kOctagonRadius = 1.0824;
+constexpr double kOctagonFirstAngle = 0.3927;
+constexpr double kOctagonStep = 0.7854;
+
+// Appends ",v" for each value, with six decimals.
+template <class... Values> void AppendValues(std::string& text, Values... values) {
+    ((text += ',', AppendFixed(text, values, kSizeDecimals)), ...);
+}
+
+std::string Fixed(double value) {
+    std::string text;
+    AppendFixed(text, value, kSizeDecimals);
+    return text;
+}
+
+std::string WithoutHeadMarks(std::string_view name) {
+    std::string text;
+    for (char c : name)
+        if (c != '*' && c != '%') text += c;
+    return text;
+}
+
+char ZeroLetter(int32_t Zero) {
+    return Zero == 1 ? 'T' : 'L'; // with no zeros omitted every digit is written, which L reads
+}
+
+// Letters, digits, "_", ".", "$"; never a digit first.
+std::string ValidMacroName(std::string_view name) {
+    std::string text;
+    for (char c : name) {
+        const bool allowed = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$';
+        text += allowed ? c : '_';
+    }
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
+        text.insert(text.begin(), '_');
+    return text;
+}
+
+bool HasOutlineMacro(int32_t Shape) {
+    return Shape == kShapePoex || Shape == kShapePoin || (Shape > kShapeThermal && Shape < kNoAperture);
+}
+
+std::string Named(const char* name, int32_t D) {
+    return name + std::to_string(D);
+}
+
+struct TOctagonPoint {
+    double X, Y;
+};
+
+// The nine points (the first repeated) of the octagon of half sizes w and h.
+std::array<TOctagonPoint, 9> OctagonPoints(double w, double h) {
+    const double R = kOctagonRadius * std::min(w, h);
+    const double dx = w < h ? 0 : w - h, dy = w < h ? h - w : 0;
+    std::array<TOctagonPoint, 9> points{};
+    for (int i = 0; i < 9; ++i) {
+        const double a = kOctagonFirstAngle + i * kOctagonStep;
+        const bool right = i <= 1 || i >= 6, top = i <= 3 || i == 8;
+        points[i] = {R * std::cos(a) + (right ? dx : -dx), R * std::sin(a) + (top ? dy : -dy)};
+    }
+    return points;
+}
+
+} // namespace
+
+void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
+    F.WriteLine(std::string("G04 ") + kProductName + " RS274-X Output*");
+    F.WriteLine("G04 File Name:" + WithoutHeadMarks(FileName) + " *");
+    const std::string digits = std::to_string(Lead) + std::to_string(Trail);
+    F.WriteLine(std::string("%FS") + ZeroLetter(Zero) + (Incremental() ? 'I' : 'A') + "X" + digits + "Y" +
+                digits + "*%");
+    F.WriteLine(Units == 0 ? "%MOIN*%" : "%MOMM*%");
+    F.WriteLine("%SFA1B1*%");
+    F.WriteLine("");
+    F.WriteLine(Negative == 0 ? "%IPPOS*%" : "%IPNEG*%");
+    customMacroOf.clear();
+    definedMacros.clear();
+    WriteMacros(F);
+    WriteDefinitions(F);
+}
+
+void TGerberExportLogic::WriteMacros(TGerberTextFile& F) {
+    for (int32_t index = 0; index < Apertures.List.Count(); ++index) {
+        const TApertureRecord& r = Apertures.List.Items[index];
+        if (r.Shape == kNoAperture) continue;
+        double X = 0, Y = 0;
+        ApertureXYSize(r, X, Y);
+        WriteMacro(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
+    }
+}
+
+void TGerberExportLogic::WriteDefinitions(TGerberTextFile& F) {
+    for (int32_t index = 0; index < Apertures.List.Count(); ++index) {
+        const TApertureRecord& r = Apertures.List.Items[index];
+        if (r.Shape == kNoAperture) continue;
+        double X = 0, Y = 0;
+        ApertureXYSize(r, X, Y);
+        WriteDefinition(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
+    }
+}
+
+void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W,
+                                    double H) {
+    const double w = W / 2, h = H / 2;
+    std::string line;
+    switch (Record.Shape) {
+    case kShapeCustom:
+        WriteCustomApertureMacro(F, D, Record);
+        return;
+    case kShapeDiamond:
+        F.WriteLine("%AM" + Named("DIAMOND", D) + "*");
+        line = "4,1,4,0.0," + Fixed(h) + ",-" + Fixed(w) + ",0.0,0.0,-" + Fixed(h) + "," + Fixed(w) +
+               ",0.0,0.0," + Fixed(h) + ",0.0*";
+        break;
+    case kShapeOctagon: {
+        if (W == H) return;
+        F.WriteLine("%AM" + Named("OCTAGON", D) + "*");
+        line = "4,1,8";
+        for (const TOctagonPoint& p : OctagonPoints(w, h)) {
+            line += ',', AppendFixed(line, p.X, 4);
+            line += ',', AppendFixed(line, p.Y, 4);
+        }
+        line += ",0.0*";
+        break;
+    }
+    case kShapeRectangleRounded: {
+        const double m = std::min(w, h), f = w - m / 2, e = h - m / 2;
+        F.WriteLine("%AM" + Named("ROUNDRECT", D) + "*");
+        line = "4,1,4";
+        AppendValues(line, f, e, -f, e, -f, -e, f, -e, f, e);
+        line += ",0.0*\r\n";
+        const double corners[4][2] = {{f, e}, {-f, e}, {-f, -e}, {f, -e}};
+        for (const auto& c : corners) {
+            line += "1,1";
+            AppendValues(line, m, c[0], c[1]);
+            line += "*\r\n";
+        }
+        const double edges[4][4] = {{f, e, -f, e}, {-f, e, -f, -e}, {-f, -e, f, -e}, {f, -e, f, e}};
+        for (const auto& l : edges) {
+            line += "20,1";
+            AppendValues(line, m, l[0], l[1], l[2], l[3]);
+            line += ",0.0*\r\n";
+        }
+        line.resize(line.size() - 2);
+        break;
+    }
+    case kShapeTarget: {
+        const double r = W / 2, hole = r <= 0.025 ? 0.01 : r - 150 * ApertureFactor,
+                     bar = 75 * ApertureFactor;
+        F.WriteLine("%AM" + Named("TARGET", D) + "*");
+        line = "1,1," + Fixed(r) + ",0,0*\r\n1,0," + Fixed(hole) + ",0,0*\r\n20,1";
+        AppendValues(line, bar, 0.0, -r, 0.0, r);
+        line += ",0*\r\n20,1";
+        AppendValues(line, bar, -r, 0.0, r, 0.0);
+        line += ",0*";
+        break;
+    }
+    case kShapeThermal: {
+        const double m = 0.51 * W, g = std::abs(W - H) / 2;
+        F.WriteLine("%AM" + Named("THERMAL", D) + "*");
+        line = "1,1," + Fixed(W) + ",0,0*\r\n1,0," + Fixed(H) + ",0,0*\r\n20,0";
+        AppendValues(line, g, -m, -m, m, m);
+        line += ",0*\r\n20,0";
+        AppendValues(line, g, -m, m, m, -m);
+        line += ",0*";
+        break;
+    }
+    default: {
+        if (!HasOutlineMacro(Record.Shape)) return;
+        const std::string body = OutlineMacroBody(Record, ApertureFactor);
+        if (body.empty()) return;
+        F.WriteLine("%AM" + Named("OUTLINE", D) + "*");
+        F.Write(body);
+        F.WriteLine("%");
+        return;
+    }
+    }
+    F.WriteLine(line);
+    F.WriteLine("%");
+}
+
+void TGerberExportLogic::WriteDefinition(TGerberTextFile& F, int32_t D, const TApertureRecord& Record,
+                                         double W, double H) {
+    const std::string head = "%ADD" + std::to_string(D);
+    std::string line;
+    switch (Record.Shape) {
+    case kShapeCustom: {
+        const std::string name = CustomMacroName(D);
+        line = name.empty() ? head + "C," + Fixed(0) : head + name;
+        break;
+    }
+    case kShapeDiamond:
+        line = head + Named("DIAMOND", D);
+        break;
+    case kShapeDonut:
+        line = head + "C," + Fixed(W) + "X" + Fixed(H);
+        break;
+    case kShapeOblong:
+        line = head + "O," + Fixed(W) + "X" + Fixed(H);
+        break;
+    case kShapeOctagon:
+        // The regular octagon as its stretched kin: flats across W, corners off the axes.
+        line = W != H ? head + Named("OCTAGON", D) : head + "P," + Fixed(kOctagonRadius * W) + "X8X22.5";
+        break;
+    case kShapeRound:
+        line = head + "C," + Fixed(W);
+        break;
+    case kShapeRectangleRounded:
+        line = head + Named("ROUNDRECT", D);
+        break;
+    case kShapeRectangle:
+    case kShapeSquare:
+        line = head + "R," + Fixed(W) + "X" + Fixed(H);
+        break;
+    case kShapeTarget:
+        line = head + Named("TARGET", D);
+        break;
+    case kShapeThermal:
+        line = head + Named("THERMAL", D);
+        break;
+    default:
+        // A shape without an outline still gets a definition, one that paints nothing.
+        line = HasOutlineMacro(Record.Shape) && !OutlineMacroBody(Record, ApertureFactor).empty()
+                   ? head + Named("OUTLINE", D)
+                   : head + "C," + Fixed(0);
+        break;
+    }
+    F.WriteLine(line + "*%");
+}
+
+void TGerberExportLogic::WriteCustomApertureMacro(TGerberTextFile& F, int32_t D,
+                                                  const TApertureRecord& Record) {
+    const std::string_view text = Record.CustomName;
+    const size_t star = text.find('*');
+    if (star == std::string_view::npos) return;
+    const std::string_view given = text.substr(0, star);
+    const std::string_view body = text.substr(star + 1).substr(0, kMacroTextLimit);
+    std::string name = ValidMacroName(given.empty() ? Named("CUSTOM", D) : std::string(given));
+    auto defined = definedMacros.find(name);
+    if (defined != definedMacros.end() && defined->second == body) {
+        customMacroOf[D] = name; // the same macro: defined once
+        return;
+    }
+    if (defined != definedMacros.end()) name += "_" + std::to_string(D);
+    definedMacros[name] = std::string(body);
+    customMacroOf[D] = name;
+    F.WriteLine("%AM" + name + "*");
+    WriteCustomMacro(F, body, 0, MacroScale);
+    F.WriteLine("%");
+}
+
+std::string TGerberExportLogic::CustomMacroName(int32_t D) const {
+    auto it = customMacroOf.find(D);
+    return it == customMacroOf.end() ? std::string() : it->second;
+}
+
+} // namespace dialogs

@@ -1,0 +1,170 @@
+// Real layers through the engine and the writer, judged by gerbv: it must read every output
+// file without an error or an undefined D-code, and draw it as it draws the original.
+#include "ExportEngine.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+using namespace dialogs;
+
+namespace {
+
+constexpr double kRequiredAgreement = 0.995;
+constexpr int kPicturePixels = 1000;
+
+struct TWindow {
+    double X = 0, Y = 0, W = 1, H = 1, Dpi = 100;
+};
+
+std::string RunCommand(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
+    if (!pipe) return "cannot run: " + command;
+    std::array<char, 4096> buffer;
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        output.append(buffer.data(), n);
+    return output;
+}
+
+// Everything gerbv says about a file it reads and writes again.
+std::string GerbvComplaints(const std::string& file, const std::string& scratch) {
+    return RunCommand("gerbv -x rs274x -o '" + scratch + "' '" + file + "'");
+}
+
+bool Complains(const std::string& messages) {
+    std::string lower = messages;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower.find("error") != std::string::npos || lower.find("undefined") != std::string::npos ||
+           lower.find("unknown") != std::string::npos;
+}
+
+std::vector<uint8_t> Picture(const std::string& file, const std::string& png, const TWindow& w) {
+    char geometry[256];
+    std::snprintf(geometry, sizeof geometry, "--dpi=%.3f --origin=%.4fx%.4f --window_inch=%.4fx%.4f", w.Dpi,
+                  w.X, w.Y, w.W, w.H);
+    RunCommand("gerbv -x png -b '#000000' -f '#FFFFFFFF' " + std::string(geometry) + " -o '" + png + "' '" +
+               file + "'");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, png.c_str())) return {};
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    return pixels;
+}
+
+double Agreement(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.empty() || a.size() != b.size()) return 0;
+    size_t same = 0;
+    for (size_t i = 0; i < a.size(); ++i) same += (a[i] > 127) == (b[i] > 127);
+    return double(same) / double(a.size());
+}
+
+class GerbvRoundTrip : public ExportEngineTest {
+protected:
+    // The window that holds every primitive with a margin for the largest aperture, inches.
+    TWindow WindowOf(int32_t layer) {
+        double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30, margin = 0.05;
+        const auto take = [&](double x, double y) {
+            x0 = std::min(x0, x / 1e6), y0 = std::min(y0, y / 1e6);
+            x1 = std::max(x1, x / 1e6), y1 = std::max(y1, y / 1e6);
+        };
+        for (const camvyro::TEnginePrimitive& p : Document().Primitives) {
+            if (p.Layer != layer) continue;
+            if (p.Path.empty()) take(p.X, p.Y);
+            for (const camvyro::TEngineVertex& v : p.Path) take(v.X, v.Y);
+        }
+        for (const camvyro::TEngineAperture& a : Document().Apertures)
+            if (a.Defined())
+                margin = std::max(
+                    margin, std::max({a.Diameter, a.Width, a.Height, a.OuterDiameter, a.XExtent, a.YExtent}) /
+                                10000.0);
+        TWindow w;
+        w.X = x0 - margin, w.Y = y0 - margin;
+        w.W = x1 - x0 + 2 * margin, w.H = y1 - y0 + 2 * margin;
+        w.Dpi = kPicturePixels / std::max(w.W, w.H);
+        return w;
+    }
+    static std::string Fixture(const std::string& name) {
+        return std::string(PROJECT_GERBER_FIXTURES) + "/" + name;
+    }
+};
+
+struct TLayerCase {
+    const char* file;
+    int32_t negative = 0;
+    const char* limit = nullptr;
+};
+
+struct TDocumentKind {
+    const char* name;
+    int32_t Units, Lead, Trail, Zero;
+};
+
+} // namespace
+
+TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
+    if (!std::filesystem::exists(PROJECT_GERBER_FIXTURES))
+        GTEST_SKIP() << "no Gerber fixtures in " PROJECT_GERBER_FIXTURES;
+    if (RunCommand("gerbv --version").find("gerbv") == std::string::npos)
+        GTEST_SKIP() << "gerbv is not installed";
+    // Layers whose content the stand-in engine cannot hold as the writer reads it are drawn
+    // all the same and their agreement reported with the reason, not required.
+    const TLayerCase layers[] = {
+        {"board-a/l0.grb"},
+        {"large/front.gbr"},
+        {"board-a/l1.grb"},
+        {"board-a/gnd.grb"},
+        {"board-a/pow.grb"},
+        {"board-a/stp0.grb"},
+        {"board-b/componentmask.grb", 1},
+        {"board-b/componentsilk.grb"},
+        {"board-b/group1.grb"},
+        {"board-b/group2.grb"},
+        {"board-b/plated-drill.grb"},
+        {"features/thermal.gp1"},
+        {"features/exposure.grb"},
+        {"features/arcs.grb", 0,
+         "the engine keeps an arc's bulge on its end vertex, the writer reads it at the start"},
+        {"features/macro-full.grb", 0,
+         "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
+        {"features/macro-test.gbx", 0,
+         "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
+        {"features/polarity.gbr", 0, "clear polarity is kept per primitive, not as composite sub-layers"},
+        {"features/step-repeat.gbx", 0,
+         "repeated copies are both expanded and referred to the step-and-repeat table"},
+    };
+    const TDocumentKind kinds[] = {{"inch 2.5 leading", 0, 2, 5, 0}, {"mm 3.4 trailing", 1, 3, 4, 1}};
+    for (const TLayerCase& c : layers) {
+        const char* layerFile = c.file;
+        const int32_t layer = LoadLayer(Fixture(layerFile));
+        ASSERT_GT(layer, 0) << layerFile;
+        const TWindow window = WindowOf(layer);
+        const std::vector<uint8_t> original = Picture(Fixture(layerFile), Path("original.png"), window);
+        ASSERT_FALSE(original.empty()) << layerFile;
+        for (const TDocumentKind& kind : kinds) {
+            for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+                const std::string what =
+                    std::string(layerFile) + ", " + kind.name + ", mode " + std::to_string(mode);
+                Format().Units = kind.Units, Format().Lead = kind.Lead, Format().Trail = kind.Trail;
+                Format().Zero = kind.Zero, Format().Negative = c.negative;
+                const std::string out = Path("out.gbr");
+                Export(layer, out, mode);
+                const std::string messages = GerbvComplaints(out, Path("again.gbr"));
+                EXPECT_FALSE(Complains(messages)) << what << ":\n" << messages;
+                const double agreement = Agreement(original, Picture(out, Path("out.png"), window));
+                RecordProperty(what, std::to_string(agreement));
+                if (c.limit)
+                    std::printf("%s: %.4f of the pixels agree (%s)\n", what.c_str(), agreement, c.limit);
+                else
+                    EXPECT_GE(agreement, kRequiredAgreement) << what;
+            }
+        }
+    }
+}
