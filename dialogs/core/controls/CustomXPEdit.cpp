@@ -1,5 +1,6 @@
 #include "dialogs/core/controls/CustomXPEdit.h"
 
+#include "dialogs/core/controls/XPEditRegistry.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/win/Capture.h"
@@ -42,11 +43,14 @@ TCustomXPEdit::TCustomXPEdit(ui::TComponent* owner) : ui::TCustomControl(owner) 
     Font().SetColor(ui::clHotLight);
     SetParentFont(false);
     SetControlStyle(ControlStyle() | ui::csClickEvents | ui::csDoubleClicks);
+    RegisterXPEdit(*this);
     SetTransparent(true);
     ApplyHeight();
 }
 
-TCustomXPEdit::~TCustomXPEdit() = default;
+TCustomXPEdit::~TCustomXPEdit() {
+    UnregisterXPEdit(*this);
+}
 
 // --- properties ---
 

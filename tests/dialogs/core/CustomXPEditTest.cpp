@@ -8,6 +8,9 @@
 #include "platform/ui/driver/DriverForm.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/Messages.h"
+#include "platform/win/UpdateRegion.h"
+#include "platform/win/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,35 @@ TEST(CustomXPEdit, AutoSizeFollowsTheFontAndHotTrackingUnderlines) {
     EXPECT_EQ(fx.edit->Height(), ui::TextHeight(fx.edit->Font()) + 6);
     fx.user().hover("Edit1");
     EXPECT_TRUE(fx.edit->Font().Style() & ui::fsUnderline);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomXPEdit, ATransparentEditIsRepaintedWhenAnOverlappingSiblingPaints) {
+    struct Case {
+        const char* name;
+        bool transparent;
+        ui::TBounds sibling;
+        bool invalidated;
+    };
+    const Case cases[] = {
+        {"overlapping sibling", true, {100, 15, 80, 40}, true},
+        {"sibling elsewhere", true, {200, 60, 80, 30}, false},
+        {"opaque edit", false, {100, 15, 80, 40}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture fx;
+        fx.edit->SetTransparent(c.transparent);
+        auto* sibling = fx.panel->add<ui::TPanel>("Sibling", c.sibling);
+        const win::HWND edit = fx.edit->Handle();
+        win::ValidateRect(edit, nullptr);
+        win::SendMessage(sibling->Handle(), win::WM_PAINT, 0, 0);
+        win::TRect update{};
+        EXPECT_EQ(win::GetUpdateRect(edit, &update) != 0, c.invalidated);
+    }
 }
 
 } // namespace
