@@ -202,7 +202,7 @@ void TCustomXPEdit::TextChanged() {
     if (InternalChange_) return;
     FirstVisible_ = 0;
     Anchor_ = SelEnd_ = Caret_ = Length();
-    ScrollToCaret();
+    PlaceCaret();
     OutsideChange_ = true;
     Change();
     OutsideChange_ = false;
@@ -281,33 +281,41 @@ int32_t WordAfter(const std::string& text, int32_t position) {
 
 } // namespace
 
-void TCustomXPEdit::DefaultKeyDown(ui::WORD key, ui::TShiftState shift) {
+bool TCustomXPEdit::HandleEditKey(ui::WORD key, ui::TShiftState shift) {
     const ui::TShiftState modifiers = shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl);
     const bool ctrl = (shift & ui::ssCtrl) != 0;
     switch (key) {
     case win::VK_HOME:
         MoveCaret(0);
-        return;
+        return true;
     case win::VK_END:
         MoveCaret(Length());
-        return;
+        return true;
     case win::VK_LEFT:
         MoveCaret(ctrl ? WordBefore(Display_, Caret_) : Caret_ - 1);
-        return;
+        return true;
     case win::VK_RIGHT:
         MoveCaret(ctrl ? WordAfter(Display_, Caret_) : Caret_ + 1);
-        return;
+        return true;
     case win::VK_INSERT:
         if (modifiers == ui::ssShift) PasteFromClipboard();
         if (modifiers == ui::ssCtrl) CopyToClipboard();
-        return;
+        return true;
     case win::VK_DELETE:
         if (modifiers == 0) DeleteForward();
         if (modifiers == ui::ssShift) CutToClipboard();
-        return;
+        return true;
     default:
-        ui::TCustomControl::DefaultKeyDown(key, shift);
+        return false;
     }
+}
+
+void TCustomXPEdit::KeyDown(ui::WORD& key, ui::TShiftState shift) {
+    // The edit's own keys never reach OnKeyDown.
+    if (HandleEditKey(key, shift))
+        key = 0;
+    else
+        ui::TCustomControl::KeyDown(key, shift);
 }
 
 void TCustomXPEdit::DefaultKeyPress(char key) {

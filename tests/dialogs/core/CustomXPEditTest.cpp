@@ -119,6 +119,17 @@ TEST(CustomXPEdit, ShiftExtendsTheSelectionAndHomeAloneCollapsesIt) {
     EXPECT_EQ(fx.edit->CaretPos(), 0);
 }
 
+TEST(CustomXPEdit, OnlyKeysTheEditLeavesReachOnKeyDown) {
+    EditFixture fx;
+    fx.Start("hello");
+    std::vector<ui::WORD> seen;
+    fx.edit->OnKeyDown = [&](ui::TObject*, ui::WORD& key, ui::TShiftState) { seen.push_back(key); };
+    Form f = fx.user();
+    f.focus("Edit1");
+    for (const char* key : {"Home", "Shift+End", "Ctrl+Left", "Del", "Alt+Del", "F2"}) f.press(key);
+    EXPECT_EQ(seen, std::vector<ui::WORD>{win::VK_F2});
+}
+
 TEST(CustomXPEdit, TextSetFromCodeFiresOnceAsAnOutsideChangeWithTheCaretAtTheEnd) {
     EditFixture fx;
     fx.Start("");
