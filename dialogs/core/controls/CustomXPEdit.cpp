@@ -386,7 +386,7 @@ int32_t TCustomXPEdit::HitPosition(int32_t x) const {
         ++position;
     }
     // Left of the text area the view scrolls one character per move.
-    if (x < TextArea().Left && position > 0) position = std::max(0, FirstVisible_ - 1);
+    if (x < TextArea().Left) position = std::max(0, FirstVisible_ - 1);
     return position;
 }
 
