@@ -183,6 +183,20 @@ TEST(CustomXPEdit, DoubleClickSelectsTheWordAtTheMouse) {
     }
 }
 
+TEST(CustomXPEdit, DraggingSelectsFromThePressToTheNearestCharacterBoundary) {
+    EditFixture fx;
+    fx.Start("abcdef");
+    Form f = fx.user();
+    const auto x = [&](int32_t characters) {
+        return 3 + ui::TextExtent(fx.edit->Font(), std::string("abcdef").substr(0, characters)).cx;
+    };
+    // Just past the middle of "b", then just short of the middle of "e".
+    f.dragBetween("Edit1", {x(1) + 4, 8}, {x(4) + 1, 8});
+    EXPECT_TRUE(fx.edit->Focused());
+    EXPECT_EQ(fx.edit->SelText(), "cd");
+    EXPECT_EQ(fx.edit->CaretPos(), 4);
+}
+
 TEST(CustomXPEdit, PaintsItsFrameAndBackgroundInTheColoursOfItsState) {
     struct Case {
         const char* name;
