@@ -2,6 +2,7 @@
 
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/SPApi.h"
+#include "dialogs/output/CAMActions.h"
 #include "host/ClientApi.h"
 #include "server/CAMApi.h"
 
@@ -24,6 +25,7 @@ constexpr TLoadStep kLoadOrder[] = {
     {CAMApi::BindCAMApi, CAMApi::ReleaseCAMApi},
     {BindSpreadAPI, NothingToFinish},
     {OpenSettingsFile, CloseSettingsFile},
+    {StartCAMActions, FinishCAMActions},
 };
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowStyles.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace ui {
 
@@ -24,13 +27,45 @@ std::vector<std::string> TOpenDialog::FilterPatterns() const {
     return patterns;
 }
 
+namespace {
+
+TFileDialogHook& FileDialogHook() {
+    static auto* hook = new TFileDialogHook();
+    return *hook;
+}
+
+constexpr const char* kFileDialogClass = "#32770";
+
+} // namespace
+
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {
+    return std::exchange(FileDialogHook(), std::move(hook));
+}
+
+bool TOpenDialog::RunInWindow(TModalHook& hook, const TFileDialogHook& placing) {
+    win::TCreateParams params;
+    params.ClassName = kFileDialogClass;
+    params.Text = Title_.empty() ? Kind() : Title_;
+    params.Style = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
+    params.Bounds = win::Bounds(0, 0, kFileDialogWidth, kFileDialogHeight);
+    Window_ = win::CreateWindowEx(params);
+    struct DestroyOnExit {
+        HWND& Window;
+        ~DestroyOnExit() { win::DestroyWindow(std::exchange(Window, 0)); }
+    } destroyOnExit{Window_};
+    if (placing.Initialised) placing.Initialised(*this, Window_);
+    return hook.RunFileDialog(*this);
+}
+
 bool TOpenDialog::Execute() {
     TModalHook* hook = ModalHook();
     if (!hook)
         throw EDriverFailure("No answer for the " + Kind() + " dialog '" + Title_ +
                              "': no user driver is installed");
+    const TFileDialogHook& placing = FileDialogHook();
+    if (placing.Starting) placing.Starting(*this);
     if (OnShow) OnShow(this);
-    bool chosen = hook->RunFileDialog(*this);
+    bool chosen = RunInWindow(*hook, placing);
     if (OnClose) OnClose(this);
     return chosen;
 }

@@ -6,13 +6,20 @@
 //   extension gets DefaultExt (when set).
 // - ofFileMustExist refuses a file that does not exist; ofAllowMultiSelect lets several be
 //   chosen (Files holds them all, FileName the first).
+// - While Execute runs, the dialog has a window of its own (Handle), top-level, hidden and
+//   kFileDialogWidth by kFileDialogHeight at the screen's origin, made after OnShow and
+//   destroyed before OnClose.
 #include "platform/ui/Component.h"
 #include "platform/ui/StringList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+class TModalHook;
+struct TFileDialogHook;
 
 // The options, in the platform's order.
 enum TOpenOption {
@@ -44,6 +51,9 @@ inline constexpr TOpenOptions Option(TOpenOption o) {
     return TOpenOptions(1) << o;
 }
 
+inline constexpr int32_t kFileDialogWidth = 563;
+inline constexpr int32_t kFileDialogHeight = 419;
+
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* owner);
@@ -74,10 +84,15 @@ public:
     // What a user's choice does, checked as the options say; answers an error or "".
     std::string Choose(const std::vector<std::string>& names);
 
+    // The dialog's window while Execute runs, else 0.
+    HWND Handle() const { return Window_; }
+
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;
 
 private:
+    HWND Window_ = 0;
+    bool RunInWindow(TModalHook& hook, const TFileDialogHook& placing);
     std::string Filter_;
     int32_t FilterIndex_ = 1;
     std::string DefaultExt_;
@@ -89,6 +104,16 @@ private:
 
     std::string Completed(const std::string& name) const;
 };
+
+// Runs on every file dialog (a library may place it): Starting before anything of the dialog
+// exists, Initialised once its window is made and before the user acts. Empty members do
+// nothing.
+struct TFileDialogHook {
+    std::function<void(TOpenDialog&)> Starting;
+    std::function<void(TOpenDialog&, HWND window)> Initialised;
+};
+// Installs the hook and answers the previous one.
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook);
 
 class TSaveDialog : public TOpenDialog {
 public:

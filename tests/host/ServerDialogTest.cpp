@@ -5,6 +5,7 @@
 #include "host/HostUtilities.h"
 #include "host/ServerViewForm.h"
 #include "host/ThemedFlatEdit.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Panel.h"
@@ -170,6 +171,30 @@ TEST_F(ServerForms, MessageBoxesAreCentredOnTheActiveMonitorWhileTheAdjustmentsH
     driver.answer("TMessageForm", answer);
     ui::ShowMessage("Done");
     EXPECT_LT(shown.Right, 1920); // back to the class library's own placing
+    win::DestroyWindow(active);
+}
+
+TEST_F(ServerForms, OpenDialogsArePlacedOnTheMonitorActiveWhenTheyStarted) {
+    win::SetMonitors({{win::Rect(0, 0, 1920, 1080), win::Rect(0, 0, 1920, 1040), win::MONITORINFOF_PRIMARY},
+                      {win::Rect(1920, 0, 3200, 1024), win::Rect(1920, 0, 3200, 1024), 0}});
+    win::HWND active = TopLevelWindow(win::Bounds(2000, 100, 400, 300));
+    win::SetActiveWindow(active);
+    ui::driver::TUserDriver driver;
+    win::TRect shown{};
+    driver.answerFile("Open Gerber", [&](ui::driver::FileDialog& d) {
+        win::GetWindowRect(d.dialog().Handle(), &shown);
+        d.cancel();
+    });
+    ui::TOpenDialog open(nullptr);
+    open.SetTitle("Open Gerber");
+    InstallClassLibraryAdjustments();
+    open.Execute();
+    RemoveClassLibraryAdjustments();
+    EXPECT_EQ(shown,
+              win::Bounds((1920 + 3200 - ui::kFileDialogWidth) / 2, (0 + 1024 - ui::kFileDialogHeight) / 3,
+                          ui::kFileDialogWidth, ui::kFileDialogHeight));
+    EXPECT_EQ(win::GetActiveWindow(), active);
+    EXPECT_EQ(open.Handle(), 0);
     win::DestroyWindow(active);
 }
 

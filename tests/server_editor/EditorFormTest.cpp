@@ -14,8 +14,6 @@ namespace {
 
 using TDocumentExport = void (*)(int32_t document);
 
-const std::string kBoard = PROJECT_SOURCE_ROOT "/examples/board/top.gbr";
-
 class EditorForms : public PlotwiseSession {
 protected:
     void TearDown() override {
@@ -30,10 +28,8 @@ protected:
     };
     TCamDocument OpenAndShow() {
         TCamDocument cam;
-        cam.Document = Host->OpenDocument("PLOTWISE", kBoard);
-        EXPECT_TRUE(cam.Document);
+        cam.Document = OpenAndShowCamDocument();
         if (!cam.Document) return cam;
-        EXPECT_TRUE(Host->Documents().Show(cam.Document.get()));
         cam.Info = cam.Document.Query<IPlotwiseDocumentInterface>();
         win::TInterfacePtr<host::IServerDocumentView> editor;
         cam.Document->GetView(0, editor.OutParam());

@@ -12,16 +12,8 @@ using TNoArguments = void (*)();
 using TTextExport = void (*)(const char* text);
 using TFileOutput = void (*)(const char* fileName, uint8_t show);
 
-const std::string kBoard = PROJECT_SOURCE_ROOT "/examples/board/top.gbr";
-
 class EngineCallbacks : public PlotwiseSession {
 protected:
-    // A CAM document shown in the host, so its editor view is the view in use.
-    void ShowCamDocument() {
-        auto document = Host->OpenDocument("PLOTWISE", kBoard);
-        ASSERT_TRUE(document);
-        ASSERT_TRUE(Host->Documents().Show(document.get()));
-    }
     void CallProgress(const std::string& step) {
         if (step == "init")
             Export<TPercentInit>("SERVERAPI_Percent_Init")("Loading layers", 4);
@@ -129,7 +121,7 @@ TEST_F(EngineCallbacks, AReportFileOpensAsATextDocumentOfTheHostFromACamDocument
     loadFileOutput(report.c_str(), 1); // no view in use
     EXPECT_FALSE(Logged(opened));
 
-    ShowCamDocument();
+    ASSERT_TRUE(OpenAndShowCamDocument());
     loadFileOutput(report.c_str(), 0);
     EXPECT_FALSE(Logged(opened));
     loadFileOutput(report.c_str(), 1);
@@ -138,7 +130,7 @@ TEST_F(EngineCallbacks, AReportFileOpensAsATextDocumentOfTheHostFromACamDocument
 }
 
 TEST_F(EngineCallbacks, AReportFileTheHostCannotOpenShowsAnErrorBox) {
-    ShowCamDocument();
+    ASSERT_TRUE(OpenAndShowCamDocument());
     Driver.answerMessage("Could not open file.", "OK");
     Export<TFileOutput>("SERVERAPI_LoadFileOutput")(Path("missing.rpt").c_str(), 1);
     EXPECT_TRUE(Driver.transcript().Contains("message 'Kaldera Error' \"Could not open file.\""))
@@ -157,7 +149,7 @@ TEST_F(EngineCallbacks, TheExportsWithoutAnEffectAnswerTheirFixedValues) {
 }
 
 TEST_F(EngineCallbacks, TheEngineReportsProgressWhileItRunsACommandTheHostLaunched) {
-    ShowCamDocument();
+    ASSERT_TRUE(OpenAndShowCamDocument());
     auto init = Export<TPercentInit>("SERVERAPI_Percent_Init");
     auto updateByNumber = Export<TCountExport>("SERVERAPI_Percent_UpdateByNumber");
     auto finish = Export<TNoArguments>("SERVERAPI_Percent_Finish");

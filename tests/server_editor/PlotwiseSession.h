@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+// A small board the project carries, loaded by the engine through its Gerber reader.
+inline const std::string kExampleBoard = PROJECT_SOURCE_ROOT "/examples/board/top.gbr";
+
 class PlotwiseSession : public ScratchFolders {
 protected:
     void SetUp() override {
@@ -29,6 +32,15 @@ protected:
 
     template <class F> F Export(const char* name) const {
         return reinterpret_cast<F>(win::GetProcAddress(Plotwise, name));
+    }
+    // A CAM document opened and shown in the host, so its editor view is the view in use.
+    win::TInterfacePtr<host::IServerDocument> OpenAndShowCamDocument() {
+        auto document = Host->OpenDocument("PLOTWISE", kExampleBoard);
+        EXPECT_TRUE(document);
+        if (document) {
+            EXPECT_TRUE(Host->Documents().Show(document.get()));
+        }
+        return document;
     }
     bool Logged(const std::string& line) const {
         const auto& lines = Host->Log().Lines();

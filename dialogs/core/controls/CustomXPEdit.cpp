@@ -1,5 +1,6 @@
 #include "dialogs/core/controls/CustomXPEdit.h"
 
+#include "dialogs/core/controls/XPEditRegistry.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/win/Capture.h"
@@ -42,11 +43,14 @@ TCustomXPEdit::TCustomXPEdit(ui::TComponent* owner) : ui::TCustomControl(owner) 
     Font().SetColor(ui::clHotLight);
     SetParentFont(false);
     SetControlStyle(ControlStyle() | ui::csClickEvents | ui::csDoubleClicks);
+    RegisterXPEdit(*this);
     SetTransparent(true);
     ApplyHeight();
 }
 
-TCustomXPEdit::~TCustomXPEdit() = default;
+TCustomXPEdit::~TCustomXPEdit() {
+    UnregisterXPEdit(*this);
+}
 
 // --- properties ---
 
@@ -198,7 +202,7 @@ void TCustomXPEdit::TextChanged() {
     if (InternalChange_) return;
     FirstVisible_ = 0;
     Anchor_ = SelEnd_ = Caret_ = Length();
-    ScrollToCaret();
+    PlaceCaret();
     OutsideChange_ = true;
     Change();
     OutsideChange_ = false;
@@ -277,33 +281,41 @@ int32_t WordAfter(const std::string& text, int32_t position) {
 
 } // namespace
 
-void TCustomXPEdit::DefaultKeyDown(ui::WORD key, ui::TShiftState shift) {
+bool TCustomXPEdit::HandleEditKey(ui::WORD key, ui::TShiftState shift) {
     const ui::TShiftState modifiers = shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl);
     const bool ctrl = (shift & ui::ssCtrl) != 0;
     switch (key) {
     case win::VK_HOME:
         MoveCaret(0);
-        return;
+        return true;
     case win::VK_END:
         MoveCaret(Length());
-        return;
+        return true;
     case win::VK_LEFT:
         MoveCaret(ctrl ? WordBefore(Display_, Caret_) : Caret_ - 1);
-        return;
+        return true;
     case win::VK_RIGHT:
         MoveCaret(ctrl ? WordAfter(Display_, Caret_) : Caret_ + 1);
-        return;
+        return true;
     case win::VK_INSERT:
         if (modifiers == ui::ssShift) PasteFromClipboard();
         if (modifiers == ui::ssCtrl) CopyToClipboard();
-        return;
+        return true;
     case win::VK_DELETE:
         if (modifiers == 0) DeleteForward();
         if (modifiers == ui::ssShift) CutToClipboard();
-        return;
+        return true;
     default:
-        ui::TCustomControl::DefaultKeyDown(key, shift);
+        return false;
     }
+}
+
+void TCustomXPEdit::KeyDown(ui::WORD& key, ui::TShiftState shift) {
+    // The edit's own keys never reach OnKeyDown.
+    if (HandleEditKey(key, shift))
+        key = 0;
+    else
+        ui::TCustomControl::KeyDown(key, shift);
 }
 
 void TCustomXPEdit::DefaultKeyPress(char key) {
@@ -374,7 +386,7 @@ int32_t TCustomXPEdit::HitPosition(int32_t x) const {
         ++position;
     }
     // Left of the text area the view scrolls one character per move.
-    if (x < TextArea().Left && position > 0) position = std::max(0, FirstVisible_ - 1);
+    if (x < TextArea().Left) position = std::max(0, FirstVisible_ - 1);
     return position;
 }
 

@@ -82,7 +82,7 @@ protected:
     void CreateParams(ui::TCreateParams& params) override;
     void CreateWnd() override;
     void WndProc(ui::TMessage& message) override;
-    void DefaultKeyDown(ui::WORD key, ui::TShiftState shift) override;
+    void KeyDown(ui::WORD& key, ui::TShiftState shift) override;
     void DefaultKeyPress(char key) override;
     ui::LRESULT DialogCode() const override;
     void DoEnter() override;
@@ -122,6 +122,7 @@ private:
     void DeleteSelection();
     void DeleteBackward();
     void DeleteForward();
+    bool HandleEditKey(ui::WORD key, ui::TShiftState shift);
     int32_t HitPosition(int32_t x) const;
     void SelectWordAt(int32_t position);
     TXPEditPalette Palette() const;

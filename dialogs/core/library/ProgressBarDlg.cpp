@@ -5,6 +5,7 @@
 #include "server/CAMApi.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace dialogs {
 
@@ -19,15 +20,35 @@ constexpr const char* kGerberRemark = "Writing Gerber File: ";
 constexpr int32_t kPercentWidth = 240;
 constexpr int32_t kPercentHeight = 20;
 
+// One row per task number; a row without a caption keeps the design caption and remark.
+struct TTaskRow {
+    const char* Caption;
+    const char* Remark;
+    bool NamesFile;
+    TTaskMethod Method;
+};
+
+constexpr TTaskRow kTaskRows[] = {
+    {kHpglCaption, kHpglRemark, false, &IProgressTasks::LoadHpglFiles},
+    {kHpglCaption, kHpglRemark, false, &IProgressTasks::LoadHpglFiles},
+    {kConvertCaption, kConvertRemark, false, &IProgressTasks::ConvertToVectorFill},
+    {nullptr, nullptr, false, &IProgressTasks::LoadHpglFiles},
+    {nullptr, nullptr, false, &IProgressTasks::LoadHpglFiles},
+    {nullptr, nullptr, false, &IProgressTasks::LoadHpglFiles},
+    {kGerberCaption, kGerberRemark, true, &IProgressTasks::WriteGerberComposites},
+    {kGerberCaption, kGerberRemark, true, &IProgressTasks::WriteGerberFile},
+};
+
 } // namespace
 
-TProgressBarDlg::TProgressBarDlg(uint8_t Kind, int32_t Total, std::string WriterFileName, TTask Task)
-    : Total(Total), Kind(Kind), writerFileName(std::move(WriterFileName)), task(std::move(Task)) {
+TProgressBarDlg::TProgressBarDlg(uint8_t Kind, int32_t Total, TGerberExportLogic* Writer,
+                                 std::string WriterFileName)
+    : Total(Total), Kind(Kind), Writer(Writer), writerFileName(std::move(WriterFileName)) {
     CAMApi::CAMAPI_GetCurrentDocHandle(Document);
     SetCaption(kHpglCaption);
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(320);
-    SetClientHeight(126);
+    SetClientHeight(156);
     RemarkLbl->SetCaption(kHpglRemark);
     PercentLbl->SetCaption("0 %");
     PercentLbl->SetAlignment(ui::taCenter);
@@ -42,18 +63,19 @@ TProgressBarDlg::TProgressBarDlg(uint8_t Kind, int32_t Total, std::string Writer
 bool TProgressBarDlg::SetState_AllControls() {
     ProgressBar->SetMax(100);
     ProgressBar->SetStep(1);
-    if (Kind == 0 || Kind == 1) {
-        SetCaption(kHpglCaption);
-        RemarkLbl->SetCaption(kHpglRemark);
-    } else if (Kind == 2) {
-        SetCaption(kConvertCaption);
-        RemarkLbl->SetCaption(kConvertRemark);
-    } else if (Kind == 6 || Kind == 7) {
-        std::string name;
-        FileNamePart(writerFileName, 1, name);
-        SetCaption(kGerberCaption);
-        RemarkLbl->SetCaption(kGerberRemark + name);
+    if (Kind >= std::size(kTaskRows)) return true;
+    const TTaskRow& row = kTaskRows[Kind];
+    if (row.Caption) {
+        std::string remark = row.Remark;
+        if (row.NamesFile) {
+            std::string name;
+            FileNamePart(writerFileName, 1, name);
+            remark += name;
+        }
+        SetCaption(row.Caption);
+        RemarkLbl->SetCaption(remark);
     }
+    Task = {row.Method, ProgressTasks()};
     return true;
 }
 
@@ -61,7 +83,7 @@ bool TProgressBarDlg::RunDialog() {
     SetState_AllControls();
     Show();
     Repaint();
-    if (task) task(*this, ResultCount);
+    if (Task) (Task.Object->*Task.Method)(*this, ResultCount);
     return true;
 }
 
@@ -72,8 +94,8 @@ void TProgressBarDlg::Step(int32_t Done, int32_t Total) {
             static_cast<int32_t>(std::nearbyint(double(ProgressBar->Max()) * Done / Total));
         ProgressBar->SetPosition(position);
         PercentLbl->SetCaption(std::to_string(ProgressBar->Position()) + "%");
-        PercentLbl->SetBounds((ClientWidth() - kPercentWidth) / 2, PercentLbl->Top(), kPercentWidth,
-                              kPercentHeight);
+        PercentLbl->SetBounds((PercentLbl->Parent()->ClientWidth() - kPercentWidth) / 2, PercentLbl->Top(),
+                              kPercentWidth, kPercentHeight);
         PercentLbl->Repaint();
     }
     ui::ApplicationInstance().ProcessMessages();

@@ -15,9 +15,9 @@ constexpr int32_t kLayerList = 4;
 TGerberTask TaskOfMode(uint8_t Mode) {
     switch (Mode) {
     case 0:
-        return TCAMActions::WriteGerberComposites;
+        return TGerberTasks::WriteGerberComposites;
     case 1:
-        return TCAMActions::WriteGerberFile;
+        return TGerberTasks::WriteGerberFile;
     default:
         return nullptr;
     }

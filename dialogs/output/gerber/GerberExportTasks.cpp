@@ -160,7 +160,7 @@ std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
     return std::string(base) + ".C" + std::to_string(FileCount);
 }
 
-void TCAMActions::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
     int32_t fileCount = 0;
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     FetchTypeAndPolarity(w);
@@ -194,7 +194,7 @@ void TCAMActions::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& 
     }
 }
 
-void TCAMActions::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
     TGerberTextFile F;
     if (!CreateFile(F, w.FileName)) return;
     FetchTypeAndPolarity(w);

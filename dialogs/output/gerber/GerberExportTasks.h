@@ -11,7 +11,7 @@ namespace dialogs {
 
 class TGerberExportLogic;
 
-struct TCAMActions {
+struct TGerberTasks {
     static void WriteGerberComposites(TGerberExportLogic& Writer, IExportProgress& Progress);
     static void WriteGerberFile(TGerberExportLogic& Writer, IExportProgress& Progress);
 };

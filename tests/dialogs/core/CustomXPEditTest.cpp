@@ -8,6 +8,9 @@
 #include "platform/ui/driver/DriverForm.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/Messages.h"
+#include "platform/win/UpdateRegion.h"
+#include "platform/win/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,17 @@ TEST(CustomXPEdit, ShiftExtendsTheSelectionAndHomeAloneCollapsesIt) {
     EXPECT_EQ(fx.edit->CaretPos(), 0);
 }
 
+TEST(CustomXPEdit, OnlyKeysTheEditLeavesReachOnKeyDown) {
+    EditFixture fx;
+    fx.Start("hello");
+    std::vector<ui::WORD> seen;
+    fx.edit->OnKeyDown = [&](ui::TObject*, ui::WORD& key, ui::TShiftState) { seen.push_back(key); };
+    Form f = fx.user();
+    f.focus("Edit1");
+    for (const char* key : {"Home", "Shift+End", "Ctrl+Left", "Del", "Alt+Del", "F2"}) f.press(key);
+    EXPECT_EQ(seen, std::vector<ui::WORD>{win::VK_F2});
+}
+
 TEST(CustomXPEdit, TextSetFromCodeFiresOnceAsAnOutsideChangeWithTheCaretAtTheEnd) {
     EditFixture fx;
     fx.Start("");
@@ -169,6 +183,20 @@ TEST(CustomXPEdit, DoubleClickSelectsTheWordAtTheMouse) {
     }
 }
 
+TEST(CustomXPEdit, DraggingSelectsFromThePressToTheNearestCharacterBoundary) {
+    EditFixture fx;
+    fx.Start("abcdef");
+    Form f = fx.user();
+    const auto x = [&](int32_t characters) {
+        return 3 + ui::TextExtent(fx.edit->Font(), std::string("abcdef").substr(0, characters)).cx;
+    };
+    // Just past the middle of "b", then just short of the middle of "e".
+    f.dragBetween("Edit1", {x(1) + 4, 8}, {x(4) + 1, 8});
+    EXPECT_TRUE(fx.edit->Focused());
+    EXPECT_EQ(fx.edit->SelText(), "cd");
+    EXPECT_EQ(fx.edit->CaretPos(), 4);
+}
+
 TEST(CustomXPEdit, PaintsItsFrameAndBackgroundInTheColoursOfItsState) {
     struct Case {
         const char* name;
@@ -220,6 +248,35 @@ TEST(CustomXPEdit, AutoSizeFollowsTheFontAndHotTrackingUnderlines) {
     EXPECT_EQ(fx.edit->Height(), ui::TextHeight(fx.edit->Font()) + 6);
     fx.user().hover("Edit1");
     EXPECT_TRUE(fx.edit->Font().Style() & ui::fsUnderline);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomXPEdit, ATransparentEditIsRepaintedWhenAnOverlappingSiblingPaints) {
+    struct Case {
+        const char* name;
+        bool transparent;
+        ui::TBounds sibling;
+        bool invalidated;
+    };
+    const Case cases[] = {
+        {"overlapping sibling", true, {100, 15, 80, 40}, true},
+        {"sibling elsewhere", true, {200, 60, 80, 30}, false},
+        {"opaque edit", false, {100, 15, 80, 40}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture fx;
+        fx.edit->SetTransparent(c.transparent);
+        auto* sibling = fx.panel->add<ui::TPanel>("Sibling", c.sibling);
+        const win::HWND edit = fx.edit->Handle();
+        win::ValidateRect(edit, nullptr);
+        win::SendMessage(sibling->Handle(), win::WM_PAINT, 0, 0);
+        win::TRect update{};
+        EXPECT_EQ(win::GetUpdateRect(edit, &update) != 0, c.invalidated);
+    }
 }
 
 } // namespace

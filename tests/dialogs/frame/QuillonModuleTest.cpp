@@ -1,5 +1,7 @@
 // Quillon.so as the platform loads it: its start-up binds the engine beside it and leaves the
 // spreadsheet server alone; its shut-down frees the engine only when it loaded it.
+#include "platform/camvyro/EngineEntries.h"
+#include "platform/camvyro/TestControl.h"
 #include "platform/win/Modules.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,32 @@ TEST_F(QuillonModule, LoadsBesideThePluginAndSharesItsEngine) {
     EXPECT_FALSE(win::testing::IsLoaded(kQuillon));
     EXPECT_FALSE(win::testing::IsLoaded(kEngine));
     EXPECT_EQ(win::testing::FreeCount(kEngine), 1);
+}
+
+// The last step of the load makes the task object the progress window runs: an HPGL task
+// asks the engine for its files only while the library is loaded.
+TEST_F(QuillonModule, ItsProgressWindowRunsTasksOnceLoaded) {
+    const win::HMODULE engine = win::LoadLibrary(kEngine);
+    ASSERT_NE(engine, 0);
+    auto control = reinterpret_cast<camvyro::TestControlFunction>(
+        win::GetProcAddress(engine, camvyro::kTestControlExport))();
+    control->Reset();
+    control->CreateDocument();
+    const win::HMODULE quillon = win::LoadLibrary(kQuillon);
+    ASSERT_NE(quillon, 0);
+    using TRunProgress = int32_t (*)(uint8_t, int32_t, int32_t*, void*);
+    auto run = reinterpret_cast<TRunProgress>(win::GetProcAddress(quillon, "QUILLON_RunProgressBarDialog"));
+    ASSERT_NE(run, nullptr);
+    int32_t result = -1;
+    EXPECT_EQ(run(3, 5, &result, nullptr), 1);
+    EXPECT_EQ(result, 0);
+    int asked = 0;
+    for (const camvyro::TLogCall& call : control->Calls())
+        if (call.Name == "CAMAPI_QueryDocument_GetNumOpenedFiles") asked += call.Arguments.at(1).Integer == 3;
+    EXPECT_EQ(asked, 1);
+    win::FreeLibrary(quillon);
+    control->Reset();
+    win::FreeLibrary(engine);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ExportEngine.h"
 
 #include "dialogs/core/SettingsFile.h"
+#include "dialogs/output/CAMActions.h"
 #include "server/DllApi.h"
 
 #include <cstring>
@@ -67,9 +68,12 @@ void ExportEngineTest::SetUp() {
     DllApi::BindDllApiFrom(lookup);
     document = Control().CreateDocument();
     Control().SetLogging(false);
+    // The task object of the progress window, as the library's load makes it.
+    dialogs::StartCAMActions();
 }
 
 void ExportEngineTest::TearDown() {
+    dialogs::FinishCAMActions();
     TEngineStandIn::Unbind();
     dialogs::CloseSettingsFile();
     ScratchFolders::TearDown();

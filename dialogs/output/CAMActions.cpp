@@ -1,0 +1,115 @@
+#include "dialogs/output/CAMActions.h"
+
+#include "dialogs/core/ApertureShapes.h"
+#include "dialogs/core/QuillonUtils.h"
+#include "dialogs/core/library/ProgressBarDlg.h"
+#include "dialogs/output/gerber/GerberExportTasks.h"
+#include "platform/win/Buffer.h"
+#include "platform/win/WinTypes.h"
+#include "server/CAMApi.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace dialogs {
+
+namespace {
+
+// The task that loads HPGL files into every slot of the engine's list.
+constexpr uint8_t kAllHpglSlotsTask = 0;
+constexpr int32_t kHpglSlots = 500;
+constexpr int32_t kAllPrimitives = 0;
+constexpr int32_t kSelection = 1;
+constexpr int32_t kAddAtEnd = 3;
+constexpr double kVectorFillTolerance = 0.005;
+constexpr size_t kCursorSize = 256;
+
+std::unique_ptr<TCAMActions> instance;
+
+// One cursor text of the engine; Read answers false for a text that cannot be split.
+struct TCursor {
+    std::array<char, kCursorSize> Text{};
+    int32_t Primitive = 0, More = 0;
+    bool Read() { return ParseIdPair(win::BufferText(Text.data(), Text.size()), Primitive, More); }
+};
+
+// Hands the primitives the engine added after Last to the end of the document list, newest
+// first; false when a cursor text made no sense.
+bool AddNewPrimitives(int32_t Document, int32_t Last) {
+    TCursor cursor;
+    cursor.Primitive = CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0);
+    while (cursor.Primitive != Last && cursor.Primitive != 0) {
+        CAMApi::CAMAPI_QueryDocumentData_AddBeamTail(Document, cursor.Primitive, kAddAtEnd, 0);
+        win::CopyToBuffer(cursor.Text.data(), cursor.Text.size(), std::to_string(cursor.Primitive) + "|1");
+        CAMApi::CAMAPI_QueryDocumentData_GetPrevBeamEx(Document, kAllPrimitives, 0, cursor.Text.data());
+        if (!cursor.Read()) return false;
+    }
+    return true;
+}
+
+// Replaces one selected primitive by its vector fill; false when the task must end.
+bool ConvertPrimitive(int32_t Document, int32_t Primitive, uint8_t Kind) {
+    DeleteBeamWithUndo(Primitive);
+    const int32_t before = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0);
+    const int32_t last =
+        before > 0 ? CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0) : 0;
+    CAMApi::CAMAPI_QueryDocumentData_VectorBeamEntity(Document, Primitive, Kind, kVectorFillTolerance, 0, 0,
+                                                      0, 0, 0);
+    if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0) <= before) return true;
+    return AddNewPrimitives(Document, last);
+}
+
+} // namespace
+
+void TCAMActions::LoadHpglFiles(TProgressBarDlg& Sender, int32_t& Result) {
+    const int32_t document = Sender.GetDocument();
+    int32_t count = 0;
+    if (CAMApi::CAMAPI_QueryDocument_GetNumOpenedFiles(document, Sender.Kind, &count) == 0) return;
+    const int32_t steps = Sender.Kind == kAllHpglSlotsTask ? kHpglSlots : count;
+    for (int32_t i = 0; i < steps; ++i) {
+        if (i < count && Sender.Continue()) {
+            std::array<char, win::MAX_PATH> name{};
+            CAMApi::CAMAPI_QueryDocument_GetNextOpenedFile(document, Sender.Kind, i, name.data());
+            if (CAMApi::CAMAPI_QueryDocument_HpglRead(document, name.data()) != 0) ++Result;
+        }
+        Sender.Step(i + 1, Sender.Total);
+    }
+}
+
+void TCAMActions::ConvertToVectorFill(TProgressBarDlg& Sender, int32_t& Result) {
+    Result = 0;
+    const int32_t document = Sender.GetDocument();
+    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kSelection, 0) <= 0) return;
+    TCursor cursor;
+    cursor.More = 1;
+    for (int32_t done = 0; cursor.More > 0 && Sender.Continue();) {
+        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kSelection, 0, cursor.Text.data());
+        if (!cursor.Read()) return;
+        if (cursor.Primitive <= 0) continue;
+        if (!ConvertPrimitive(document, cursor.Primitive, Sender.Kind)) return;
+        Sender.Step(++done, Sender.Total);
+    }
+}
+
+void TCAMActions::WriteGerberComposites(TProgressBarDlg& Sender, int32_t& Result) {
+    Result = 0;
+    if (Sender.Writer) TGerberTasks::WriteGerberComposites(*Sender.Writer, Sender);
+}
+
+void TCAMActions::WriteGerberFile(TProgressBarDlg& Sender, int32_t& Result) {
+    Result = 0;
+    if (Sender.Writer) TGerberTasks::WriteGerberFile(*Sender.Writer, Sender);
+}
+
+void StartCAMActions() {
+    instance = std::make_unique<TCAMActions>();
+    SetProgressTasks(instance.get());
+}
+
+void FinishCAMActions() {
+    SetProgressTasks(nullptr);
+    instance.reset();
+}
+
+} // namespace dialogs
