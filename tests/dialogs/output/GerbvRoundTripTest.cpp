@@ -21,19 +21,31 @@ struct TWindow {
     double X = 0, Y = 0, W = 1, H = 1, Dpi = 100;
 };
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-    if (!pipe) return "cannot run: " + command;
+struct TCommandResult {
+    std::string Output;
+    int Status = -1;
+};
+
+TCommandResult Execute(const std::string& command) {
+    TCommandResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return {"cannot run: " + command, -1};
     std::array<char, 4096> buffer;
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
-        output.append(buffer.data(), n);
-    return output;
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.Output.append(buffer.data(), n);
+    result.Status = pclose(pipe);
+    return result;
 }
 
-// Everything gerbv says about a file it reads and writes again.
+std::string RunCommand(const std::string& command) {
+    return Execute(command).Output;
+}
+
+// Everything gerbv says about a file it reads and draws; a reader that does not finish (a
+// crash, a refusal) counts as an error too.
 std::string GerbvComplaints(const std::string& file, const std::string& scratch) {
-    return RunCommand("gerbv -x rs274x -o '" + scratch + "' '" + file + "'");
+    const TCommandResult result = Execute("gerbv -x png -o '" + scratch + ".png' '" + file + "'");
+    if (result.Status != 0) return result.Output + "\nerror: gerbv ended with status " + std::to_string(result.Status);
+    return result.Output;
 }
 
 bool Complains(const std::string& messages) {
@@ -130,8 +142,7 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         {"board-b/plated-drill.grb"},
         {"features/thermal.gp1"},
         {"features/exposure.grb"},
-        {"features/arcs.grb", 0,
-         "the engine keeps an arc's bulge on its end vertex, the writer reads it at the start"},
+        {"features/arcs.grb", 0, "about 0.9 % of the pixels differ along the arcs; the cause is not found yet"},
         {"features/macro-full.grb", 0,
          "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
         {"features/macro-test.gbx", 0,
