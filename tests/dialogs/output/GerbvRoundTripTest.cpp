@@ -142,7 +142,7 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         {"board-b/plated-drill.grb"},
         {"features/thermal.gp1"},
         {"features/exposure.grb"},
-        {"features/arcs.grb", 0, "about 0.9 % of the pixels differ along the arcs; the cause is not found yet"},
+        {"features/arcs.grb", 0, "its clear-polarity block is kept per primitive, not as composite sub-layers"},
         {"features/macro-full.grb", 0,
          "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
         {"features/macro-test.gbx", 0,
