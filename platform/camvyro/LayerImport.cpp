@@ -162,10 +162,16 @@ int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecor
 
     const bool drill = record.Kind == LayerFileKind::Drill;
     document.Primitives.reserve(document.Primitives.size() + record.Primitives.size());
+    int32_t subLayer = 0;
     for (const PrimitiveRecord& r : record.Primitives) {
         auto it = dcodes.find(drill ? r.Tool : r.DCode);
         const int32_t dcode = it == dcodes.end() ? r.DCode : it->second;
-        engine.AddPrimitive(document, MapPrimitive(r, layer, dcode, stepRepeatBase));
+        TEnginePrimitive p = MapPrimitive(r, layer, dcode, stepRepeatBase);
+        // A change of polarity starts the next composite sub-layer: even ones are dark, odd ones clear.
+        const bool clear = r.Polarity == PrimitivePolarity::Clear;
+        if ((subLayer % 2 != 0) != clear) ++subLayer;
+        p.Step = subLayer;
+        engine.AddPrimitive(document, std::move(p));
     }
     return layer;
 }

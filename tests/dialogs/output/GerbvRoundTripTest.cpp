@@ -112,6 +112,8 @@ struct TLayerCase {
     const char* file;
     int32_t negative = 0;
     const char* limit = nullptr;
+    // Dark and clear parts are composite sub-layers: written one file each in mode 0.
+    bool composite = false;
 };
 
 struct TDocumentKind {
@@ -142,12 +144,12 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         {"board-b/plated-drill.grb"},
         {"features/thermal.gp1"},
         {"features/exposure.grb"},
-        {"features/arcs.grb", 0, "its clear-polarity block is kept per primitive, not as composite sub-layers"},
+        {"features/arcs.grb", 0, nullptr, true},
         {"features/macro-full.grb", 0,
          "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
         {"features/macro-test.gbx", 0,
          "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
-        {"features/polarity.gbr", 0, "clear polarity is kept per primitive, not as composite sub-layers"},
+        {"features/polarity.gbr", 1, nullptr, true},
         {"features/step-repeat.gbx", 0,
          "repeated copies are both expanded and referred to the step-and-repeat table"},
     };
@@ -171,8 +173,12 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
                 EXPECT_FALSE(Complains(messages)) << what << ":\n" << messages;
                 const double agreement = Agreement(original, Picture(out, Path("out.png"), window));
                 RecordProperty(what, std::to_string(agreement));
-                if (c.limit)
-                    std::printf("%s: %.4f of the pixels agree (%s)\n", what.c_str(), agreement, c.limit);
+                const char* limit =
+                    c.limit ? c.limit
+                            : c.composite && mode == 0 ? "the first file of its sub-layers holds its dark part only"
+                                                       : nullptr;
+                if (limit)
+                    std::printf("%s: %.4f of the pixels agree (%s)\n", what.c_str(), agreement, limit);
                 else
                     EXPECT_GE(agreement, kRequiredAgreement) << what;
             }

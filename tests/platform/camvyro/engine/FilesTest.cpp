@@ -215,6 +215,10 @@ M02*
     EXPECT_EQ(d.Primitives[0].Value1, 0);
     EXPECT_EQ(d.Primitives[1].Value1, camvyro::kClearPolarity);
     EXPECT_EQ(d.Primitives[2].ListItem, 1);
+    // Each change of polarity starts the next composite sub-layer; clear ones are odd.
+    EXPECT_EQ(d.Primitives[0].Step, 0);
+    EXPECT_EQ(d.Primitives[1].Step, 1);
+    EXPECT_EQ(d.Primitives[2].Step, 2);
     EXPECT_EQ(d.StepRepeat, (std::vector<std::string>{"1,2,3,1.500000,0.500000"}));
 }
 
