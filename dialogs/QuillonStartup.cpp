@@ -4,19 +4,14 @@
 #include "dialogs/core/library/SPApi.h"
 #include "dialogs/output/CAMActions.h"
 #include "host/ClientApi.h"
+#include "host/LoadOrder.h"
 #include "server/CAMApi.h"
-
-#include <iterator>
 
 namespace dialogs {
 namespace {
 
-void NothingToFinish() {}
-
-struct TLoadStep {
-    void (*Start)();
-    void (*Finish)();
-};
+using host::NothingToFinish;
+using host::TLoadStep;
 
 // The load order. The engine binding finds the engine beside this library, and frees it at
 // the end only when it loaded it itself.
@@ -31,11 +26,11 @@ constexpr TLoadStep kLoadOrder[] = {
 } // namespace
 
 void StartQuillon() {
-    for (const TLoadStep& step : kLoadOrder) step.Start();
+    host::StartInLoadOrder(kLoadOrder);
 }
 
 void FinishQuillon() {
-    for (auto step = std::rbegin(kLoadOrder); step != std::rend(kLoadOrder); ++step) step->Finish();
+    host::FinishInReverseOrder(kLoadOrder);
 }
 
 } // namespace dialogs

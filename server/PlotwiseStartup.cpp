@@ -1,19 +1,13 @@
 #include "server/PlotwiseStartup.h"
 
 #include "host/ClientApi.h"
+#include "host/LoadOrder.h"
 #include "server/CAMApi.h"
 #include "server/QuillonApi.h"
 
-#include <iterator>
-
 namespace {
 
-struct TLoadStep {
-    void (*Start)();
-    void (*Finish)();
-};
-
-constexpr TLoadStep kLoadOrder[] = {
+constexpr host::TLoadStep kLoadOrder[] = {
     {host::StartClientBinding, host::FinishClientBinding},
     {CAMApi::BindCAMApi, CAMApi::ReleaseCAMApi},
     {QuillonApi::BindQuillonApi, QuillonApi::ReleaseQuillonApi},
@@ -22,9 +16,9 @@ constexpr TLoadStep kLoadOrder[] = {
 } // namespace
 
 void StartPlotwise() {
-    for (const TLoadStep& step : kLoadOrder) step.Start();
+    host::StartInLoadOrder(kLoadOrder);
 }
 
 void FinishPlotwise() {
-    for (auto step = std::rbegin(kLoadOrder); step != std::rend(kLoadOrder); ++step) step->Finish();
+    host::FinishInReverseOrder(kLoadOrder);
 }
