@@ -1,5 +1,6 @@
 // Walking a layer through the data binding, against a plain loop over the same records, and
 // loading a real Gerber layer through FileLoad, against libgerbv's own parse of it.
+#include "bench/fixtures/BenchStandIn.h"
 #include "platform/camvyro/TestControl.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
@@ -7,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <charconv>
-#include <dlfcn.h>
 #include <filesystem>
 #include <gerbv.h>
 
@@ -19,23 +19,8 @@ constexpr int32_t kPathLength = 2; // a draw: start and end
 // The engine loaded once, with the binding bound to its exports and its logging off.
 class TEngine {
 public:
-    TEngine() {
-        void* library = dlopen(PROJECT_BIN_DIR "/CAMVyro.so", RTLD_NOW | RTLD_LOCAL);
-        auto entry =
-            library ? reinterpret_cast<camvyro::TestControlFunction>(dlsym(library, "CAMVyro_TestControl"))
-                    : nullptr;
-        control = entry ? entry() : nullptr;
-        if (!control) return;
-        const std::map<std::string, void*> exports = control->Exports();
-        const auto lookup = [&exports](std::string_view name) -> void* {
-            auto it = exports.find(std::string(name));
-            return it == exports.end() ? nullptr : it->second;
-        };
-        CAMApi::BindCAMApiFrom(lookup);
-        DllApi::BindDllApiFrom(lookup);
-        control->SetLogging(false);
-    }
-    camvyro::ITestControl* control = nullptr;
+    TEngine() : control(bench::LoadStandIn()) {}
+    camvyro::ITestControl* control;
 };
 
 TEngine& Engine() {

@@ -1,5 +1,6 @@
 // Reading the whole aperture table (9,991 records) from the engine stand-in through the
 // engine binding, against the stand-in copying the same records into an array itself.
+#include "bench/fixtures/BenchStandIn.h"
 #include "dialogs/core/ApertureList.h"
 #include "dialogs/core/ApertureShapes.h"
 #include "platform/camvyro/EngineEntries.h"
@@ -7,7 +8,6 @@
 #include "server/CAMApi.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <map>
 #include <string>
@@ -20,22 +20,12 @@ namespace {
 class TStandIn {
 public:
     TStandIn() {
-        library = dlopen(PROJECT_BIN_DIR "/CAMVyro.so", RTLD_NOW | RTLD_LOCAL);
-        auto entry =
-            library
-                ? reinterpret_cast<camvyro::TestControlFunction>(dlsym(library, camvyro::kTestControlExport))
-                : nullptr;
-        control = entry ? entry() : nullptr;
+        control = bench::LoadStandIn();
         if (!control) return;
         control->Reset();
         control->SetLogging(false);
         document = control->Document(control->CreateDocument());
         for (size_t i = 0; i < document->Apertures.size(); ++i) Seed(document->Apertures[i], i);
-        const std::map<std::string, void*> exports = control->Exports();
-        CAMApi::BindCAMApiFrom([&exports](std::string_view name) -> void* {
-            auto it = exports.find(std::string(name));
-            return it == exports.end() ? nullptr : it->second;
-        });
     }
     bool Ready() const { return document != nullptr; }
     void* Entry(const std::string& name) const { return control->Exports().at(name); }
@@ -49,7 +39,6 @@ private:
         a.Rotation = static_cast<double>(i % 360);
         if (a.Shape == dialogs::kShapeCustom) a.CustomText = "BLOCK" + std::to_string(i) + "*1,0.5*";
     }
-    void* library = nullptr;
     camvyro::ITestControl* control = nullptr;
     camvyro::TEngineDocument* document = nullptr;
 };

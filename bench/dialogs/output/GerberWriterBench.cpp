@@ -1,6 +1,7 @@
 // Writing Gerber: the large fixture layer loaded through the engine stand-in and written,
 // against gerbv's own parse-and-export of the same file; and synthetic layers of mixed
 // primitives of growing size, whose cost per primitive must stay flat.
+#include "bench/fixtures/BenchStandIn.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "platform/camvyro/EngineEntries.h"
@@ -9,7 +10,6 @@
 #include "server/DllApi.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +39,10 @@ class TStandIn {
 public:
     TStandIn() {
         setenv("VYRO_WINDOWS_DIR", std::filesystem::temp_directory_path().c_str(), 0);
-        library = dlopen(PROJECT_BIN_DIR "/CAMVyro.so", RTLD_NOW | RTLD_LOCAL);
-        auto entry =
-            library
-                ? reinterpret_cast<camvyro::TestControlFunction>(dlsym(library, camvyro::kTestControlExport))
-                : nullptr;
-        control = entry ? entry() : nullptr;
-        if (!control) return;
-        std::map<std::string, void*> exports = control->Exports();
-        exports["CAMAPI_QueryDocumentData_IntFieldsEx"] = reinterpret_cast<void*>(IntFieldsEx);
-        exports["CAMAPI_QueryDocumentData_GetCompFlag"] = reinterpret_cast<void*>(AnyLayerHasSubLayer0);
-        const auto lookup = [&exports](std::string_view name) -> void* {
-            auto it = exports.find(std::string(name));
-            return it == exports.end() ? nullptr : it->second;
-        };
-        CAMApi::BindCAMApiFrom(lookup);
-        DllApi::BindDllApiFrom(lookup);
+        control = bench::LoadStandIn({
+            {"CAMAPI_QueryDocumentData_IntFieldsEx", reinterpret_cast<void*>(IntFieldsEx)},
+            {"CAMAPI_QueryDocumentData_GetCompFlag", reinterpret_cast<void*>(AnyLayerHasSubLayer0)},
+        });
     }
     camvyro::ITestControl* control = nullptr;
 
@@ -64,9 +52,6 @@ public:
         control->SetLogging(false);
         return *control->Document(control->CreateDocument());
     }
-
-private:
-    void* library = nullptr;
 };
 
 TStandIn& StandIn() {
