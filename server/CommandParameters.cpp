@@ -4,16 +4,12 @@
 #include "host/ParameterList.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
-
-std::optional<std::string> Present(const char* parameters, const char* name) {
-    std::string value;
-    if (!host::GetState_Parameter(parameters, name, value)) return std::nullopt;
-    return value;
-}
 
 int DigitValue(char c, int base) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
@@ -44,8 +40,14 @@ int32_t LeadingInteger(const std::string& text) {
 
 } // namespace
 
-std::string TextParameter(const char* parameters, const char* name) {
-    return Present(parameters, name).value_or(std::string());
+std::optional<std::string> OptionalParameter(const char* parameters, const char* name) {
+    std::string value;
+    if (!host::GetState_Parameter(parameters, name, value)) return std::nullopt;
+    return value;
+}
+
+std::string TextParameter(const char* parameters, const char* name, const char* absent) {
+    return OptionalParameter(parameters, name).value_or(absent);
 }
 
 std::string FolderParameter(const char* parameters, const char* name) {
@@ -54,8 +56,23 @@ std::string FolderParameter(const char* parameters, const char* name) {
     return folder.substr(0, host::kParameterTextLimit);
 }
 
-int32_t IntegerParameter(const char* parameters, const char* name) {
-    return LeadingInteger(TextParameter(parameters, name));
+int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? LeadingInteger(*value) : absent;
+}
+
+std::optional<double> RealValue(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+' && ++first != last && *first == '-') return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double RealParameter(const char* parameters, const char* name) {
+    return RealValue(TextParameter(parameters, name)).value_or(0.0);
 }
 
 int32_t FlagParameter(const char* parameters, const char* name) {
@@ -64,7 +81,7 @@ int32_t FlagParameter(const char* parameters, const char* name) {
 
 int32_t ChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
                         int32_t otherwise, int32_t absent) {
-    const std::optional<std::string> value = Present(parameters, name);
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
     if (!value) return absent;
     for (const TChoice& choice : choices)
         if (host::EqualText(*value, choice.Literal)) return choice.Code;

@@ -4,7 +4,7 @@
 
 #define PENDING_Simple(process)
 #define PENDING_GerberOut(process)
-#define PENDING_FileIo(process) PENDING_OPERATION(process)
+#define PENDING_FileIo(process)
 #define PENDING_Aperture(process) PENDING_OPERATION(process)
 #define PENDING_LayerData(process) PENDING_OPERATION(process)
 #define PENDING_DrawEdit(process) PENDING_OPERATION(process)

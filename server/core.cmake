@@ -6,6 +6,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
