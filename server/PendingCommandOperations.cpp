@@ -7,7 +7,7 @@
 #define PENDING_FileIo(process)
 #define PENDING_Aperture(process) PENDING_OPERATION(process)
 #define PENDING_LayerData(process) PENDING_OPERATION(process)
-#define PENDING_DrawEdit(process) PENDING_OPERATION(process)
+#define PENDING_DrawEdit(process)
 #define PENDING_Tools(process) PENDING_OPERATION(process)
 #define PENDING_PrefView(process) PENDING_OPERATION(process)
 #define PENDING_Automation(process) PENDING_OPERATION(process)

@@ -5,6 +5,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawEditOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
@@ -20,6 +21,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextCommandOperations.cpp
   LIBS host_sdk engine_binding platform_ui platform_win)
 
 # The plug-in module: its load hooks and exports over the server core.

@@ -80,7 +80,7 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
                                            "ViewSetLayOn"};
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
 // Families built in files of their own, with tests of their own.
-const std::set<std::string> kFamiliesBuiltApart = {"GerberOut", "FileIo"};
+const std::set<std::string> kFamiliesBuiltApart = {"GerberOut", "FileIo", "DrawEdit"};
 const std::map<std::string, std::string>& FamilyOf() {
     static const std::map<std::string, std::string> families = {
 #define PLOTWISE_COMMAND(row, process, family, state) {#process, #family},
