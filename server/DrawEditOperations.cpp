@@ -5,7 +5,7 @@
 #include "server/CommandParameters.h"
 #include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
-#include "server/TextParameterCall.h"
+#include "server/TextParameterCalls.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +14,6 @@ namespace {
 
 using TRealEntry = void (*)(int32_t window, double value);
 using TIntegerEntry = void (*)(int32_t window, int32_t value);
-using TTwoTextEntry = void (*)(int32_t window, char* first, char* second);
 
 // A real that does not convert goes as 0.0.
 void CallWithRealParameter(TPlotwiseDocumentOperations& document, const char* parameters, const char* name,
@@ -27,14 +26,6 @@ void CallWithIntegerParameter(TPlotwiseDocumentOperations& document, const char*
                               TIntegerEntry entry) {
     document.FocusEditorView();
     entry(document.EngineWindowHandle(), IntegerParameter(parameters, name));
-}
-
-void CallWithTwoTextParameters(TPlotwiseDocumentOperations& document, const char* parameters,
-                               const char* first, const char* second, TTwoTextEntry entry) {
-    document.FocusEditorView();
-    TCommandText firstText(TextParameter(parameters, first));
-    TCommandText secondText(TextParameter(parameters, second));
-    entry(document.EngineWindowHandle(), firstText.data(), secondText.data());
 }
 
 // Absent 0, "True" 2, any other value 1.
@@ -139,16 +130,18 @@ void TPlotwiseDocumentOperations::InfoDrc(win::IUnknown*, char* parameters) {
 }
 
 void TPlotwiseDocumentOperations::BuildMerge(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, "MergedLayerName", "SelectedLayers",
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "MergedLayerName", "SelectedLayers",
                               DllApi::My_ID_BUILD_MERGE);
 }
 
 void TPlotwiseDocumentOperations::SelmenuAll(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, "DcodeFilter", "LayerFilter", DllApi::My_ID_SELMENU_ALL);
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
+                              DllApi::My_ID_SELMENU_ALL);
 }
 
 void TPlotwiseDocumentOperations::SelmenuWindow(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, "DcodeFilter", "LayerFilter", DllApi::My_ID_SELMENU_WINDOW);
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
+                              DllApi::My_ID_SELMENU_WINDOW);
 }
 
 void TPlotwiseDocumentOperations::DrawDimSettings(win::IUnknown*, char* parameters) {

@@ -7,7 +7,7 @@
 #include "server/DllApi.h"
 #include "server/EngineAnswers.h"
 #include "server/PlotwiseDocumentOperations.h"
-#include "server/TextParameterCall.h"
+#include "server/TextParameterCalls.h"
 
 #include "host/HostUtilities.h"
 #include "host/ParameterList.h"
@@ -20,14 +20,31 @@ namespace {
 
 constexpr const char* kAutoDetectApertures = "Auto-Detect Apertures";
 
-using TFolderFileEntry = void (*)(int32_t window, char* folder, char* file);
+// A folder, the names of files in it and their number format, as the drill and mill commands
+// hand them to the engine, with the entry's own arguments after them.
+class TFormattedFiles {
+public:
+    TFormattedFiles(const char* parameters, const char* folderName, const char* filesName)
+        : Folder(FolderParameter(parameters, folderName)), Files(TextParameter(parameters, filesName)),
+          Format(NumberFormatParameters(parameters)) {}
 
-void CallWithFolderAndFile(TPlotwiseDocumentOperations& document, const char* parameters,
-                           const char* folderName, const char* fileName, TFolderFileEntry entry) {
-    document.FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, folderName));
-    TCommandText file(TextParameter(parameters, fileName));
-    entry(document.EngineWindowHandle(), folder.data(), file.data());
+    template <class Entry, class... Rest> void Call(Entry entry, int32_t window, Rest... rest) {
+        entry(window, Folder.data(), Files.data(), Format.IntegerDigits, Format.DecimalDigits, Format.Units,
+              Format.CoordinateType, Format.ZeroSuppression, rest...);
+    }
+
+private:
+    TCommandText Folder, Files;
+    TNumberFormat Format;
+};
+
+using TNcImportEntry = void (*)(int32_t, char*, char*, int32_t, int32_t, int32_t, int32_t, int32_t, double);
+using TNcOutputEntry = void (*)(int32_t, char*, char*, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t,
+                                uint8_t, char*, int32_t);
+
+void CallWithFolderAndFile(TPlotwiseDocumentOperations& document, const char* parameters, const char* folder,
+                           const char* file, TTwoTextEntry entry) {
+    CallWithTwoTextParameters(document, parameters, TFirstText::Folder, folder, file, entry);
 }
 
 uint8_t ByteFlagParameter(const char* parameters, const char* name) {
@@ -50,6 +67,26 @@ std::string ApertureFileParameter(const char* parameters) {
 // "False" (or no parameter) is 0, anything else 1.
 int32_t SideParameter(const char* parameters, const char* name) {
     return ChoiceParameter(parameters, name, {{"False", 0}}, 1, 0);
+}
+
+// sizeName: the size of a tool the files do not give.
+void ImportNcFiles(TPlotwiseDocumentOperations& document, const char* parameters, const char* folderName,
+                   const char* filesName, const char* sizeName, TNcImportEntry entry) {
+    document.FocusEditorView();
+    TFormattedFiles files(parameters, folderName, filesName);
+    files.Call(entry, document.EngineWindowHandle(), RealParameter(parameters, sizeName));
+}
+
+// reportName: nullptr for an output without a report.
+void WriteNcFile(TPlotwiseDocumentOperations& document, const char* parameters, const char* folderName,
+                 const char* fileName, const char* reportName, TNcOutputEntry entry) {
+    document.FocusEditorView();
+    TFormattedFiles file(parameters, folderName, fileName);
+    const uint8_t stepRepeat = ByteFlagParameter(parameters, "UseStepRepeatCodes");
+    const uint8_t report = reportName ? ByteFlagParameter(parameters, reportName) : 0;
+    TCommandText header(TextParameter(parameters, "HeaderFileName"));
+    file.Call(entry, document.EngineWindowHandle(), stepRepeat, report, header.data(),
+              IntegerParameter(parameters, "LayerNo"));
 }
 
 } // namespace
@@ -112,61 +149,31 @@ void TPlotwiseDocumentOperations::FileImport(win::IUnknown*, char* parameters) {
 }
 
 void TPlotwiseDocumentOperations::DrillFileImport(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "DrillImportDirectory"));
-    TCommandText files(TextParameter(parameters, "DrillFiles2Import"));
-    const TNumberFormat format = NumberFormatParameters(parameters);
-    DllApi::My_ID_DRILL_IMPORT(EngineWindowHandle(), folder.data(), files.data(), format.IntegerDigits,
-                               format.DecimalDigits, format.Units, format.CoordinateType,
-                               format.ZeroSuppression, RealParameter(parameters, "DefaultHoleSize"));
+    ImportNcFiles(*this, parameters, "DrillImportDirectory", "DrillFiles2Import", "DefaultHoleSize",
+                  DllApi::My_ID_DRILL_IMPORT);
 }
 
 void TPlotwiseDocumentOperations::MillFileImport(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "MillImportDirectory"));
-    TCommandText files(TextParameter(parameters, "MillFiles2Import"));
-    const TNumberFormat format = NumberFormatParameters(parameters);
-    DllApi::My_ID_MILL_IMPORT(EngineWindowHandle(), folder.data(), files.data(), format.IntegerDigits,
-                              format.DecimalDigits, format.Units, format.CoordinateType,
-                              format.ZeroSuppression, RealParameter(parameters, "DefaultToolSize"));
+    ImportNcFiles(*this, parameters, "MillImportDirectory", "MillFiles2Import", "DefaultToolSize",
+                  DllApi::My_ID_MILL_IMPORT);
 }
 
 void TPlotwiseDocumentOperations::DrillSave(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "DrillExportDirectory"));
-    TCommandText file(TextParameter(parameters, "DrillExportFile"));
-    const TNumberFormat format = NumberFormatParameters(parameters);
-    const uint8_t stepRepeat = ByteFlagParameter(parameters, "UseStepRepeatCodes");
-    const uint8_t report = ByteFlagParameter(parameters, "WriteReportFile");
-    TCommandText header(TextParameter(parameters, "HeaderFileName"));
-    DllApi::My_ID_DRILL_SAVE(EngineWindowHandle(), folder.data(), file.data(), format.IntegerDigits,
-                             format.DecimalDigits, format.Units, format.CoordinateType,
-                             format.ZeroSuppression, stepRepeat, report, header.data(),
-                             IntegerParameter(parameters, "LayerNo"));
+    WriteNcFile(*this, parameters, "DrillExportDirectory", "DrillExportFile", "WriteReportFile",
+                DllApi::My_ID_DRILL_SAVE);
 }
 
-// The drill output's arguments without a report.
+// Mill output writes no report.
 void TPlotwiseDocumentOperations::MillExport(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "MillExportDirectory"));
-    TCommandText file(TextParameter(parameters, "MillExportFile"));
-    const TNumberFormat format = NumberFormatParameters(parameters);
-    const uint8_t stepRepeat = ByteFlagParameter(parameters, "UseStepRepeatCodes");
-    TCommandText header(TextParameter(parameters, "HeaderFileName"));
-    DllApi::My_ID_MILL_EXPORT(EngineWindowHandle(), folder.data(), file.data(), format.IntegerDigits,
-                              format.DecimalDigits, format.Units, format.CoordinateType,
-                              format.ZeroSuppression, stepRepeat, 0, header.data(),
-                              IntegerParameter(parameters, "LayerNo"));
+    WriteNcFile(*this, parameters, "MillExportDirectory", "MillExportFile", nullptr,
+                DllApi::My_ID_MILL_EXPORT);
 }
 
 void TPlotwiseDocumentOperations::DrillSaveEasy(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "DrillExportDirectory"));
-    TCommandText file(TextParameter(parameters, "DrillExportFile"));
-    const TNumberFormat format = NumberFormatParameters(parameters);
-    DllApi::My_ID_DRILL_SAVE_EASY(EngineWindowHandle(), folder.data(), file.data(), format.IntegerDigits,
-                                  format.DecimalDigits, format.Units, format.CoordinateType,
-                                  format.ZeroSuppression, IntegerParameter(parameters, "DrillLayerNo"));
+    TFormattedFiles file(parameters, "DrillExportDirectory", "DrillExportFile");
+    file.Call(DllApi::My_ID_DRILL_SAVE_EASY, EngineWindowHandle(),
+              IntegerParameter(parameters, "DrillLayerNo"));
 }
 
 // Without "EmptyExisting" the engine asks for the file itself.

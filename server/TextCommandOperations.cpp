@@ -59,42 +59,41 @@ constexpr TTextField kEditTextShx[] = {kText,   kFontStyle, kHeight, kRotation, 
                                        kXScale, kMirror,    kItalic, kBold,     kFill};
 constexpr TTextField kEditTextOther[] = {kText, kFontStyle, kHeight, kQuality, kBold, kFill};
 
-// None without a font kind: the command then takes the plain entry.
-std::optional<TTextArguments> ReadTextArguments(const char* parameters, std::span<const TTextField> shx,
-                                                std::span<const TTextField> other) {
+// Without a font kind the plain entry runs; with one, call gets the arguments the kind reads.
+template <class Call>
+void RunTextCommand(TPlotwiseDocumentOperations& document, const char* parameters,
+                    std::span<const TTextField> shx, std::span<const TTextField> other,
+                    void (*plain)(int32_t window), Call call) {
+    document.FocusEditorView();
     const std::optional<std::string> shxFont = OptionalParameter(parameters, "IsSHXFont");
-    if (!shxFont) return std::nullopt;
+    if (!shxFont) {
+        plain(document.EngineWindowHandle());
+        return;
+    }
     TTextArguments arguments;
     arguments.FontKind = FlagValue(*shxFont) ? 0 : 1;
     for (const TTextField& field : arguments.FontKind == 0 ? shx : other)
         if (const std::optional<std::string> value = OptionalParameter(parameters, field.Name))
             field.Set(arguments, *value);
-    return arguments;
+    TCommandText text(arguments.Text), style(arguments.FontStyle);
+    call(document.EngineWindowHandle(), arguments, text.data(), style.data());
 }
 
 } // namespace
 
 void TPlotwiseDocumentOperations::DrawText(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    std::optional<TTextArguments> a = ReadTextArguments(parameters, kDrawTextShx, kDrawTextOther);
-    if (!a) {
-        DllApi::My_ID_DRAW_TEXT(EngineWindowHandle());
-        return;
-    }
-    TCommandText text(a->Text), style(a->FontStyle);
-    DllApi::My_ID_DRAW_TEXT_EX(EngineWindowHandle(), a->FontKind, text.data(), style.data(), a->Height,
-                               a->Rotation, a->XScale, a->Mirror, a->Italic, a->Justify);
+    RunTextCommand(*this, parameters, kDrawTextShx, kDrawTextOther, DllApi::My_ID_DRAW_TEXT,
+                   [](int32_t window, const TTextArguments& a, char* text, char* style) {
+                       DllApi::My_ID_DRAW_TEXT_EX(window, a.FontKind, text, style, a.Height, a.Rotation,
+                                                  a.XScale, a.Mirror, a.Italic, a.Justify);
+                   });
 }
 
 void TPlotwiseDocumentOperations::EditText(win::IUnknown*, char* parameters) {
-    FocusEditorView();
-    std::optional<TTextArguments> a = ReadTextArguments(parameters, kEditTextShx, kEditTextOther);
-    if (!a) {
-        DllApi::My_ID_EDIT_TEXT(EngineWindowHandle());
-        return;
-    }
-    TCommandText text(a->Text), style(a->FontStyle);
-    DllApi::My_ID_EDIT_TEXT_EX(EngineWindowHandle(), a->FontKind, text.data(), style.data(), a->Height,
-                               a->Rotation, a->XScale, a->Mirror, a->Italic, a->Justify, a->Quality, a->Bold,
-                               a->Fill);
+    RunTextCommand(*this, parameters, kEditTextShx, kEditTextOther, DllApi::My_ID_EDIT_TEXT,
+                   [](int32_t window, const TTextArguments& a, char* text, char* style) {
+                       DllApi::My_ID_EDIT_TEXT_EX(window, a.FontKind, text, style, a.Height, a.Rotation,
+                                                  a.XScale, a.Mirror, a.Italic, a.Justify, a.Quality, a.Bold,
+                                                  a.Fill);
+                   });
 }
