@@ -124,7 +124,6 @@ protected:
 
 struct TLayerCase {
     const char* file;
-    const char* limit = nullptr;
     // Dark and clear parts are composite sub-layers: written one file each in mode 0.
     bool composite = false;
 };
@@ -141,8 +140,8 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         GTEST_SKIP() << "no Gerber fixtures in " PROJECT_GERBER_FIXTURES;
     if (RunCommand("gerbv --version").find("gerbv") == std::string::npos)
         GTEST_SKIP() << "gerbv is not installed";
-    // Layers whose content the stand-in engine cannot hold as the writer reads it are drawn
-    // all the same and their agreement reported with the reason, not required.
+    // Mode 0 writes each composite sub-layer to a file of its own: the first file of a layer
+    // with clear parts holds its dark part only, so its agreement is reported, not required.
     const TLayerCase layers[] = {
         {"board-a/l0.grb"},
         {"large/front.gbr"},
@@ -157,10 +156,10 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         {"board-b/plated-drill.grb"},
         {"features/thermal.gp1"},
         {"features/exposure.grb"},
-        {"features/arcs.grb", nullptr, true},
+        {"features/arcs.grb", true},
         {"features/macro-full.grb"},
         {"features/macro-test.gbx"},
-        {"features/polarity.gbr", nullptr, true},
+        {"features/polarity.gbr", true},
         {"features/step-repeat.gbx"},
     };
     const TDocumentKind kinds[] = {{"inch 2.5 leading", 0, 2, 5, 0}, {"mm 3.4 trailing", 1, 3, 4, 1}};
@@ -183,12 +182,9 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
                 EXPECT_FALSE(Complains(messages)) << what << ":\n" << messages;
                 const double agreement = Agreement(original, Picture(out, Path("out.png"), window));
                 RecordProperty(what, std::to_string(agreement));
-                const char* limit = c.limit ? c.limit
-                                    : c.composite && mode == 0
-                                        ? "the first file of its sub-layers holds its dark part only"
-                                        : nullptr;
-                if (limit)
-                    std::printf("%s: %.4f of the pixels agree (%s)\n", what.c_str(), agreement, limit);
+                if (c.composite && mode == 0)
+                    std::printf("%s: %.4f of the pixels agree (the first file holds the dark part only)\n",
+                                what.c_str(), agreement);
                 else
                     EXPECT_GE(agreement, kRequiredAgreement) << what;
             }
