@@ -16,9 +16,12 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreferenceCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchCommands.cpp
   LIBS host_sdk engine_binding platform_ui platform_win)
 
 # The plug-in module: its load hooks and exports over the server core.
