@@ -10,7 +10,7 @@
 #define PENDING_DrawEdit(process) PENDING_OPERATION(process)
 #define PENDING_Tools(process)
 #define PENDING_PrefView(process)
-#define PENDING_Automation(process) PENDING_OPERATION(process)
+#define PENDING_Automation(process)
 #define PENDING_ExportPcb(process) PENDING_OPERATION(process)
 #define PENDING_DrcReload(process) PENDING_OPERATION(process)
 

@@ -2,6 +2,7 @@
 # bindings of the dialogs library and the import library.
 project_add_static(server_core
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AutomationCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
