@@ -12,31 +12,31 @@
 
 namespace {
 
-struct TDisplayPoint {
-    int32_t X = 0, Y = 0;
-};
-struct TLogicalPoint {
-    double X = 0, Y = 0;
-};
+template <class T> struct TPoint { T X{}, Y{}; };
+using TDisplayPoint = TPoint<int32_t>;
+using TLogicalPoint = TPoint<double>;
 
 // The caller's buffer has room for the longest answer (67 characters) and its zero; the
 // answer is built within that and never longer.
 constexpr size_t kAnswerRoom = 68;
 
-std::optional<TDisplayPoint> DisplayPointParameters(const char* parameters) {
-    const std::optional<int32_t> x = WholeIntegerParameter(parameters, "MouseXPos");
+// Both coordinates or nothing; the second is not read when the first is missing.
+template <class T>
+std::optional<TPoint<T>> PointParameters(const char* parameters, const char* xName, const char* yName,
+                                         std::optional<T> (*read)(const char*, const char*)) {
+    const std::optional<T> x = read(parameters, xName);
     if (!x) return std::nullopt;
-    const std::optional<int32_t> y = WholeIntegerParameter(parameters, "MouseYPos");
+    const std::optional<T> y = read(parameters, yName);
     if (!y) return std::nullopt;
-    return TDisplayPoint{*x, *y};
+    return TPoint<T>{*x, *y};
+}
+
+std::optional<TDisplayPoint> DisplayPointParameters(const char* parameters) {
+    return PointParameters(parameters, "MouseXPos", "MouseYPos", WholeIntegerParameter);
 }
 
 std::optional<TLogicalPoint> LogicalPointParameters(const char* parameters) {
-    const std::optional<double> x = WholeRealParameter(parameters, "MouseXLog");
-    if (!x) return std::nullopt;
-    const std::optional<double> y = WholeRealParameter(parameters, "MouseYLog");
-    if (!y) return std::nullopt;
-    return TLogicalPoint{*x, *y};
+    return PointParameters(parameters, "MouseXLog", "MouseYLog", WholeRealParameter);
 }
 
 // One digit, a point, fourteen digits, "E", the exponent's sign and four digits, as the

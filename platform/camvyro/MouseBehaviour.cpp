@@ -38,7 +38,7 @@ void TMouseBehaviour::GetLogicalCoords(int32_t handle, int32_t x, int32_t y, dou
                                        double* logicalY) {
     if (!Engine().Window(handle)) return;
     if (logicalX) *logicalX = x / kDisplayPerLogical;
-    if (logicalY) *logicalY = -(y / kDisplayPerLogical);
+    if (logicalY) *logicalY = static_cast<double>(-int64_t{y}) / kDisplayPerLogical; // no negative zero
 }
 
 void TMouseBehaviour::GetDisplayCoords(int32_t handle, double logicalX, double logicalY, int32_t* x,

@@ -96,6 +96,7 @@ TEST_F(AutomationCommands, LogicalCoordinatesAnswerInScientificForm) {
         {"MouseXPos=123456|MouseYPos=1",
          "MouseXLog=1.23456000000000E+0003|MouseYLog=-1.00000000000000E-0002"},
         {"MouseXPos=0|MouseYPos=-7", "MouseXLog=0.00000000000000E+0000|MouseYLog=7.00000000000000E-0002"},
+        {"MouseXPos=-1|MouseYPos=0", "MouseXLog=-1.00000000000000E-0002|MouseYLog=0.00000000000000E+0000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);

@@ -5,6 +5,7 @@
 #include "server_core/TestDocument.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ inline std::vector<std::string> CallsAfterWindow(const std::vector<camvyro::TLog
     }
     return described;
 }
+
+// An operation, its parameters and the one engine call they give, described after the window.
+struct TSingleCallCase {
+    TOperation Operation;
+    const char* Parameters;
+    const char* Call;
+};
 
 class CommandTest : public EngineTest {
 protected:
@@ -45,6 +53,27 @@ protected:
         for (const camvyro::TLogCall& call : Control().Calls())
             if (call.Arguments.empty() || call.Arguments[0].Integer != window) return false;
         return true;
+    }
+
+    void ExpectSingleCalls(std::span<const TSingleCallCase> cases) {
+        for (const TSingleCallCase& c : cases) {
+            SCOPED_TRACE(c.Parameters);
+            Run(c.Operation, c.Parameters);
+            EXPECT_EQ(Calls(), std::vector<std::string>{c.Call});
+            EXPECT_TRUE(AllWithWindow(Document.Window));
+        }
+    }
+
+    // Without parameters each operation focuses the editor, then makes its one engine call, and
+    // leaves the modified flag alone.
+    void ExpectOneCallAfterTheFocusAndNoChange(std::span<const TOperation> operations) {
+        for (TOperation operation : operations) {
+            Document.Events.clear();
+            Run(operation, "");
+            EXPECT_EQ(Document.Events, std::vector<std::string>{"focus@0"});
+            EXPECT_EQ(Control().Calls().size(), 1u);
+            EXPECT_FALSE(Document.Modified);
+        }
     }
 
     TTestDocument Document{[this] { return Control().Calls().size(); }};

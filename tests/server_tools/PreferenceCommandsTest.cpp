@@ -8,12 +8,7 @@ using Strings = std::vector<std::string>;
 class PreferenceCommands : public CommandTest {};
 
 TEST_F(PreferenceCommands, HandTheirSettingsToTheEngine) {
-    struct Case {
-        TOperation operation;
-        const char* parameters;
-        const char* call;
-    };
-    const Case cases[] = {
+    const TSingleCallCase cases[] = {
         {&IPlotwiseCommands::PreferencesGeneral, "",
          R"(My_ID_PREF_GENERAL(0, 0, 0, 0, "", "", 0, 0, "", "", 0, 0, "No"))"},
         // SortLayers is read before DrawTextLanguage and passed last.
@@ -40,12 +35,7 @@ TEST_F(PreferenceCommands, HandTheirSettingsToTheEngine) {
         {&IPlotwiseCommands::EditBoundBox, "CurrentFilmBox=A|DisplayFilmBoxAtStartUp=True",
          R"(My_ID_EDIT_BOUNDBOX("A", 0))"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.parameters);
-        Run(c.operation, c.parameters);
-        EXPECT_EQ(Calls(), Strings{c.call});
-        EXPECT_TRUE(AllWithWindow(kTestWindow));
-    }
+    ExpectSingleCalls(cases);
 }
 
 TEST_F(PreferenceCommands, EveryObjectSnapNameHasItsCode) {
@@ -63,13 +53,7 @@ TEST_F(PreferenceCommands, FocusTheEditorFirstAndLeaveTheModifiedFlag) {
     const TOperation operations[] = {&IPlotwiseCommands::PreferencesGeneral,
                                      &IPlotwiseCommands::PreferencesDrawMode, &IPlotwiseCommands::ViewGrid,
                                      &IPlotwiseCommands::PreferencesBox, &IPlotwiseCommands::EditBoundBox};
-    for (TOperation operation : operations) {
-        Document.Events.clear();
-        Run(operation, "");
-        EXPECT_EQ(Document.Events, Strings{"focus@0"});
-        EXPECT_EQ(Control().Calls().size(), 1u);
-        EXPECT_FALSE(Document.Modified);
-    }
+    ExpectOneCallAfterTheFocusAndNoChange(operations);
 }
 
 } // namespace

@@ -9,12 +9,7 @@ using Strings = std::vector<std::string>;
 class ToolCommands : public CommandTest {};
 
 TEST_F(ToolCommands, HandTheirParametersToTheirEntryPointInTheEnginesOrder) {
-    struct Case {
-        TOperation operation;
-        const char* parameters;
-        const char* call;
-    };
-    const Case cases[] = {
+    const TSingleCallCase cases[] = {
         {&IPlotwiseCommands::ToolsAnimate, "", "My_ID_TOOLS_ANIMATE(100)"},
         {&IPlotwiseCommands::ToolsAnimate, "AnimateSpeed=", "My_ID_TOOLS_ANIMATE(0)"},
         {&IPlotwiseCommands::ToolsAnimate, "animatespeed=25", "My_ID_TOOLS_ANIMATE(25)"},
@@ -62,12 +57,7 @@ TEST_F(ToolCommands, HandTheirParametersToTheirEntryPointInTheEnginesOrder) {
         {&IPlotwiseCommands::ToolsTrimsilk, "Copy2NewLayer=True|Clearance=0.01|MinSegmentLength=0.05",
          "My_ID_TOOLS_TRIMSILK(0.01, 0.05, 1)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.parameters);
-        Run(c.operation, c.parameters);
-        EXPECT_EQ(Calls(), Strings{c.call});
-        EXPECT_TRUE(AllWithWindow(kTestWindow));
-    }
+    ExpectSingleCalls(cases);
 }
 
 TEST_F(ToolCommands, DrawToFlashReadsTheShapeOnlyWithoutADcode) {
@@ -103,26 +93,21 @@ TEST_F(ToolCommands, DrawToFlashReadsTheShapeOnlyWithoutADcode) {
 }
 
 TEST_F(ToolCommands, TearDropAppliesTheRulesUnlessToldNo) {
-    struct Case {
-        const char* parameters;
-        const char* call;
-    };
-    const Case cases[] = {
-        {"", "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
-        {"ApplyClearanceRules=No|Trace2TraceClearance=1|Pad2PadClearance=2|DeleteOldTeardrops=no",
+    constexpr TOperation tearDrop = &IPlotwiseCommands::ToolsTearDrop;
+    const TSingleCallCase cases[] = {
+        {tearDrop, "", "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
+        {tearDrop, "ApplyClearanceRules=No|Trace2TraceClearance=1|Pad2PadClearance=2|DeleteOldTeardrops=no",
          "My_ID_TOOLS_TEARDROP(0, 0, 0, 5, 5, 5, 0)"},
-        {"TearDropType=Pad|LineOffsetFactor=2", "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
-        {"TearDropType=Trace|LineOffsetFactor=2|ApplyClearanceRules=yes|Trace2TraceClearance=1|"
+        {tearDrop, "TearDropType=Pad|LineOffsetFactor=2", "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
+        {tearDrop,
+         "TearDropType=Trace|LineOffsetFactor=2|ApplyClearanceRules=yes|Trace2TraceClearance=1|"
          "Trace2PadClearance=1.5",
          "My_ID_TOOLS_TEARDROP(1, 2, 1, 1, 1.5, 5, 1)"},
-        // Rules not named are not read, so given clearances are ignored.
-        {"Trace2TraceClearance=1|DeleteOldTeardrops=Yes", "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
+        // Without ApplyClearanceRules the clearances given are not read.
+        {tearDrop, "Trace2TraceClearance=1|DeleteOldTeardrops=Yes",
+         "My_ID_TOOLS_TEARDROP(0, 0, 1, 5, 5, 5, 1)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.parameters);
-        Run(&IPlotwiseCommands::ToolsTearDrop, c.parameters);
-        EXPECT_EQ(Calls(), Strings{c.call});
-    }
+    ExpectSingleCalls(cases);
 }
 
 TEST_F(ToolCommands, FocusTheEditorBeforeTheEngineCallAndLeaveTheModifiedFlag) {
@@ -137,13 +122,7 @@ TEST_F(ToolCommands, FocusTheEditorBeforeTheEngineCallAndLeaveTheModifiedFlag) {
         &IPlotwiseCommands::ToolsSpread,     &IPlotwiseCommands::ToolsTearDrop,
         &IPlotwiseCommands::ToolsTrimsilk,
     };
-    for (TOperation operation : operations) {
-        Document.Events.clear();
-        Run(operation, "");
-        EXPECT_EQ(Document.Events, Strings{"focus@0"});
-        EXPECT_EQ(Control().Calls().size(), 1u);
-        EXPECT_FALSE(Document.Modified);
-    }
+    ExpectOneCallAfterTheFocusAndNoChange(operations);
 }
 
 TEST_F(ToolCommands, WithoutAnEditorViewCallTheEngineWithTheWindowZero) {
