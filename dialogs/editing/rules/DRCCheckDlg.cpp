@@ -108,6 +108,7 @@ bool TDRCCheckDlg::SetState_AllControls() {
 }
 
 bool TDRCCheckDlg::GetState_AllControls() {
+    DRCGrid->CommitEdit(); // the cell being typed in, as its editor closes with the dialog
     for (int32_t row = 1; row < DRCGrid->RowCount(); ++row)
         StoreDRCRule(RuleOfRow(row), Ticked(kCheckCol, row), Ticked(kFixCol, row),
                      DRCGrid->Cells(kSizeCol, row));
@@ -168,6 +169,7 @@ void TDRCCheckDlg::SaveBtnClick() {
     dialog.SetFileName(kProposedFileName);
     dialog.SetOptions(ui::Option(ui::ofOverwritePrompt) | ui::Option(ui::ofHideReadOnly));
     if (!dialog.Execute()) return;
+    DRCGrid->CommitEdit();
     if (!WriteDRCRuleFile(dialog.FileName(), GridRecords()))
         ui::MessageDlg(kCreateError + dialog.FileName(), ui::mtError, {ui::mbOK}, 0);
 }
