@@ -57,9 +57,19 @@ TDRCCheckDlg::TDRCCheckDlg() {
     OKBtn->SetDefault(true);
     CancelBtn->SetCaption("Cancel");
     CancelBtn->SetCancel(true);
-    OpenBtn->OnClick = [this](ui::TObject*) { OpenBtnClick(); };
-    SaveBtn->OnClick = [this](ui::TObject*) { SaveBtnClick(); };
-    ResetBtn->OnClick = [this](ui::TObject*) { ResetBtnClick(); };
+    // A button takes the focus from the grid, which ends the cell being typed in first.
+    OpenBtn->OnClick = [this](ui::TObject*) {
+        DRCGrid->CommitEdit();
+        OpenBtnClick();
+    };
+    SaveBtn->OnClick = [this](ui::TObject*) {
+        DRCGrid->CommitEdit();
+        SaveBtnClick();
+    };
+    ResetBtn->OnClick = [this](ui::TObject*) {
+        DRCGrid->CommitEdit();
+        ResetBtnClick();
+    };
     SetUpGrid();
 }
 
@@ -108,7 +118,7 @@ bool TDRCCheckDlg::SetState_AllControls() {
 }
 
 bool TDRCCheckDlg::GetState_AllControls() {
-    DRCGrid->CommitEdit(); // the cell being typed in, as its editor closes with the dialog
+    DRCGrid->CommitEdit(); // as the OK button took the focus
     for (int32_t row = 1; row < DRCGrid->RowCount(); ++row)
         StoreDRCRule(RuleOfRow(row), Ticked(kCheckCol, row), Ticked(kFixCol, row),
                      DRCGrid->Cells(kSizeCol, row));
@@ -169,7 +179,6 @@ void TDRCCheckDlg::SaveBtnClick() {
     dialog.SetFileName(kProposedFileName);
     dialog.SetOptions(ui::Option(ui::ofOverwritePrompt) | ui::Option(ui::ofHideReadOnly));
     if (!dialog.Execute()) return;
-    DRCGrid->CommitEdit();
     if (!WriteDRCRuleFile(dialog.FileName(), GridRecords()))
         ui::MessageDlg(kCreateError + dialog.FileName(), ui::mtError, {ui::mbOK}, 0);
 }

@@ -60,8 +60,7 @@ TEST_F(LayerTypeDetectionDlg, EditedTemplatesAreWrittenAsTypedAndAnEmptyOneStays
         EmptyCell(f, 2);
         f.enter();
         EmptyCell(f, 17);
-        f.type(kGrid, "edge , outline");
-        f.enter();
+        f.type(kGrid, "edge , outline"); // still being typed in when OK is pressed
         f.ok();
     });
     ASSERT_EQ(QUILLON_RunLayersTypeDetectDialog(), 1);

@@ -194,9 +194,10 @@ TEST_F(DRCCheckDlg, SaveWritesTheGridAsItStandsAndOpenReadsItBack) {
     const std::string file = Path("rules.drc");
     ChooseFile("TSaveDialog", file);
     EXPECT_EQ(Run([](Form& f) {
-                  ui::driver::typeIntoCell(f, kGrid, kSize, 1, "6");
                   ui::driver::tickCell(f, kGrid, kFix, 1);
                   ui::driver::tickCell(f, kGrid, kCheck, 18);
+                  ui::driver::clickCell(f, kGrid, kSize, 1);
+                  f.type(kGrid, "6"); // still being typed in when Save is pressed
                   f.click("SaveBtn");
                   f.cancel();
               }),
