@@ -34,6 +34,10 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+bool SameFolded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && StartsWithFolded(a, b);
+}
+
 bool Contains(const ui::TRect& r, ui::TPoint p) {
     return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
@@ -371,7 +375,9 @@ void TXPComboBox::CompletionStep() {
         LastCompleted_ = typed; // deleting never completes
         return;
     }
-    if (typed == LastCompleted_ || Completing_) return;
+    // The same text, whatever the case of its letters: what is left of a completion after
+    // its selection was deleted must not complete again.
+    if (SameFolded(typed, LastCompleted_) || Completing_) return;
     LastCompleted_ = typed;
     Completing_ = true;
     for (int32_t i = 0; i < List_->Count(); ++i) {
