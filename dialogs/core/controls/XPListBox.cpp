@@ -125,7 +125,7 @@ void TXPListBox::ColorsColorChanged() {
 }
 
 void TXPListBox::ColorChanged() {
-    if (ParentColor()) Colors_.Color_ = Color();
+    if (ParentColor()) Colors_.KeepColor(Color());
     ui::TCustomControl::ColorChanged();
 }
 

@@ -4,33 +4,12 @@
 
 namespace dialogs {
 
-void TXPListBoxColors::Changed(ui::TColor& field, ui::TColor color) {
-    field = color;
-    Owner_.Invalidate();
-}
-
-void TXPListBoxColors::SetColor(ui::TColor color) {
-    Color_ = color;
+void TXPListBoxColors::BackgroundChanged() {
     Owner_.ColorsColorChanged();
 }
 
-void TXPListBoxColors::SetFrameColor(ui::TColor color) {
-    Changed(FrameColor_, color);
-}
-
-void TXPListBoxColors::SetDisabledDarkColor(ui::TColor color) {
-    Changed(DisabledDarkColor_, color);
-}
-
-void TXPListBoxColors::SetDisabledLightColor(ui::TColor color) {
-    Changed(DisabledLightColor_, color);
-}
-
-void TXPListBoxColors::Assign(const TXPListBoxColors& source) {
-    SetColor(source.Color());
-    SetFrameColor(source.FrameColor());
-    SetDisabledDarkColor(source.DisabledDarkColor());
-    SetDisabledLightColor(source.DisabledLightColor());
+void TXPListBoxColors::Repaint() {
+    Owner_.Invalidate();
 }
 
 } // namespace dialogs

@@ -1,39 +1,24 @@
 #pragma once
 // The four colours of the owner-drawn list box. Setting Color also sets the list box's colour
 // and that of the panel under its horizontal scroll bar; the others repaint it.
-#include "dialogs/core/controls/XPEditColors.h"
-#include "platform/ui/UiTypes.h"
+#include "dialogs/core/controls/XPColors.h"
 
 namespace dialogs {
 
 class TXPListBox;
 
-class TXPListBoxColors : public ui::TObject {
+class TXPListBoxColors : public TXPColors {
 public:
-    explicit TXPListBoxColors(TXPListBox& owner) : Owner_(owner) {}
-    TXPListBoxColors(const TXPListBoxColors&) = delete;
-    TXPListBoxColors& operator=(const TXPListBoxColors&) = delete;
+    explicit TXPListBoxColors(TXPListBox& owner) : TXPColors(ui::clWindowFrame), Owner_(owner) {}
+    void Assign(const TXPListBoxColors& source) { AssignColors(source); }
 
-    ui::TColor Color() const { return Color_; }
-    void SetColor(ui::TColor color);
-    ui::TColor FrameColor() const { return FrameColor_; }
-    void SetFrameColor(ui::TColor color);
-    ui::TColor DisabledDarkColor() const { return DisabledDarkColor_; }
-    void SetDisabledDarkColor(ui::TColor color);
-    ui::TColor DisabledLightColor() const { return DisabledLightColor_; }
-    void SetDisabledLightColor(ui::TColor color);
-
-    void Assign(const TXPListBoxColors& source);
+protected:
+    void BackgroundChanged() override;
+    void Repaint() override;
 
 private:
     friend class TXPListBox;
     TXPListBox& Owner_;
-    ui::TColor Color_ = ui::clWindow;
-    ui::TColor FrameColor_ = ui::clWindowFrame;
-    ui::TColor DisabledDarkColor_ = kXPEditDisabledDarkColor;
-    ui::TColor DisabledLightColor_ = kXPEditDisabledLightColor;
-
-    void Changed(ui::TColor& field, ui::TColor color);
 };
 
 } // namespace dialogs

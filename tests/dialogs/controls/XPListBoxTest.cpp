@@ -227,8 +227,8 @@ TEST(XPListBox, PaintsRowsAndTheBackgroundInTheColoursOfItsState) {
     const Case cases[] = {
         {"empty", 0, true, window, window, window},
         {"enabled", 3, true, highlight, window, window},
-        {"disabled", 3, false, dialogs::kXPEditDisabledDarkColor, dialogs::kXPEditDisabledLightColor,
-         dialogs::kXPEditDisabledLightColor},
+        {"disabled", 3, false, dialogs::kXPDisabledDarkColor, dialogs::kXPDisabledLightColor,
+         dialogs::kXPDisabledLightColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
