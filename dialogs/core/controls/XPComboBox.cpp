@@ -158,7 +158,9 @@ void TXPComboBox::ListClicked() {
 
 void TXPComboBox::ShowList() {
     List_->Font().Assign(Font());
-    List_->HandleNeeded();
+    // The scroll bars need windows of their own: the mouse hook hands them their presses.
+    List_->VerticalBar().HandleNeeded();
+    List_->HorizontalBar().HandleNeeded();
     List_->UpdateLayout();
     const int32_t border = win::GetSystemMetrics(win::SM_CYBORDER);
     const int32_t rows = std::max(std::min(DropDownCount_, List_->Count()), 1);

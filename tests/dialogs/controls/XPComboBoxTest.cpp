@@ -114,6 +114,21 @@ TEST(XPComboBox, AReleaseOverTheListTakesTheItemAndAClickElsewhereDoesNot) {
     EXPECT_EQ(fx.combo->Text(), "Layer2");
 }
 
+TEST(XPComboBox, APressOnTheOpenListsScrollBarGoesToTheBarAndKeepsTheListOpen) {
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < 20; ++i) items.push_back("Layer" + std::to_string(i));
+    ComboFixture fx(items);
+    fx.PostClick(fx.ButtonCentre());
+    auto& bar = fx.combo->List().VerticalBar();
+    ASSERT_TRUE(bar.Showing());
+    const ui::TPoint onBar = bar.ClientToScreen(ui::TPoint{bar.Width() / 2, bar.Height() / 2});
+    fx.PostButton(win::WM_LBUTTONDOWN, onBar);
+    EXPECT_EQ(win::GetCapture(), bar.Handle());
+    fx.PostButton(win::WM_LBUTTONUP, onBar);
+    EXPECT_TRUE(fx.combo->DroppedDown());
+    EXPECT_EQ(fx.combo->Text(), "");
+}
+
 TEST(XPComboBox, KeysOfTheOpenListMoveTheItemAndEnterOrEscapeCloseIt) {
     struct Case {
         const char* name;
