@@ -103,6 +103,7 @@ int32_t QueryGerberImportInfo(int32_t mode, int32_t document, int32_t* newline, 
 } // namespace
 
 void FileDialogsTest::SetUp() {
+    ScratchFolders::SetUp();
     g_engine = TFileDialogsEngine{};
     g_engine.Document = kDocument;
     CAMApi::BindCAMApiFrom([](std::string_view name) -> void* {
@@ -119,6 +120,7 @@ void FileDialogsTest::SetUp() {
 void FileDialogsTest::TearDown() {
     CAMApi::BindCAMApiFrom([](std::string_view) -> void* { return nullptr; });
     EXPECT_EQ(g_engine.WrongDocument, 0);
+    ScratchFolders::TearDown();
 }
 
 TFileDialogsEngine& FileDialogsTest::Engine() {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine side of the document file dialogs: what it proposes when a dialog asks, and
 // every record handed back to it, in order. Bound in-process for the life of a test.
+#include "platform/win/ScratchFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -54,8 +56,9 @@ struct TFileDialogsEngine {
     int32_t WrongDocument = 0; // calls that named another document
 };
 
-// Binds the dialogs' engine binding to the fake for each test, and unbinds it afterwards.
-class FileDialogsTest : public ::testing::Test {
+// Binds the dialogs' engine binding to the fake for each test, and unbinds it afterwards; the
+// test runs in scratch folders.
+class FileDialogsTest : public ScratchFolders {
 protected:
     void SetUp() override;
     void TearDown() override;
