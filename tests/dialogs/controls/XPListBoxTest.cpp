@@ -157,6 +157,21 @@ TEST(XPListBox, TheVerticalBarAppearsWithTheFirstItemThatDoesNotFit) {
     EXPECT_EQ(fx.list->VisibleWidth(), width);
 }
 
+TEST(XPListBox, AnItemWiderThanTheListShowsTheHorizontalBarAndScrollsToIt) {
+    ListFixture fx(5);
+    EXPECT_EQ(fx.list->VisibleRows(), 10);
+    fx.list->Items().Add(std::string(60, 'W'));
+    ASSERT_TRUE(fx.list->HorizontalBar().Showing());
+    const int32_t barHeight = win::GetSystemMetrics(win::SM_CYHSCROLL);
+    EXPECT_EQ(fx.list->VisibleHeight(), fx.list->ClientHeight() - barHeight);
+    EXPECT_EQ(fx.list->VisibleRows(), fx.list->VisibleHeight() / fx.list->ItemHeight());
+    fx.list->HorizontalBar().SetPosition(100000);
+    EXPECT_EQ(fx.list->HorizontalOffset(), fx.list->ContentWidth() - fx.list->VisibleWidth());
+    fx.list->Items().Delete(5);
+    EXPECT_FALSE(fx.list->HorizontalBar().Showing());
+    EXPECT_EQ(fx.list->HorizontalOffset(), 0);
+}
+
 TEST(XPListBox, TheWheelScrollsByLinesOrWithCtrlAloneByAPageLessOneRow) {
     struct Case {
         const char* name;
