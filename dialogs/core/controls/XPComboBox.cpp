@@ -143,11 +143,9 @@ void TXPComboBox::ButtonClicked() {
 }
 
 void TXPComboBox::Click() {
-    if (!ListStyle()) {
-        TCustomXPEdit::Click();
-        return;
-    }
     TCustomXPEdit::Click();
+    // In the editable style only the button opens the list.
+    if (!ListStyle()) return;
     HandleClosedByClick();
     SetDroppedDown(true);
 }
