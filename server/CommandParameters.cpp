@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -19,23 +18,42 @@ int DigitValue(char c, int base) {
     return digit < base ? digit : -1;
 }
 
+struct TIntegerRead {
+    int32_t Value = 0;
+    bool Complete = false; // the whole text was one number
+};
+
 // Stops at the first character that is not a digit, or that would carry the value out of range.
-int32_t LeadingInteger(const std::string& text) {
+TIntegerRead LeadingInteger(const std::string& text) {
     size_t at = text.find_first_not_of(' ');
-    if (at == std::string::npos) return 0;
+    if (at == std::string::npos) return {};
     const bool negative = text[at] == '-';
     if (text[at] == '-' || text[at] == '+') ++at;
     int base = 10;
     if (at < text.size() && text[at] == '$') base = 16, ++at;
     const int64_t limit =
         negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    const size_t firstDigit = at;
     int64_t value = 0;
     for (; at < text.size(); ++at) {
         const int digit = DigitValue(text[at], base);
         if (digit < 0 || value * base + digit > limit) break;
         value = value * base + digit;
     }
-    return static_cast<int32_t>(negative ? -value : value);
+    return {static_cast<int32_t>(negative ? -value : value), at > firstDigit && at == text.size()};
+}
+
+// A leading "+" is taken as the platform takes it; infinities and not-a-number are no numbers.
+std::optional<double> WholeReal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -46,8 +64,8 @@ std::optional<std::string> OptionalParameter(const char* parameters, const char*
     return value;
 }
 
-std::string TextParameter(const char* parameters, const char* name, const char* absent) {
-    return OptionalParameter(parameters, name).value_or(absent);
+std::string TextParameter(const char* parameters, const char* name, std::string_view absent) {
+    return OptionalParameter(parameters, name).value_or(std::string(absent));
 }
 
 std::string FolderParameter(const char* parameters, const char* name) {
@@ -58,21 +76,24 @@ std::string FolderParameter(const char* parameters, const char* name) {
 
 int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent) {
     const std::optional<std::string> value = OptionalParameter(parameters, name);
-    return value ? LeadingInteger(*value) : absent;
+    return value ? LeadingInteger(*value).Value : absent;
 }
 
-std::optional<double> RealValue(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+' && ++first != last && *first == '-') return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-    return value;
+double RealParameter(const char* parameters, const char* name, double absent) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? WholeReal(*value).value_or(0.0) : absent;
 }
 
-double RealParameter(const char* parameters, const char* name) {
-    return RealValue(TextParameter(parameters, name)).value_or(0.0);
+std::optional<int32_t> WholeIntegerParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    if (!value) return std::nullopt;
+    const TIntegerRead read = LeadingInteger(*value);
+    return read.Complete ? std::optional<int32_t>(read.Value) : std::nullopt;
+}
+
+std::optional<double> WholeRealParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? WholeReal(*value) : std::nullopt;
 }
 
 int32_t FlagParameter(const char* parameters, const char* name) {

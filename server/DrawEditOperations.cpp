@@ -97,9 +97,10 @@ void TPlotwiseDocumentOperations::EditOffset(win::IUnknown*, char* parameters) {
 // An angle that is not a number rotates nothing.
 void TPlotwiseDocumentOperations::EditRotate(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const std::optional<std::string> angle = OptionalParameter(parameters, "RotationAngle");
-    const std::optional<double> value = angle ? RealValue(*angle) : 0.0;
-    if (value) DllApi::My_ID_EDIT_ROTATE(EngineWindowHandle(), *value);
+    const std::optional<double> angle = OptionalParameter(parameters, "RotationAngle")
+                                            ? WholeRealParameter(parameters, "RotationAngle")
+                                            : 0.0;
+    if (angle) DllApi::My_ID_EDIT_ROTATE(EngineWindowHandle(), *angle);
 }
 
 void TPlotwiseDocumentOperations::EditMirror(win::IUnknown*, char* parameters) {
@@ -187,12 +188,11 @@ void TPlotwiseDocumentOperations::EditArray(win::IUnknown*, char* parameters) {
 // A scale that is not a number scales nothing; without one the engine gets 0.0 and code 0.
 void TPlotwiseDocumentOperations::EditScale(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const std::optional<std::string> scale = OptionalParameter(parameters, "Scale");
-    if (!scale) {
+    if (!OptionalParameter(parameters, "Scale")) {
         DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), 0.0, 0);
         return;
     }
-    const std::optional<double> value = RealValue(*scale);
-    if (!value) return;
-    DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), *value, ThreeWayParameter(parameters, "ScaleApertures"));
+    const std::optional<double> scale = WholeRealParameter(parameters, "Scale");
+    if (!scale) return;
+    DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), *scale, ThreeWayParameter(parameters, "ScaleApertures"));
 }

@@ -21,36 +21,27 @@ struct TTextArguments {
     int32_t Mirror = 0, Italic = 0, Justify = -1, Bold = 0, Fill = 0;
 };
 
-// One parameter of the text commands and how a present value sets its argument.
+// One parameter of the text commands and how it sets its argument when present.
 struct TTextField {
     const char* Name;
-    void (*Set)(TTextArguments& arguments, const std::string& value);
+    void (*Read)(TTextArguments& arguments, const char* parameters, const char* name);
 };
 
-int32_t FlagValue(const std::string& value) {
-    return host::EqualText(value, "True") ? 1 : 0;
-}
-double RealOrZero(const std::string& value) {
-    return RealValue(value).value_or(0.0);
-}
-
-constexpr TTextField kText{"Text", [](TTextArguments& a, const std::string& v) { a.Text = v; }};
-constexpr TTextField kFontStyle{"FontStyle",
-                                [](TTextArguments& a, const std::string& v) { a.FontStyle = v; }};
-constexpr TTextField kHeight{"Height",
-                             [](TTextArguments& a, const std::string& v) { a.Height = RealOrZero(v); }};
-constexpr TTextField kRotation{"Rotation",
-                               [](TTextArguments& a, const std::string& v) { a.Rotation = RealOrZero(v); }};
-constexpr TTextField kXScale{"XScale",
-                             [](TTextArguments& a, const std::string& v) { a.XScale = RealOrZero(v); }};
-constexpr TTextField kQuality{"Quality",
-                              [](TTextArguments& a, const std::string& v) { a.Quality = RealOrZero(v); }};
-constexpr TTextField kMirror{"Mirror",
-                             [](TTextArguments& a, const std::string& v) { a.Mirror = FlagValue(v); }};
-constexpr TTextField kItalic{"Italic",
-                             [](TTextArguments& a, const std::string& v) { a.Italic = FlagValue(v); }};
-constexpr TTextField kBold{"Bold", [](TTextArguments& a, const std::string& v) { a.Bold = FlagValue(v); }};
-constexpr TTextField kFill{"Fill", [](TTextArguments& a, const std::string& v) { a.Fill = FlagValue(v); }};
+#define TEXT_FIELD(field, kind)                                                                              \
+    constexpr TTextField k##field {                                                                          \
+#field, [](TTextArguments & a, const char* p, const char* n) { a.field = kind##Parameter(p, n); }    \
+    }
+TEXT_FIELD(Text, Text);
+TEXT_FIELD(FontStyle, Text);
+TEXT_FIELD(Height, Real);
+TEXT_FIELD(Rotation, Real);
+TEXT_FIELD(XScale, Real);
+TEXT_FIELD(Quality, Real);
+TEXT_FIELD(Mirror, Flag);
+TEXT_FIELD(Italic, Flag);
+TEXT_FIELD(Bold, Flag);
+TEXT_FIELD(Fill, Flag);
+#undef TEXT_FIELD
 
 // What each command reads for each font kind, in this order.
 constexpr TTextField kDrawTextShx[] = {kText, kFontStyle, kHeight, kRotation, kXScale, kMirror, kItalic};
@@ -71,10 +62,9 @@ void RunTextCommand(TPlotwiseDocumentOperations& document, const char* parameter
         return;
     }
     TTextArguments arguments;
-    arguments.FontKind = FlagValue(*shxFont) ? 0 : 1;
+    arguments.FontKind = host::EqualText(*shxFont, "True") ? 0 : 1;
     for (const TTextField& field : arguments.FontKind == 0 ? shx : other)
-        if (const std::optional<std::string> value = OptionalParameter(parameters, field.Name))
-            field.Set(arguments, *value);
+        if (OptionalParameter(parameters, field.Name)) field.Read(arguments, parameters, field.Name);
     TCommandText text(arguments.Text), style(arguments.FontStyle);
     call(document.EngineWindowHandle(), arguments, text.data(), style.data());
 }

@@ -79,9 +79,11 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
                                            "ViewSetLayOff",
                                            "ViewSetLayOn"};
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
-// Families built in files of their own, with tests of their own.
-const std::set<std::string> kFamiliesBuiltApart = {"GerberOut", "FileIo", "DrawEdit"};
-const std::map<std::string, std::string>& FamilyOf() {
+// Built in files of their own, with tests of their own.
+const std::set<std::string> kBuiltApart = {"GerberWrite"};
+const std::set<std::string> kFamiliesBuiltApart = {"FileIo", "DrawEdit", "Tools", "PrefView", "Automation"};
+
+const std::map<std::string, std::string>& Families() {
     static const std::map<std::string, std::string> families = {
 #define PLOTWISE_COMMAND(row, process, family, state) {#process, #family},
 #define PLOTWISE_STATE(order, procedure)
@@ -197,7 +199,9 @@ TEST_F(SimpleCommands, PendingOperationsAreReachedAndDoNothingYet) {
     std::set<std::string> simple;
     for (const TSimpleRow& row : SimpleRows()) simple.insert(row.Process);
     for (const auto& [process, operation] : Operations()) {
-        if (simple.count(process) || kFamiliesBuiltApart.count(FamilyOf().at(process))) continue;
+        if (simple.count(process) || kBuiltApart.count(process) ||
+            kFamiliesBuiltApart.count(Families().at(process)))
+            continue;
         SCOPED_TRACE(process);
         TTestDocument document = Document();
         Run(document, process, "Layer=1");
