@@ -1,21 +1,19 @@
 // A draw command in a host session: the layer it adds is in the saved document.
-#include "server_files/HostSession.h"
+#include "server_tools/CommandSession.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-TEST(DrawSession, AnAddedLayerIsSavedWithTheDocument) {
-    const std::string board = (std::filesystem::path(PROJECT_SOURCE_ROOT) / "examples" / "board").string();
-    THostSession session("draw-session");
-    ASSERT_EQ(session.Run("open PLOTWISE " + board + "/top.gbr\n" +
-                          "PLOTWISE:DrawAddLayer|NewLayerName=fab_notes\n" +
-                          "save PLOTWISE board.cam\nclose PLOTWISE\n"),
-              0);
-    EXPECT_NE(session.Trace().find("My_ID_DRAW_ADDLAYER("), std::string::npos);
-    EXPECT_NE(session.Read("board.cam").find("LAYER\t2\tfab_notes\t"), std::string::npos)
-        << session.Read("board.cam");
+class DrawSession : public CommandSession {};
+
+TEST_F(DrawSession, AnAddedLayerIsSavedWithTheDocument) {
+    const std::string trace =
+        RunScript("PLOTWISE:DrawAddLayer|NewLayerName=fab_notes\nsave PLOTWISE " + Path("board.cam") + "\n");
+    ASSERT_FALSE(trace.empty()) << ReadText(Path("vyro.out"));
+    EXPECT_TRUE(Traced(trace, "My_ID_DRAW_ADDLAYER", "\"fab_notes\""));
+    const std::string saved = ReadText(Path("board.cam"));
+    EXPECT_NE(saved.find("LAYER\t2\tfab_notes\t"), std::string::npos) << saved;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The file import and export commands against the engine's call log: each parameter string
 // becomes one entry call with the window first and the arguments by kind and in order.
-#include "CommandRun.h"
+#include "server_tools/CommandCalls.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,113 +11,107 @@ namespace {
 
 using P = IPlotwiseCommands;
 
-class FileCommands : public CommandRunTest {};
+class FileCommands : public CommandTest {};
 
 TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
-    struct Case {
-        TOperation operation;
-        const char* parameters;
-        const char* call;
-    };
-    const Case cases[] = {
+    const TSingleCallCase cases[] = {
         // A folder gets its closing backslash; an absent folder is the backslash alone.
         {&P::FileExportIPCD350, "IPC350Directory=C:\\Data|IPC350FileName=board.ipc",
-         R"(My_ID_FILE_EXPORT_IPCD350(5, "C:\Data\", "board.ipc"))"},
+         R"(My_ID_FILE_EXPORT_IPCD350("C:\Data\", "board.ipc"))"},
         {&P::FileExportIPCD356, "IPC356Directory=C:\\Data\\|IPC356FileName=board.356",
-         R"(My_ID_FILE_EXPORT_IPCD356(5, "C:\Data\", "board.356"))"},
-        {&P::InspectReportsAperture, "", R"(My_ID_INSPECT_REPORTS_APERTURE(5, "\", ""))"},
+         R"(My_ID_FILE_EXPORT_IPCD356("C:\Data\", "board.356"))"},
+        {&P::InspectReportsAperture, "", R"(My_ID_INSPECT_REPORTS_APERTURE("\", ""))"},
         {&P::InspectReportsLibrary, "ApertureLibraryDirectory=lib|ApertureLibraryFile=std.lib",
-         R"(My_ID_INSPECT_REPORTS_LIBRARY(5, "lib\", "std.lib"))"},
-        {&P::FileImportNetList, "NetlistFile=nets.ipc", R"(My_ID_FILE_IMPORT_NETLIST(5, "nets.ipc"))"},
-        {&P::FileImportODB, "ODBDirectory=C:\\jobs\\board", R"(My_ID_FILE_IMPORT_ODB(5, "C:\jobs\board"))"},
-        {&P::OpenFileLibrary, "", R"(My_ID_FILE_OPENLIB(5, ""))"},
+         R"(My_ID_INSPECT_REPORTS_LIBRARY("lib\", "std.lib"))"},
+        {&P::FileImportNetList, "NetlistFile=nets.ipc", R"(My_ID_FILE_IMPORT_NETLIST("nets.ipc"))"},
+        {&P::FileImportODB, "ODBDirectory=C:\\jobs\\board", R"(My_ID_FILE_IMPORT_ODB("C:\jobs\board"))"},
+        {&P::OpenFileLibrary, "", R"(My_ID_FILE_OPENLIB(""))"},
 
         {&P::FileImport, "",
-         R"(My_ID_FILE_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
         {&P::FileImport,
          "GerberImportDirectory=C:\\Data|GerberFiles2Import=top.gbr;bot.gbr|GerberType=RS-274-X|"
          "IntegerPartDigits=2x|DecimalPartDigits=4|Units=Metric|Type=Incremental|ZeroSuppression=trailing|"
          "ApertureFile=apt.txt|WizardFile=Mine.awr|AutoDetectGerberFormats=true|EndGerberBlockAtNewLine=True|"
          "EndGerberBlockChar=*|Use360DegArcs=TRUE",
-         R"(My_ID_FILE_IMPORT(5, "C:\Data\", "top.gbr;bot.gbr", 1, 2, 4, 1, 1, 1, "apt.txt", "Mine.awr", 1, 1, 42, 1))"},
+         R"(My_ID_FILE_IMPORT("C:\Data\", "top.gbr;bot.gbr", 1, 2, 4, 1, 1, 1, "apt.txt", "Mine.awr", 1, 1, 42, 1))"},
         // The aperture file counts only beside a wizard file other than the automatic detection.
         {&P::FileImport, "WizardFile=auto-detect APERTURES|ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0, "", "auto-detect APERTURES", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "auto-detect APERTURES", 0, 0, 0, 0))"},
         {&P::FileImport, "ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
         {&P::FileImport, "WizardFile=|ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0, "apt.txt", "", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "apt.txt", "", 0, 0, 0, 0))"},
         // Other literals: the choices' last codes, no digits, no block character.
         {&P::FileImport,
          "ZeroSuppression=None|Units=Inch|IntegerPartDigits=x|EndGerberBlockChar=|GerberType=Fire",
-         R"(My_ID_FILE_IMPORT(5, "\", "", 2, 0, 0, 0, 0, 2, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("\", "", 2, 0, 0, 0, 0, 2, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
 
         {&P::DrillFileImport,
          "DrillImportDirectory=nc|DrillFiles2Import=drill.drl|IntegerPartDigits=2|DecimalPartDigits=4|"
          "DefaultHoleSize=0.025",
-         R"(My_ID_DRILL_IMPORT(5, "nc\", "drill.drl", 2, 4, 0, 0, 0, 0.025))"},
+         R"(My_ID_DRILL_IMPORT("nc\", "drill.drl", 2, 4, 0, 0, 0, 0.025))"},
         {&P::MillFileImport, "DefaultToolSize=+1.5e-1|ZeroSuppression=Leading",
-         R"(My_ID_MILL_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0.15))"},
-        {&P::MillFileImport, "DefaultToolSize=0.1mm", R"(My_ID_MILL_IMPORT(5, "\", "", 0, 0, 0, 0, 0, 0))"},
+         R"(My_ID_MILL_IMPORT("\", "", 0, 0, 0, 0, 0, 0.15))"},
+        {&P::MillFileImport, "DefaultToolSize=0.1mm", R"(My_ID_MILL_IMPORT("\", "", 0, 0, 0, 0, 0, 0))"},
         {&P::DrillSave,
          "DrillExportDirectory=out|DrillExportFile=board.drl|UseStepRepeatCodes=True|WriteReportFile=true|"
          "HeaderFileName=head.txt|LayerNo=3",
-         R"(My_ID_DRILL_SAVE(5, "out\", "board.drl", 0, 0, 0, 0, 0, 1, 1, "head.txt", 3))"},
+         R"(My_ID_DRILL_SAVE("out\", "board.drl", 0, 0, 0, 0, 0, 1, 1, "head.txt", 3))"},
         // Mill output has no report: its flag stays 0 whatever the parameters say.
         {&P::MillExport,
          "MillExportDirectory=out|MillExportFile=board.rou|UseStepRepeatCodes=True|WriteReportFile=True|"
          "LayerNo=4",
-         R"(My_ID_MILL_EXPORT(5, "out\", "board.rou", 0, 0, 0, 0, 0, 1, 0, "", 4))"},
+         R"(My_ID_MILL_EXPORT("out\", "board.rou", 0, 0, 0, 0, 0, 1, 0, "", 4))"},
         {&P::DrillSaveEasy, "DrillLayerNo=7|LayerNo=3",
-         R"(My_ID_DRILL_SAVE_EASY(5, "\", "", 0, 0, 0, 0, 0, 7))"},
+         R"(My_ID_DRILL_SAVE_EASY("\", "", 0, 0, 0, 0, 0, 7))"},
 
         {&P::ApertureFileOpen, "EmptyExisting=False|AptWizFormat=Std|AptFile=a.apt",
-         R"(My_ID_FILE_OPEN_APERTURE_EX(5, "Std", "a.apt", 0))"},
-        {&P::ApertureFileOpen, "EmptyExisting=TRUE", R"(My_ID_FILE_OPEN_APERTURE_EX(5, "", "", 1))"},
-        {&P::ApertureFileOpen, "AptFile=a.apt", "My_ID_FILE_OPEN_APERTURE(5)"},
+         R"(My_ID_FILE_OPEN_APERTURE_EX("Std", "a.apt", 0))"},
+        {&P::ApertureFileOpen, "EmptyExisting=TRUE", R"(My_ID_FILE_OPEN_APERTURE_EX("", "", 1))"},
+        {&P::ApertureFileOpen, "AptFile=a.apt", "My_ID_FILE_OPEN_APERTURE()"},
 
-        {&P::FileExportNetList, "", R"(My_ID_FILE_EXPORT_NETLIST(5, 0, 0, 0, "\", ""))"},
+        {&P::FileExportNetList, "", R"(My_ID_FILE_EXPORT_NETLIST(0, 0, 0, "\", ""))"},
         {&P::FileExportNetList,
          "TopPCBSide=No|BottomPCBSide=false|NetPoints=Some|NetlistExportDirectory=out|NetlistExportFile=nets."
          "net",
-         R"(My_ID_FILE_EXPORT_NETLIST(5, 0, 1, 1, "out\", "nets.net"))"},
+         R"(My_ID_FILE_EXPORT_NETLIST(0, 1, 1, "out\", "nets.net"))"},
         {&P::FileExportNetList,
-         "NetPoints=ALL|BottomPCBSide=", R"(My_ID_FILE_EXPORT_NETLIST(5, 1, 0, 0, "\", ""))"},
+         "NetPoints=ALL|BottomPCBSide=", R"(My_ID_FILE_EXPORT_NETLIST(1, 0, 0, "\", ""))"},
 
         {&P::FileSaveBitmap, "BitmapResolution=600|ColorScheme=color|BitmapFile=b.bmp",
-         R"(My_ID_FILE_SAVE_BITMAP(5, 600, 1, "b.bmp"))"},
-        {&P::FileSaveBitmap, "ColorScheme=Mono", R"(My_ID_FILE_SAVE_BITMAP(5, 0, 0, ""))"},
+         R"(My_ID_FILE_SAVE_BITMAP(600, 1, "b.bmp"))"},
+        {&P::FileSaveBitmap, "ColorScheme=Mono", R"(My_ID_FILE_SAVE_BITMAP(0, 0, ""))"},
         {&P::FileSaveDXF,
          "DXFExportDirectory=dxf|DXFExportFileName=b.dxf|SelectedLayers=1,2|SelectedDcodes=10,11|"
          "OutputControl=filled (no end caps)|ConvertText2Plines=True",
-         R"(My_ID_FILE_SAVE_DXF(5, "dxf\", "b.dxf", "1,2", "10,11", 1, 1))"},
-        {&P::FileSaveDXF, "OutputControl=Outline", R"(My_ID_FILE_SAVE_DXF(5, "\", "", "", "", 2, 0))"},
-        {&P::FileSaveDXF, "OutputControl=Width", R"(My_ID_FILE_SAVE_DXF(5, "\", "", "", "", 0, 0))"},
+         R"(My_ID_FILE_SAVE_DXF("dxf\", "b.dxf", "1,2", "10,11", 1, 1))"},
+        {&P::FileSaveDXF, "OutputControl=Outline", R"(My_ID_FILE_SAVE_DXF("\", "", "", "", 2, 0))"},
+        {&P::FileSaveDXF, "OutputControl=Width", R"(My_ID_FILE_SAVE_DXF("\", "", "", "", 0, 0))"},
         {&P::HpglFileImport,
          "HpglImportDirectory=hp|HpglFiles2Import=a.plt|PenSeparation=use apertures|PenWidth=0.01",
-         R"(My_ID_FILE_IMPORT_HPGL(5, "hp\", "a.plt", 1, "0.01"))"},
-        {&P::HpglFileImport, "PenSeparation=Use Layers", R"(My_ID_FILE_IMPORT_HPGL(5, "\", "", 0, ""))"},
-        {&P::HpglFileImport, "PenSeparation=None", R"(My_ID_FILE_IMPORT_HPGL(5, "\", "", 2, ""))"},
+         R"(My_ID_FILE_IMPORT_HPGL("hp\", "a.plt", 1, "0.01"))"},
+        {&P::HpglFileImport, "PenSeparation=Use Layers", R"(My_ID_FILE_IMPORT_HPGL("\", "", 0, ""))"},
+        {&P::HpglFileImport, "PenSeparation=None", R"(My_ID_FILE_IMPORT_HPGL("\", "", 2, ""))"},
 
         // The quick import's folder goes untrimmed; with it the engine asks nothing.
-        {&P::QuickFileImport, "", "My_ID_FILE_IMPORT_QUICK(5)"},
-        {&P::QuickFileImport, "Directory= C:\\cam ", R"(My_ID_FILE_IMPORT_QUICK_SILENT(5, " C:\cam "))"},
-        {&P::QuickFileImport, "Directory=", R"(My_ID_FILE_IMPORT_QUICK_SILENT(5, ""))"},
+        {&P::QuickFileImport, "", "My_ID_FILE_IMPORT_QUICK()"},
+        {&P::QuickFileImport, "Directory= C:\\cam ", R"(My_ID_FILE_IMPORT_QUICK_SILENT(" C:\cam "))"},
+        {&P::QuickFileImport, "Directory=", R"(My_ID_FILE_IMPORT_QUICK_SILENT(""))"},
 
         {&P::ToolsBuildCentroid, "PartName=U1|Rotation=90.5|Type=SMD",
-         R"(My_ID_TOOLS_BUILD_CENTROID(5, "U1", "90.5", 1))"},
-        {&P::ToolsBuildCentroid, "Type=thru HOLE", R"(My_ID_TOOLS_BUILD_CENTROID(5, "", "", 0))"},
+         R"(My_ID_TOOLS_BUILD_CENTROID("U1", "90.5", 1))"},
+        {&P::ToolsBuildCentroid, "Type=thru HOLE", R"(My_ID_TOOLS_BUILD_CENTROID("", "", 0))"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.parameters);
-        EXPECT_EQ(Run(c.operation, c.parameters), std::vector<std::string>{c.call});
-        EXPECT_FALSE(document.Modified);
-    }
+    ExpectSingleCalls(cases);
 }
 
 TEST_F(FileCommands, TextsAreCutWithinTheEngineBuffers) {
     const std::string folder(300, 'f');
     Run(&P::QuickFileImport, "Directory=" + folder);
+    ASSERT_EQ(Control().Calls().size(), 1u);
+    EXPECT_EQ(Control().Calls()[0].Arguments[1].Text, std::string(255, 'f'));
+
     Run(&P::FileImport, "GerberImportDirectory=" + folder + "|GerberFiles2Import=" + std::string(300, 'g'));
     const std::vector<camvyro::TLogCall> calls = Control().Calls();
     ASSERT_EQ(calls.size(), 1u);
@@ -126,12 +120,13 @@ TEST_F(FileCommands, TextsAreCutWithinTheEngineBuffers) {
 }
 
 TEST_F(FileCommands, FocusTheEditorBeforeTheEngineCall) {
-    for (TOperation operation : {&P::FileImport, &P::DrillSave, &P::FileExportNetList, &P::ApertureFileOpen,
-                                 &P::FileImportNetList, &P::InspectReportsLibrary}) {
-        document.Events.clear();
-        ASSERT_EQ(Run(operation, "").size(), 1u);
-        EXPECT_EQ(document.Events, std::vector<std::string>{"focus@0"});
-    }
+    const TOperation operations[] = {
+        &P::ApertureFileOpen,       &P::DrillFileImport,       &P::DrillSave,         &P::DrillSaveEasy,
+        &P::FileExportIPCD350,      &P::FileExportIPCD356,     &P::FileExportNetList, &P::FileImport,
+        &P::FileImportNetList,      &P::FileSaveBitmap,        &P::FileSaveDXF,       &P::HpglFileImport,
+        &P::InspectReportsAperture, &P::InspectReportsLibrary, &P::MillExport,        &P::MillFileImport,
+        &P::OpenFileLibrary,        &P::ToolsBuildCentroid};
+    ExpectOneCallAfterTheFocusAndNoChange(operations);
 }
 
 // The two long imports show the hourglass, the quick one from after the focus, and put the
@@ -148,30 +143,31 @@ TEST_F(FileCommands, LongImportsShowTheHourglassUntilTheyReturn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        document.Cursor = 3;
-        document.Events.clear();
+        Document.Cursor = 3;
+        Document.Events.clear();
         Run(c.operation, "");
-        EXPECT_EQ(document.Events, c.events);
+        EXPECT_EQ(Document.Events, c.events);
 
         Control().React(c.entry, [] { throw std::runtime_error("engine failed"); });
         EXPECT_THROW(Run(c.operation, ""), std::runtime_error);
-        EXPECT_EQ(document.Cursor, 3);
+        EXPECT_EQ(Document.Cursor, 3);
         Control().ClearReactions();
     }
 }
 
 TEST_F(FileCommands, OdbOutputWaitsForThePhysicalLayerOrder) {
-    document.Document = Control().CreateDocument();
-    EXPECT_EQ(Run(&P::FileExportODB, "ODBExportDirectory=odb|ODBJobName=job"),
-              std::vector<std::string>{"CAMAPI_IsLayersPhysicalOrderAssigned(" +
-                                       std::to_string(document.Document) + ")"});
-    EXPECT_TRUE(document.Events.empty());
+    Document.Document = Control().CreateDocument();
+    Run(&P::FileExportODB, "ODBExportDirectory=odb|ODBJobName=job");
+    EXPECT_EQ(Calls(), std::vector<std::string>{"CAMAPI_IsLayersPhysicalOrderAssigned()"});
+    EXPECT_TRUE(Document.Events.empty());
 
-    Control().Document(document.Document)->PhysicalOrderAssigned = true;
-    const std::vector<std::string> calls = Run(&P::FileExportODB, "ODBExportDirectory=odb|ODBJobName=job");
+    Control().Document(Document.Document)->PhysicalOrderAssigned = true;
+    Run(&P::FileExportODB, "ODBExportDirectory=odb|ODBJobName=job");
+    const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1], R"(My_ID_FILE_EXPORT_ODB(5, "odb\", "job"))");
-    EXPECT_EQ(document.Events, std::vector<std::string>{"focus@1"});
+    EXPECT_EQ(Control().Calls()[0].Arguments[0].Integer, Document.Document);
+    EXPECT_EQ(calls[1], R"(My_ID_FILE_EXPORT_ODB("odb\", "job"))");
+    EXPECT_EQ(Document.Events, std::vector<std::string>{"focus@1"});
 }
 
 // Only an aperture file the engine opened marks the document modified.
@@ -179,7 +175,7 @@ TEST_F(FileCommands, AnOpenedApertureFileMarksTheDocumentModified) {
     DllApi::CreateServerWindow(100);
     int32_t view = 0;
     CAMApi::CAMAPI_GetCurrentViewHandle(view);
-    document.Window = DllApi::GetWindowForView(view);
+    Document.Window = DllApi::GetWindowForView(view);
     const int32_t engineDocument = Control().CurrentDocument();
     Control().Document(engineDocument)->Apertures[0].Shape = 7;
 
@@ -199,9 +195,9 @@ TEST_F(FileCommands, AnOpenedApertureFileMarksTheDocumentModified) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
-        document.Modified = false;
+        Document.Modified = false;
         Run(&P::ApertureFileOpen, c.parameters);
-        EXPECT_EQ(document.Modified, c.modified);
+        EXPECT_EQ(Document.Modified, c.modified);
         EXPECT_EQ(!Control().Document(engineDocument)->Apertures[0].Defined(), c.emptied);
     }
     std::filesystem::remove(file);

@@ -1,28 +1,28 @@
 // The import commands in a host session: Gerber and drill files of the example board become
 // layers of the CAM document that the saved document file names.
-#include "HostSession.h"
+#include "server_tools/CommandSession.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-TEST(FileSession, ImportedFilesBecomeLayersOfTheSavedDocument) {
-    const std::string board = (std::filesystem::path(PROJECT_SOURCE_ROOT) / "examples" / "board").string();
-    THostSession session("file-session");
-    ASSERT_EQ(session.Run("open PLOTWISE " + board + "/top.gbr\n" +
-                          "PLOTWISE:FileImport|GerberImportDirectory=" + board +
-                          "|GerberFiles2Import=bottom.gbr,outline.gbr|GerberType=RS-274-X\n" +
-                          "PLOTWISE:DrillFileImport|DrillImportDirectory=" + board +
-                          "|DrillFiles2Import=drill.drl|IntegerPartDigits=2|DecimalPartDigits=4\n" +
-                          "save PLOTWISE board.cam\nclose PLOTWISE\n"),
-              0);
+class FileSession : public CommandSession {};
 
-    const std::string trace = session.Trace();
-    EXPECT_NE(trace.find("\"" + board + "\\\", \"bottom.gbr,outline.gbr\", 1, 0,"), std::string::npos)
+TEST_F(FileSession, ImportedFilesBecomeLayersOfTheSavedDocument) {
+    const std::string board = PROJECT_SOURCE_ROOT "/examples/board";
+    const std::string trace =
+        RunScript("PLOTWISE:FileImport|GerberImportDirectory=" + board +
+                  "|GerberFiles2Import=bottom.gbr,outline.gbr|GerberType=RS-274-X\n" +
+                  "PLOTWISE:DrillFileImport|DrillImportDirectory=" + board +
+                  "|DrillFiles2Import=drill.drl|IntegerPartDigits=2|DecimalPartDigits=4\n" +
+                  "save PLOTWISE " + Path("board.cam") + "\n");
+    ASSERT_FALSE(trace.empty()) << ReadText(Path("vyro.out"));
+    EXPECT_TRUE(Traced(trace, "My_ID_FILE_IMPORT",
+                       "\"" + board + "\\\", \"bottom.gbr,outline.gbr\", 1, 0, 0, 0, 0, 0, \"\", " +
+                           "\"Auto-Detect Apertures\", 0, 0, 0, 0"))
         << trace;
-    EXPECT_NE(trace.find("\"" + board + "\\\", \"drill.drl\", 2, 4,"), std::string::npos) << trace;
-    const std::string saved = session.Read("board.cam");
+    EXPECT_TRUE(Traced(trace, "My_ID_DRILL_IMPORT", "\"" + board + "\\\", \"drill.drl\", 2, 4, 0, 0, 0, 0"));
+    const std::string saved = ReadText(Path("board.cam"));
     for (const char* file : {"top.gbr", "bottom.gbr", "outline.gbr", "drill.drl"})
         EXPECT_NE(saved.find("\t" + std::string(file) + "\t"), std::string::npos) << file;
 }
