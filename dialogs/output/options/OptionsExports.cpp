@@ -1,4 +1,5 @@
 // The exports of the output option dialogs.
+#include "dialogs/output/options/ExportCentroidDlg.h"
 #include "dialogs/output/options/GerbExportDlg.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/win/Export.h"
@@ -14,5 +15,10 @@ MODULE_EXPORT int32_t QUILLON_RunGerberExportDialog(uint8_t Mode, int32_t Gerber
 
 MODULE_EXPORT int32_t QUILLON_RunWriteTempFilesDialog(int32_t Document, uint8_t Kind) {
     auto dialog = CreateDorvelDialog<TWriteTempFilesDlg>(Document, Kind, 0);
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunExportCentroidDialog() {
+    auto dialog = CreateDorvelDialog<TExportCentroidDlg>();
     return ExportResult(dialog->RunDialog());
 }
