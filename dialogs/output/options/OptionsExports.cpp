@@ -1,6 +1,7 @@
 // The exports of the output option dialogs.
 #include "dialogs/output/options/ExportCentroidDlg.h"
 #include "dialogs/output/options/GerbExportDlg.h"
+#include "dialogs/output/options/PrefFilmBoxDlg.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/win/Export.h"
 
@@ -20,5 +21,10 @@ MODULE_EXPORT int32_t QUILLON_RunWriteTempFilesDialog(int32_t Document, uint8_t 
 
 MODULE_EXPORT int32_t QUILLON_RunExportCentroidDialog() {
     auto dialog = CreateDorvelDialog<TExportCentroidDlg>();
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunPrefFilmBoxDialog() {
+    auto dialog = CreateDorvelDialog<TPrefFilmBoxDlg>();
     return ExportResult(dialog->RunDialog());
 }
