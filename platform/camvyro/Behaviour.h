@@ -7,6 +7,7 @@
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/MouseBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
@@ -19,6 +20,7 @@ struct TBehaviour : THookBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
+                    TMouseBehaviour,
                     TOutputBehaviour {};
 
 } // namespace camvyro
