@@ -195,6 +195,18 @@ struct TGerberOptions {
     int32_t StepRepeat = 0, Composite = 0, Circular = 0, FireResolution = 0, VectorFill = 0;
 };
 
+// The box the view shows against the artwork (the film box), thousandths of an inch.
+struct TViewBoundBox {
+    int32_t CornerX = 0, CornerY = 0, Width = 0, Height = 0;
+};
+
+// The files an output command is about to write: a header and folder for the dialog, and
+// string lists by kind (0 output names, 1 original names, 2 layer types), each from entry 0.
+struct TOutputFiles {
+    std::string Header, Folder;
+    std::map<int32_t, std::vector<std::string>> Lists;
+};
+
 struct TEngineDocument {
     int32_t Handle = 0;
     int32_t PluginDocument = 0;  // the plug-in's document object, passed back in callbacks
@@ -207,6 +219,7 @@ struct TEngineDocument {
     int32_t GerberType = 1;
     TGerberFormat GerberFormat;
     TGerberOptions GerberOptions;
+    TOutputFiles OutputFiles;
     // The D-code pair of polygon fills, then the pair of polygon cut-outs: the top of the table,
     // where no aperture a file brings is likely to be.
     std::array<int32_t, 4> PolyApertures{9990, 9991, 9992, 9993};
