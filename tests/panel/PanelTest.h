@@ -1,0 +1,77 @@
+#pragma once
+// A workspace panel on the engine stand-in: one engine document (the current one), the panel
+// made as its document makes it, and a document of the tests that notes when the editor view
+// gets the focus back. The settings file lies in a fresh Windows folder.
+#include "fixtures/EngineStandIn.h"
+#include "panel/PLOTWISEPanel.h"
+#include "platform/win/Buffer.h"
+#include "server_core/TestDocument.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PanelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "panel-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Root = pattern;
+        std::filesystem::create_directories(Root / "windows");
+        setenv("VYRO_WINDOWS_DIR", (Root / "windows").c_str(), 1);
+        EngineDocument = Control().CreateDocument();
+    }
+    void TearDown() override {
+        Panel.reset();
+        unsetenv("VYRO_WINDOWS_DIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
+        EngineTest::TearDown();
+    }
+
+    // Makes the panel; the document is known to it as the first layer update makes it known.
+    TPLOTWISEPanel& MakePanel(bool knowsDocument = true) {
+        Panel = ui::CreateForm<TPLOTWISEPanel>(nullptr);
+        Panel->SetBounds(0, 0, 280, 600);
+        if (knowsDocument) Panel->DocumentObject = &Document;
+        return *Panel;
+    }
+
+    camvyro::TEngineDocument& Engine() { return *Control().Document(EngineDocument); }
+    void NameLayers(const std::vector<std::pair<int32_t, std::string>>& layers) {
+        for (const auto& [layer, name] : layers) Engine().Layers[layer].Name = name;
+    }
+    size_t CallCount(const std::string& name) {
+        const auto calls = engine.Control().Calls();
+        return size_t(
+            std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.Name == name; }));
+    }
+    std::vector<camvyro::TLogCall> CallsOf(const std::string& name) {
+        std::vector<camvyro::TLogCall> found;
+        for (const auto& call : engine.Control().Calls())
+            if (call.Name == name) found.push_back(call);
+        return found;
+    }
+    // The recorded macro steps, one text per element: "kind name=value".
+    std::vector<std::string> Macro() {
+        std::vector<std::string> elements;
+        for (const auto& e : Engine().Macro)
+            elements.push_back(std::to_string(e.Kind) + " " + e.Name +
+                               (e.Value.empty() ? "" : "=" + e.Value));
+        return elements;
+    }
+    size_t Focused() const {
+        return size_t(std::count_if(Document.Events.begin(), Document.Events.end(),
+                                    [](const std::string& e) { return e.rfind("focus", 0) == 0; }));
+    }
+    std::filesystem::path SettingsFilePath() const { return Root / "windows" / "CAMVyro.INI"; }
+
+    std::filesystem::path Root;
+    int32_t EngineDocument = 0;
+    TTestDocument Document;
+    std::unique_ptr<TPLOTWISEPanel> Panel;
+};
