@@ -3,6 +3,8 @@
 // made as its document makes it, and a document of the tests that notes when the editor view
 // gets the focus back. The settings file lies in a fresh Windows folder.
 #include "fixtures/EngineStandIn.h"
+#include "panel/LayerList.h"
+#include "panel/NetsList.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "server_core/TestDocument.h"
@@ -24,6 +26,9 @@ protected:
         std::filesystem::create_directories(Root / "windows");
         setenv("VYRO_WINDOWS_DIR", (Root / "windows").c_str(), 1);
         EngineDocument = Control().CreateDocument();
+        // Values the panels of a library share start afresh for every test.
+        TLayerList::SkipNextLayerRebuild = false;
+        TNetsList::LastZoomedNetCount = 0;
     }
     void TearDown() override {
         Panel.reset();
