@@ -3,9 +3,11 @@
 // made as its document makes it, and a document of the tests that notes when the editor view
 // gets the focus back. The settings file lies in a fresh Windows folder.
 #include "fixtures/EngineStandIn.h"
+#include "panel/DrcList.h"
 #include "panel/LayerList.h"
 #include "panel/NetsList.h"
 #include "panel/PLOTWISEPanel.h"
+#include "panel/StepsList.h"
 #include "platform/win/Buffer.h"
 #include "server_core/TestDocument.h"
 
@@ -15,6 +17,39 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The engine's calls back into the plug-in, handed to the panel of the running test as the
+// plug-in's exports hand them to a document's panel.
+namespace panel_callbacks {
+inline TPLOTWISEPanel* Target = nullptr;
+inline void ClearDrc(int32_t) {
+    Target->Drc().ClearDrcTView();
+}
+inline void InsertDrc(int32_t, char* text, uint8_t level) {
+    Target->Drc().InsertDrcTreeItem(text, level);
+}
+inline void ClearNets(int32_t) {
+    Target->Nets().ClearNetsList();
+}
+inline void InsertNet(int32_t, char* name, char* length, uint8_t level) {
+    Target->Nets().InsertNetsTreeItem(name, length, level);
+}
+inline void ClearSteps(int32_t) {
+    Target->Steps().ClearODBStepsTView();
+}
+inline void InsertStep(int32_t, char* text, uint8_t level) {
+    Target->Steps().InsertODBStepsTreeItem(text, level);
+}
+inline void* Lookup(std::string_view name) {
+    if (name == "CAMClearDrcTView") return reinterpret_cast<void*>(&ClearDrc);
+    if (name == "CAMDBInsertDrcTreeItem") return reinterpret_cast<void*>(&InsertDrc);
+    if (name == "CAMClearNetsTView") return reinterpret_cast<void*>(&ClearNets);
+    if (name == "CAMDBInsertNetsTreeItem") return reinterpret_cast<void*>(&InsertNet);
+    if (name == "CAMClearODBStepsTView") return reinterpret_cast<void*>(&ClearSteps);
+    if (name == "CAMDBInsertODBStepsTreeItem") return reinterpret_cast<void*>(&InsertStep);
+    return nullptr;
+}
+} // namespace panel_callbacks
 
 class PanelTest : public EngineTest {
 protected:
@@ -31,6 +66,8 @@ protected:
         TNetsList::LastZoomedNetCount = 0;
     }
     void TearDown() override {
+        Control().BindPlugin([](std::string_view) -> void* { return nullptr; });
+        panel_callbacks::Target = nullptr;
         Panel.reset();
         unsetenv("VYRO_WINDOWS_DIR");
         std::error_code ignored;
@@ -43,6 +80,8 @@ protected:
         Panel = ui::CreateForm<TPLOTWISEPanel>(nullptr);
         Panel->SetBounds(0, 0, 280, 600);
         if (knowsDocument) Panel->DocumentObject = &Document;
+        panel_callbacks::Target = Panel.get();
+        Control().BindPlugin(panel_callbacks::Lookup);
         return *Panel;
     }
 
