@@ -357,7 +357,7 @@ public:
     int32_t Tool = 0;
 };
 
-// Walks the engine's query list: each primitive's handle, until the walk says it is the last or
+// Walks the engine's query list: each primitive's handle, until the walk says no more follow or
 // a cursor does not read.
 void WalkQueryList(int32_t document, const std::function<void(int32_t handle)>& visit) {
     if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kQueryList, 0) <= 0) return;
@@ -366,7 +366,8 @@ void WalkQueryList(int32_t document, const std::function<void(int32_t handle)>& 
         CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kQueryList, 0, cursor.data());
         int32_t handle = 0, more = 0;
         if (!dialogs::ParseIdPair(Text(cursor), handle, more)) return;
-        visit(handle);
+        // The end of the list reads "0|0": a cursor that names no primitive describes none.
+        if (handle > 0) visit(handle);
         if (more <= 0) return;
     }
 }
