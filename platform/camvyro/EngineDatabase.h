@@ -238,7 +238,8 @@ struct TEngineDocument {
     std::vector<int32_t> QueryObjects;
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
-    std::vector<std::string> Nets; // net number = index + 1
+    std::vector<std::string> Nets;   // net number = index + 1
+    std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
     std::vector<TEngineDrcError> DrcErrors;
     std::vector<TEngineInfoLine> Info;
