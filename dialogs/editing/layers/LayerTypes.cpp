@@ -20,4 +20,15 @@ bool IsClearImageType(std::string_view Type) {
     });
 }
 
+int32_t PickTextLayer(std::string_view Text) {
+    const size_t colon = Text.find(':');
+    if (Text.empty() || Text[0] != 'L' || colon == std::string_view::npos || colon < 2 || colon > 4) return 0;
+    int32_t layer = 0;
+    for (size_t i = 1; i < colon; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(Text[i]))) return 0;
+        layer = layer * 10 + (Text[i] - '0');
+    }
+    return layer;
+}
+
 } // namespace dialogs

@@ -27,4 +27,8 @@ bool IsSignalOrPlaneChange(std::string_view OldType, std::string_view NewType);
 // "Clear Image" in any letter case.
 bool IsClearImageType(std::string_view Type);
 
+// The layer of a row text "L<n>: <name>": the one to three digits between the leading "L"
+// and the ":"; 0 when the text has none.
+int32_t PickTextLayer(std::string_view Text);
+
 } // namespace dialogs

@@ -5,7 +5,6 @@
 #include "server/CAMApi.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace dialogs {
 namespace {
@@ -15,18 +14,6 @@ using ui::packs::TdxTreeListNode;
 constexpr const char* kCaption = "View / Change Layers Order";
 constexpr int32_t kReadMode = 1;
 constexpr int32_t kWriteMode = 0;
-
-// The layer a row stands for: the one to three digits between "L" and ":"; 0 when there are none.
-int32_t RowLayer(const std::string& text) {
-    const size_t colon = text.find(':');
-    if (text.empty() || text[0] != 'L' || colon == std::string::npos || colon < 2 || colon > 4) return 0;
-    int32_t layer = 0;
-    for (size_t i = 1; i < colon; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
-        layer = layer * 10 + (text[i] - '0');
-    }
-    return layer;
-}
 
 } // namespace
 
@@ -172,7 +159,7 @@ void TLayersSortDlg::StorePositions() {
     positions.fill(0);
     const int32_t count = LayersTList->Count();
     for (int32_t row = 0; row < count; ++row) {
-        const int32_t layer = RowLayer(LayersTList->Items(row)->Strings(0));
+        const int32_t layer = PickTextLayer(LayersTList->Items(row)->Strings(0));
         if (layer < kFirstLayer || layer > kLastLayer) continue;
         positions[size_t(layer)] = TopToBottom() ? row + 1 : count - row;
     }
