@@ -1,10 +1,10 @@
 #include "dialogs/editing/layers/LayerCompositeDlg.h"
 
 #include "dialogs/core/QuillonUtils.h"
+#include "platform/ui/Component.h"
 #include "platform/ui/MessageDialog.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace dialogs {
 namespace {
@@ -22,12 +22,6 @@ std::string Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-bool SameTextCI(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 } // namespace
@@ -150,7 +144,7 @@ bool TLayerCompositeDlg::ConfirmRemoval() {
         const std::string& layer = MembersGrid->Cells(kLayerCol, row);
         if (layer.empty() || layer[0] != 'C') continue;
         const bool offered = std::any_of(offeredNames.begin(), offeredNames.end(),
-                                         [&](const std::string& name) { return SameTextCI(name, layer); });
+                                         [&](const std::string& name) { return ui::SameText(name, layer); });
         if (offered) listed += "    " + layer + "\r";
     }
     if (listed.empty()) return true;

@@ -1,6 +1,7 @@
 #include "dialogs/editing/layers/LayerTypes.h"
 
-#include <algorithm>
+#include "platform/ui/Component.h"
+
 #include <cctype>
 
 namespace dialogs {
@@ -14,10 +15,7 @@ bool IsSignalOrPlaneChange(std::string_view OldType, std::string_view NewType) {
 }
 
 bool IsClearImageType(std::string_view Type) {
-    constexpr std::string_view kClearImage = "Clear Image";
-    return std::equal(Type.begin(), Type.end(), kClearImage.begin(), kClearImage.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    return ui::SameText(Type, "Clear Image");
 }
 
 int32_t PickTextLayer(std::string_view Text) {

@@ -1,12 +1,12 @@
 #include "dialogs/editing/layers/LayersOrderDlg.h"
 
+#include "dialogs/editing/layers/CellTexts.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <set>
 
 namespace dialogs {
@@ -22,16 +22,6 @@ constexpr const char* kHints[] = {"", "Layer Name", "Logical Layer Order - loadi
                                   "Physical Layer Order"};
 
 enum TColumn : int32_t { kNumberCol, kNameCol, kLogicalCol, kPhysicalCol };
-
-std::string RowNumber(int32_t row) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d", row);
-    return text;
-}
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 // A whole decimal number, nothing around it.
 bool ReadNumber(const std::string& text, int32_t& value) {
@@ -77,7 +67,7 @@ void TLayersOrderDlg::SetUpGrid() {
     };
     OrderGrid->OnCellValidate = [this](int32_t col, int32_t, std::string& value, bool& valid) {
         if (col != kPhysicalCol) return;
-        valid = !IsBlank(value);
+        valid = !IsBlankText(value);
         if (valid) UpdateOKButton();
     };
     OrderGrid->OnExit = [this](ui::TObject*) { UpdateOKButton(); };
@@ -94,7 +84,7 @@ bool TLayersOrderDlg::SetState_AllControls() {
     OrderGrid->SetRowCount(std::max<int32_t>(2, int32_t(rows.size()) + 1));
     for (size_t i = 0; i < rows.size(); ++i) {
         const int32_t row = int32_t(i) + 1;
-        OrderGrid->SetCells(kNumberCol, row, RowNumber(row));
+        OrderGrid->SetCells(kNumberCol, row, RowNumberText(row));
         OrderGrid->SetCells(kNameCol, row, rows[i]->Name.data());
         OrderGrid->SetCells(kLogicalCol, row, std::to_string(rows[i]->LogicalNumber));
         OrderGrid->SetCells(kPhysicalCol, row,
@@ -108,7 +98,7 @@ bool TLayersOrderDlg::SetState_AllControls() {
 void TLayersOrderDlg::UpdateOKButton() {
     bool all = true;
     for (int32_t row = 1; row < OrderGrid->RowCount() && all; ++row)
-        all = !IsBlank(OrderGrid->Cells(kLogicalCol, row));
+        all = !IsBlankText(OrderGrid->Cells(kLogicalCol, row));
     OKBtn->SetEnabled(all);
 }
 

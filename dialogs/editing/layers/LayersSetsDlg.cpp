@@ -1,5 +1,6 @@
 #include "dialogs/editing/layers/LayersSetsDlg.h"
 
+#include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 #include "platform/win/Buffer.h"
@@ -7,7 +8,6 @@
 #include "server/CAMApi.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace dialogs {
 namespace {
@@ -20,16 +20,6 @@ constexpr const char* kHints[] = {"Layers Set Number", "Layers Set Name",
 constexpr int32_t kReadMode = 1;
 
 enum TColumn : int32_t { kNumberCol, kNameCol, kDrillCol, kLayersCol };
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string RowNumber(int32_t row) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d", row);
-    return text;
-}
 
 } // namespace
 
@@ -141,17 +131,17 @@ bool TLayersSetsDlg::SetState_AllControls() {
 }
 
 void TLayersSetsDlg::NumberRow(int32_t row) {
-    SetsGrid->SetCells(kNumberCol, row, RowNumber(row));
+    SetsGrid->SetCells(kNumberCol, row, RowNumberText(row));
 }
 
 bool TLayersSetsDlg::RowComplete(int32_t row) const {
-    return !IsBlank(SetsGrid->Cells(kNameCol, row)) && !IsBlank(SetsGrid->Cells(kDrillCol, row)) &&
-           !IsBlank(SetsGrid->Cells(kLayersCol, row));
+    return !IsBlankText(SetsGrid->Cells(kNameCol, row)) && !IsBlankText(SetsGrid->Cells(kDrillCol, row)) &&
+           !IsBlankText(SetsGrid->Cells(kLayersCol, row));
 }
 
 bool TLayersSetsDlg::RowEmpty(int32_t row) const {
-    return IsBlank(SetsGrid->Cells(kNameCol, row)) && IsBlank(SetsGrid->Cells(kDrillCol, row)) &&
-           IsBlank(SetsGrid->Cells(kLayersCol, row));
+    return IsBlankText(SetsGrid->Cells(kNameCol, row)) && IsBlankText(SetsGrid->Cells(kDrillCol, row)) &&
+           IsBlankText(SetsGrid->Cells(kLayersCol, row));
 }
 
 bool TLayersSetsDlg::MayChoose(int32_t row) const {
@@ -167,7 +157,7 @@ void TLayersSetsDlg::UpdateOKButton() {
 void TLayersSetsDlg::ValidateName(int32_t row, std::string& value, bool& valid) {
     const bool restFilled =
         !SetsGrid->Cells(kDrillCol, row).empty() && !SetsGrid->Cells(kLayersCol, row).empty();
-    valid = !(IsBlank(value) && restFilled);
+    valid = !(IsBlankText(value) && restFilled);
 }
 
 void TLayersSetsDlg::ChooseLayers() {

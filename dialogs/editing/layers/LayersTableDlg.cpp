@@ -4,6 +4,7 @@
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/TextKindValidation.h"
 #include "dialogs/core/library/ColorSelectDlg.h"
+#include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/HourGlass.h"
 #include "dialogs/editing/layers/LayersSortDlg.h"
 #include "dialogs/editing/layers/PlotwiseApi.h"
@@ -42,9 +43,6 @@ bool IsBoxColumn(int32_t col) {
 }
 bool IsColorColumn(int32_t col) {
     return col == kDrawCol || col == kFlashCol;
-}
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -166,7 +164,7 @@ void TLayersTableDlg::LoadLayer(int32_t layer, const std::string& name, int32_t&
 void TLayersTableDlg::UpdateOKButton(int32_t editedRow, const std::string& editedType) {
     bool anyBlank = false;
     for (int32_t row = 1; row < LayersGrid->RowCount() && !anyBlank; ++row)
-        anyBlank = IsBlank(row == editedRow ? editedType : LayersGrid->Cells(kTypeCol, row));
+        anyBlank = IsBlankText(row == editedRow ? editedType : LayersGrid->Cells(kTypeCol, row));
     OKBtn->SetEnabled(!anyBlank);
 }
 
@@ -278,7 +276,7 @@ void TLayersTableDlg::BoxChanged(int32_t col, int32_t row, bool checked) {
 void TLayersTableDlg::ValidateCell(int32_t col, int32_t row, std::string& value, bool& valid) {
     if (col == kNameCol) valid = ValidateTextKind(value, kNameKind);
     if (col != kTypeCol) return;
-    valid = !IsBlank(value);
+    valid = !IsBlankText(value);
     if (valid) UpdateOKButton(row, value);
 }
 

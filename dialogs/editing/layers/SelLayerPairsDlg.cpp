@@ -1,21 +1,16 @@
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 
+#include "platform/ui/Component.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace dialogs {
 namespace {
 
-bool SameTextCI(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool InSelection(std::string_view selection, std::string_view name) {
     while (true) {
         const size_t comma = selection.find(',');
-        if (SameTextCI(selection.substr(0, comma), name)) return true;
+        if (ui::SameText(selection.substr(0, comma), name)) return true;
         if (comma == std::string_view::npos) return false;
         selection.remove_prefix(comma + 1);
     }
