@@ -1,4 +1,5 @@
 // The exports of the composite layer dialogs and the spread conversion.
+#include "dialogs/core/TransferDirection.h"
 #include "dialogs/editing/layers/AutoCreateCompositeDlg.h"
 #include "dialogs/editing/layers/LayerCompositeDlg.h"
 #include "platform/win/Buffer.h"
@@ -32,7 +33,7 @@ MODULE_EXPORT int32_t QUILLON_RunLayerCompositeDialog(char* Name, char* Definiti
 MODULE_EXPORT int32_t QUILLON_LayerCompos_ConvertSpreadUnits(const char* Spread) {
     int32_t document = 0, units = 0, current = 0;
     CAMApi::CAMAPI_GetCurrentDocHandle(document);
-    CAMApi::CAMAPI_QueryDocumentData_IntFields(1, document, &units, &current);
+    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineFills, document, &units, &current);
     return SpreadToEngineUnits(Spread ? Spread : "", units == kMillimetreUnits);
 }
 

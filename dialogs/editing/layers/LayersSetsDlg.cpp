@@ -17,7 +17,6 @@ constexpr const char* kHeadings[] = {"Set #", "Layers Set Name", "Assigned Drill
                                      "Signal / Plane Layers In Set"};
 constexpr const char* kHints[] = {"Layers Set Number", "Layers Set Name",
                                   "Drill Layer Assigned to the current layer pairs", "Layers in layers set"};
-constexpr int32_t kReadMode = 1;
 
 enum TColumn : int32_t { kNumberCol, kNameCol, kDrillCol, kLayersCol };
 
@@ -59,7 +58,7 @@ void TLayersSetsDlg::ReadChoices() {
         CAMApi::CAMAPI_QueryLayerNameNew(document, layer, 1, name, namingMode);
         if (name[0] == '\0') continue;
         char type[win::kTextBufferSize] = {};
-        CAMApi::CAMAPI_QueryLayerType(kReadMode, document, layer, type);
+        CAMApi::CAMAPI_QueryLayerType(kEngineFills, document, layer, type);
         if (win::BufferText(type, sizeof type).find("Drill") != std::string_view::npos)
             drillLayers.emplace_back(win::BufferText(name, sizeof name));
     }

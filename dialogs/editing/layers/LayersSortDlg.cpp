@@ -1,6 +1,7 @@
 #include "dialogs/editing/layers/LayersSortDlg.h"
 
 #include "dialogs/core/SettingsFile.h"
+#include "dialogs/core/TransferDirection.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
 
@@ -12,8 +13,6 @@ namespace {
 using ui::packs::TdxTreeListNode;
 
 constexpr const char* kCaption = "View / Change Layers Order";
-constexpr int32_t kReadMode = 1;
-constexpr int32_t kWriteMode = 0;
 
 } // namespace
 
@@ -51,7 +50,7 @@ TLayersSortDlg::TLayersSortDlg() {
     CancelBtn->SetCaption("Cancel");
     CancelBtn->SetCancel(true);
     CAMApi::CAMAPI_GetCurrentDocHandle(document);
-    CAMApi::CAMAPI_QueryDocumentData_CurrentLayer(kReadMode, document, &currentLayer);
+    CAMApi::CAMAPI_QueryDocumentData_CurrentLayer(kEngineFills, document, &currentLayer);
 }
 
 std::string TLayersSortDlg::LayerName(int32_t layer) const {
@@ -62,13 +61,14 @@ std::string TLayersSortDlg::LayerName(int32_t layer) const {
 
 std::string TLayersSortDlg::LayerType(int32_t layer) const {
     char type[win::kTextBufferSize] = {};
-    CAMApi::CAMAPI_QueryLayerType(kReadMode, document, layer, type);
+    CAMApi::CAMAPI_QueryLayerType(kEngineFills, document, layer, type);
     return std::string(win::BufferText(type, sizeof type));
 }
 
 bool TLayersSortDlg::SetState_AllControls() {
     for (size_t index = 0; index < positions.size(); ++index)
-        CAMApi::CAMAPI_QueryDocumentData_LayerOrder(kReadMode, document, int32_t(index), &positions[index]);
+        CAMApi::CAMAPI_QueryDocumentData_LayerOrder(kEngineFills, document, int32_t(index),
+                                                    &positions[index]);
     currentLast = SettingsFile().ReadInteger(kPrefGeneralSection, "Current", 1) == 1;
     direction = SettingsFile().ReadInteger(kPrefGeneralSection, "Draw", 0) == 1 ? 1 : 0;
     currentApart = currentLast && !LayerName(currentLayer).empty();
@@ -149,7 +149,7 @@ bool TLayersSortDlg::GetState_AllControls() {
     int32_t view = 0;
     CAMApi::CAMAPI_GetCurrentViewHandle(view);
     int32_t flag = currentLast ? 1 : 0;
-    CAMApi::CAMAPI_QueryViewData_CurrentLayerLast(kWriteMode, view, &flag);
+    CAMApi::CAMAPI_QueryViewData_CurrentLayerLast(kEngineWrites, view, &flag);
     CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
     CAMApi::CAMAPI_Redraw();
     return true;
@@ -167,7 +167,8 @@ void TLayersSortDlg::StorePositions() {
     for (int32_t layer = kFirstLayer; layer <= kLastLayer; ++layer)
         if (positions[size_t(layer)] == 0) positions[size_t(layer)] = ++next;
     for (size_t index = 0; index < positions.size(); ++index)
-        CAMApi::CAMAPI_QueryDocumentData_LayerOrder(kWriteMode, document, int32_t(index), &positions[index]);
+        CAMApi::CAMAPI_QueryDocumentData_LayerOrder(kEngineWrites, document, int32_t(index),
+                                                    &positions[index]);
 }
 
 int32_t RunLayersSortDialog() {

@@ -3,6 +3,7 @@
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/TextKindValidation.h"
+#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/ColorSelectDlg.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/HourGlass.h"
@@ -29,8 +30,6 @@ constexpr const char* kBoxHeadingHint =
     "Use Left Mouse Button to toggle On / OFF\nthe comboboxes in columns On, Lock & Delete";
 constexpr int32_t kNameKind = 1; // the input rule of layer names
 constexpr int32_t kDefaultPickedColor = 255;
-constexpr int32_t kReadMode = 1;
-constexpr int32_t kWriteMode = 0;
 
 enum TColumn : int32_t { kNumberCol, kNameCol, kTypeCol, kDrawCol, kFlashCol, kOnCol, kLockCol, kDeleteCol };
 constexpr const char* kHeadings[] = {"#", "Name", "Type", "Draw", "Flash", "On", "Lock", "Delete"};
@@ -148,10 +147,10 @@ void TLayersTableDlg::Load() {
 
 void TLayersTableDlg::LoadLayer(int32_t layer, const std::string& name, int32_t& row) {
     char type[win::kTextBufferSize] = {};
-    CAMApi::CAMAPI_QueryLayerType(kReadMode, document, layer, type);
+    CAMApi::CAMAPI_QueryLayerType(kEngineFills, document, layer, type);
     TColorPair& pair = colors[size_t(layer)];
-    CAMApi::CAMAPI_QueryDocumentData_LayerColor(kReadMode, document, layer, &pair.Draw);
-    CAMApi::CAMAPI_QueryDocumentData_FlashColor(kReadMode, document, layer, &pair.Flash);
+    CAMApi::CAMAPI_QueryDocumentData_LayerColor(kEngineFills, document, layer, &pair.Draw);
+    CAMApi::CAMAPI_QueryDocumentData_FlashColor(kEngineFills, document, layer, &pair.Flash);
     if (++row >= LayersGrid->RowCount()) LayersGrid->SetRowCount(row + 1);
     LayersGrid->SetCells(kNumberCol, row, std::to_string(layer));
     LayersGrid->SetCells(kNameCol, row, name);
@@ -194,20 +193,20 @@ bool TLayersTableDlg::StoreRow(int32_t row) {
         ui::MessageDlg(text, ui::mtError, {ui::mbOK}, 0);
         return false;
     }
-    CAMApi::CAMAPI_QueryLayerNameEx(kWriteMode, document, layer, name);
+    CAMApi::CAMAPI_QueryLayerNameEx(kEngineWrites, document, layer, name);
     char oldType[win::kTextBufferSize] = {};
-    CAMApi::CAMAPI_QueryLayerType(kReadMode, document, layer, oldType);
+    CAMApi::CAMAPI_QueryLayerType(kEngineFills, document, layer, oldType);
     char newType[win::kTextBufferSize] = {};
     win::CopyToBuffer(newType, sizeof newType, LayersGrid->Cells(kTypeCol, row));
     if (IsSignalOrPlaneChange(win::BufferText(oldType, sizeof oldType),
                               win::BufferText(newType, sizeof newType)))
         changed = 1;
-    CAMApi::CAMAPI_QueryLayerType(kWriteMode, document, layer, newType);
+    CAMApi::CAMAPI_QueryLayerType(kEngineWrites, document, layer, newType);
     clearFlags[n] = IsClearImageType(win::BufferText(newType, sizeof newType)) ? 1 : 0;
-    CAMApi::CAMAPI_QueryDocumentData_LayerColor(kWriteMode, document, layer, &colors[n].Draw);
-    CAMApi::CAMAPI_QueryDocumentData_FlashColor(kWriteMode, document, layer, &colors[n].Flash);
-    CAMApi::CAMAPI_QueryDocumentData_OnOff(kWriteMode, document, layer, &offFlags[n]);
-    CAMApi::CAMAPI_QueryDocumentData_LockUnlock(kWriteMode, document, layer, &lockFlags[n]);
+    CAMApi::CAMAPI_QueryDocumentData_LayerColor(kEngineWrites, document, layer, &colors[n].Draw);
+    CAMApi::CAMAPI_QueryDocumentData_FlashColor(kEngineWrites, document, layer, &colors[n].Flash);
+    CAMApi::CAMAPI_QueryDocumentData_OnOff(kEngineWrites, document, layer, &offFlags[n]);
+    CAMApi::CAMAPI_QueryDocumentData_LockUnlock(kEngineWrites, document, layer, &lockFlags[n]);
     bool marked = false;
     LayersGrid->GetCheckBoxState(kDeleteCol, row, marked);
     deleteMarks[n] = marked ? 1 : 0;
@@ -220,8 +219,8 @@ void TLayersTableDlg::DeleteMarkedLayers() {
         if (deleteMarks[size_t(layer)] != 1) continue;
         CAMApi::CAMAPI_QueryDocumentData_DeleteLayer(document, layer, 1);
         char empty[win::MAX_PATH] = {};
-        CAMApi::CAMAPI_QueryLayerNameEx(kWriteMode, document, layer, empty);
-        CAMApi::CAMAPI_QueryDocumentData_CompFiles(kWriteMode, document, layer, empty);
+        CAMApi::CAMAPI_QueryLayerNameEx(kEngineWrites, document, layer, empty);
+        CAMApi::CAMAPI_QueryDocumentData_CompFiles(kEngineWrites, document, layer, empty);
         CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
         deleteMarks[size_t(layer)] = 0;
     }

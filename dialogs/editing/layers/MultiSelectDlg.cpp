@@ -1,6 +1,7 @@
 #include "dialogs/editing/layers/MultiSelectDlg.h"
 
 #include "dialogs/core/SettingsFile.h"
+#include "dialogs/core/TransferDirection.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
@@ -15,7 +16,6 @@ constexpr const char* kMissingMerge = "Missing  New Layer Name or\nNo Layers hav
 constexpr const char* kMissingCopy = "No Layers have been selected!";
 constexpr const char* kSection = "MultiSelect";
 constexpr int32_t kPickListText = 1;
-constexpr int32_t kWriteMode = 0;
 
 } // namespace
 
@@ -71,7 +71,7 @@ bool TMultiSelectDlg::GetState_AllControls() {
     for (int32_t i = 0; i < LayersLB->Count(); ++i) {
         if (!LayersLB->Selected(i)) continue;
         int32_t layer = PickTextLayer(LayersLB->Items().Strings(i));
-        CAMApi::CAMAPI_QueryDocumentData_MultiSelection(kWriteMode, document, entry++, &layer);
+        CAMApi::CAMAPI_QueryDocumentData_MultiSelection(kEngineWrites, document, entry++, &layer);
     }
     SettingsFile().WriteString(kSection, "NewLayer", NewLayerEdt->Text());
     return true;
