@@ -42,6 +42,8 @@ struct TEngineWindow {
     int32_t FormWindow = 0;     // the editor form's window, our parent
     int32_t PlatformWindow = 0; // our own window in the platform's window table
     bool Active = false;
+    bool Clicked = false; // a left click came since the window was made
+    int32_t ClickX = 0, ClickY = 0;
 };
 
 class TEngine {

@@ -227,7 +227,7 @@ struct TEngineDocument {
     std::vector<TEnginePrimitive> Primitives;        // in list order
     std::unordered_map<int32_t, size_t> PrimitiveAt; // handle -> position
     std::vector<std::string> Blocks;                 // list 0 of GetListItem: block names
-    std::vector<std::string> StepRepeat;             // list 5: five comma-separated numbers each
+    std::vector<std::string> StepRepeat;             // list 5: from entry 1, five numbers each
     int32_t OutlineHead = 0;
     std::vector<int32_t> QueryObjects;
     std::vector<TEngineStep> Steps;
