@@ -7,6 +7,7 @@
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/LayerStackBehaviour.h"
 #include "platform/camvyro/MouseBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
@@ -15,6 +16,7 @@ namespace camvyro {
 
 struct TBehaviour : THookBehaviour,
                     TLayerBehaviour,
+                    TLayerStackBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,

@@ -72,7 +72,14 @@ struct TEngineLayer {
     int32_t DrawOrder = 0;
     std::string FileName; // the file it was loaded from
     int32_t Negative = 0; // 1 when the layer's image is negative
+    int32_t PhysicalOrder = 0; // place in the board stack, 0 for none
     bool InUse() const { return !Name.empty(); }
+};
+
+// A named layer set: a drill layer and the comma-separated layers it connects.
+struct TEngineLayerSet {
+    std::string Name, DrillLayer, Layers;
+    friend bool operator==(const TEngineLayerSet&, const TEngineLayerSet&) = default;
 };
 
 // One aperture: the 27 exchanged fields in their exchange order, and its custom text.
@@ -250,6 +257,9 @@ struct TEngineDocument {
     bool MacroPlaying = false;
     std::string MacroFile;
     std::map<std::pair<int32_t, int32_t>, TBeamWalk> Walks; // (list, index) -> walk
+    std::vector<TEngineLayerSet> LayerSets;
+    std::vector<int32_t> MultiSelection; // layer numbers by entry index, as the dialogs wrote them
+    bool LayerTypesNeedCompressing = false;
 
     // A reader asks for one primitive several times in a row: the last position is tried first.
     TEnginePrimitive* Primitive(int32_t handle) {
