@@ -5,6 +5,8 @@
 #include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+#include "panel/TextHelpers.h"
+
 #include "host/HostUtilities.h"
 
 #include <optional>
@@ -42,12 +44,17 @@ TEXT_FIELD(Italic, Flag);
 TEXT_FIELD(Bold, Flag);
 TEXT_FIELD(Fill, Flag);
 #undef TEXT_FIELD
+// One of the nine justification names, compared exactly; -1 for any other text.
+constexpr TTextField kJustify{"Justify", [](TTextArguments& a, const char* p, const char* n) {
+                                  a.Justify = JustifyIndex(TextParameter(p, n));
+                              }};
 
 // What each command reads for each font kind, in this order.
-constexpr TTextField kDrawTextShx[] = {kText, kFontStyle, kHeight, kRotation, kXScale, kMirror, kItalic};
+constexpr TTextField kDrawTextShx[] = {kText,   kFontStyle, kHeight, kRotation,
+                                       kXScale, kMirror,    kItalic, kJustify};
 constexpr TTextField kDrawTextOther[] = {kText, kFontStyle, kHeight};
-constexpr TTextField kEditTextShx[] = {kText,   kFontStyle, kHeight, kRotation, kQuality,
-                                       kXScale, kMirror,    kItalic, kBold,     kFill};
+constexpr TTextField kEditTextShx[] = {kText,   kFontStyle, kHeight,  kRotation, kQuality, kXScale,
+                                       kMirror, kItalic,    kJustify, kBold,     kFill};
 constexpr TTextField kEditTextOther[] = {kText, kFontStyle, kHeight, kQuality, kBold, kFill};
 
 // Without a font kind the plain entry runs; with one, call gets the arguments the kind reads.

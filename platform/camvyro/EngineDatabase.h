@@ -232,7 +232,6 @@ struct TEngineDocument {
     std::array<int32_t, 4> PolyApertures{9990, 9991, 9992, 9993};
     double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
-    bool PhysicalOrderAssigned = false; // the layers' physical order, which ODB++ output needs
     std::string FileName;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
     std::array<TEngineLayer, kLayerCount + 1> Layers{};

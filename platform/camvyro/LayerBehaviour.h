@@ -31,10 +31,6 @@ struct TLayerBehaviour {
     void CAMAPI_OnLayerUpDown(int32_t view, int32_t layer);
     void CAMAPI_DrawAddlayer(int32_t document);
     int32_t CAMAPI_CountValidLayers(int32_t document);
-    int32_t CAMAPI_IsLayersPhysicalOrderAssigned(int32_t document) {
-        const TEngineDocument* found = DocumentOf(document);
-        return found && found->PhysicalOrderAssigned ? 1 : 0;
-    }
     int32_t CAMAPI_QueryDocumentData_StringMatch(int32_t document, int32_t kind, char* text);
     int32_t CAMAPI_GetTopLayer(int32_t document, int32_t current);
     int32_t CAMAPI_GetNextValidLayer(int32_t document, int32_t current, int32_t top);

@@ -79,12 +79,20 @@ TEST_F(DrawEditCommands, HandTheirParametersToTheEngineByKind) {
         {&P::DrawText, "IsSHXFont=False|Text=AB|Rotation=90",
          R"(My_ID_DRAW_TEXT_EX(1, "AB", "Romans.shx", 0, 0, 1, 0, 0, -1))"},
         {&P::DrawText,
-         "IsSHXFont=true|Text=AB|FontStyle=simplex.shx|Height=0.1|Rotation=90|XScale=0.8|Mirror=True|Italic="
-         "yes|"
-         "Quality=5|Bold=True",
+         "IsSHXFont=true|Text=AB|FontStyle=simplex.shx|Height=0.1|Rotation=90|XScale=0.8|Mirror=True|"
+         "Italic=yes|Quality=5|Bold=True",
          R"(My_ID_DRAW_TEXT_EX(0, "AB", "simplex.shx", 0.1, 90, 0.8, 1, 0, -1))"},
         {&P::EditText, "IsSHXFont=True",
          R"(My_ID_EDIT_TEXT_EX(0, "", "Romans.shx", 0, 0, 1, 0, 0, -1, 100, 0, 0))"},
+        // Justification names compare exactly; the other font kind does not read them.
+        {&P::DrawText, "IsSHXFont=True|Justify=Bottom-Right",
+         R"(My_ID_DRAW_TEXT_EX(0, "", "Romans.shx", 0, 0, 1, 0, 0, 8))"},
+        {&P::DrawText, "IsSHXFont=False|Justify=Top-Left",
+         R"(My_ID_DRAW_TEXT_EX(1, "", "Romans.shx", 0, 0, 1, 0, 0, -1))"},
+        {&P::EditText, "IsSHXFont=TRUE|Justify=middle-center",
+         R"(My_ID_EDIT_TEXT_EX(0, "", "Romans.shx", 0, 0, 1, 0, 0, -1, 100, 0, 0))"},
+        {&P::EditText, "IsSHXFont=True|Justify=Middle-Center|Bold=true",
+         R"(My_ID_EDIT_TEXT_EX(0, "", "Romans.shx", 0, 0, 1, 0, 0, 4, 100, 1, 0))"},
         {&P::EditText, "IsSHXFont=True|Height=tall|XScale=|Rotation=30|Italic=TRUE|Fill=true",
          R"(My_ID_EDIT_TEXT_EX(0, "", "Romans.shx", 0, 30, 0, 0, 1, -1, 100, 0, 1))"},
         {&P::EditText,

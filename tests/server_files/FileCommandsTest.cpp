@@ -161,7 +161,9 @@ TEST_F(FileCommands, OdbOutputWaitsForThePhysicalLayerOrder) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"CAMAPI_IsLayersPhysicalOrderAssigned()"});
     EXPECT_TRUE(Document.Events.empty());
 
-    Control().Document(Document.Document)->PhysicalOrderAssigned = true;
+    camvyro::TEngineLayer& layer = Control().Document(Document.Document)->Layers[1];
+    layer.Name = "top";
+    layer.PhysicalOrder = 1;
     Run(&P::FileExportODB, "ODBExportDirectory=odb|ODBJobName=job");
     const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
