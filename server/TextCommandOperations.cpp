@@ -29,10 +29,12 @@ struct TTextField {
     void (*Read)(TTextArguments& arguments, const char* parameters, const char* name);
 };
 
+// clang-format off
 #define TEXT_FIELD(field, kind)                                                                              \
-    constexpr TTextField k##field {                                                                          \
-#field, [](TTextArguments & a, const char* p, const char* n) { a.field = kind##Parameter(p, n); }    \
-    }
+    constexpr TTextField k##field{#field, [](TTextArguments& a, const char* p, const char* n) {              \
+        a.field = kind##Parameter(p, n);                                                                     \
+    }}
+// clang-format on
 TEXT_FIELD(Text, Text);
 TEXT_FIELD(FontStyle, Text);
 TEXT_FIELD(Height, Real);
@@ -44,6 +46,7 @@ TEXT_FIELD(Italic, Flag);
 TEXT_FIELD(Bold, Flag);
 TEXT_FIELD(Fill, Flag);
 #undef TEXT_FIELD
+
 // One of the nine justification names, compared exactly; -1 for any other text.
 constexpr TTextField kJustify{"Justify", [](TTextArguments& a, const char* p, const char* n) {
                                   a.Justify = JustifyIndex(TextParameter(p, n));
