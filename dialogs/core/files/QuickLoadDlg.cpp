@@ -1,9 +1,8 @@
 #include "dialogs/core/files/QuickLoadDlg.h"
 
 #include "dialogs/core/TransferDirection.h"
-#include "dialogs/core/files/ApertureRuleCombo.h"
+#include "dialogs/core/files/ImportDialogParts.h"
 #include "dialogs/core/library/GerbOptionsDlg.h"
-#include "dialogs/core/library/GerbSettingsDlg.h"
 #include "platform/win/VirtualKeys.h"
 
 namespace dialogs {
@@ -14,7 +13,6 @@ constexpr const char* kCaption = "File Import - Quick Load";
 constexpr const char* kSettingsCaption = "File(s) Import Settings";
 // What the label shows until the number format is changed.
 constexpr const char* kDesignSummary = "Start Units:  2.3 Trail Metric";
-constexpr int32_t kSummaryLength = 255;
 
 } // namespace
 
@@ -40,16 +38,12 @@ TQuickLoadDlg::TQuickLoadDlg(int32_t Document) : info(Document) {
     };
     FileLbx->SetDirectory(FolderLbx->Directory());
     OptionsBtn->OnClick = [this](ui::TObject*) { RunGerbOptionsDialog(info.Options); };
-    UnitsBtn->OnClick = [this](ui::TObject*) { ChangeUnits(); };
+    UnitsBtn->OnClick = [this](ui::TObject*) {
+        ChangeImportSettings(kSettingsCaption, info.Settings, *OptionsLbl);
+    };
 
     FillApertureRuleCombo(*RuleCbx);
     info.Transfer(kEngineFills);
-}
-
-void TQuickLoadDlg::ChangeUnits() {
-    std::string summary;
-    if (RunGerbSettingsDialog(kSettingsCaption, info.Settings, summary, kSummaryLength, false))
-        OptionsLbl->SetCaption(summary);
 }
 
 bool TQuickLoadDlg::GetState_AllControls() {

@@ -34,8 +34,6 @@ private:
     ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {260, 276, 75, 25}, ui::mrOk);
     ui::packs::TTeButton* CancelBtn =
         add<ui::packs::TTeButton>("CancelBtn", {341, 276, 75, 25}, ui::mrCancel);
-
-    void ChangeUnits();
 };
 
 } // namespace dialogs
