@@ -2,24 +2,32 @@
 # bindings of the dialogs library and the import library.
 project_add_static(server_core
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AutomationCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawToFlashCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelizeCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorForm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreferenceCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
-  LIBS host_sdk engine_binding platform_ui platform_win)
+    ${CMAKE_CURRENT_LIST_DIR}/TearDropCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchCommands.cpp
+  LIBS host_sdk engine_binding dialogs_core platform_ui platform_win)
 
 # The plug-in module: its load hooks and exports over the server core.
 project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map

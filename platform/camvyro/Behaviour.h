@@ -7,16 +7,22 @@
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/LayerStackBehaviour.h"
+#include "platform/camvyro/MouseBehaviour.h"
+#include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
 
 struct TBehaviour : THookBehaviour,
                     TLayerBehaviour,
+                    TLayerStackBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
-                    TGerberWriteBehaviour {};
+                    TGerberWriteBehaviour,
+                    TMouseBehaviour,
+                    TOutputBehaviour {};
 
 } // namespace camvyro
