@@ -22,23 +22,27 @@ int32_t TLayerObject::TransferDielectric(uint8_t mode) {
 }
 
 int32_t TLayerObject::Transfer(uint8_t mode) {
+    const int32_t answer = TransferLayer(mode);
+    TransferDielectric(mode);
+    return answer;
+}
+
+int32_t TLayerObject::TransferLayer(uint8_t mode) {
     TPcbTextField name(Name);
     const int32_t answer =
         PcbApi_QueryLayer(mode, LayerNumber, BoardHandle, name.Data(), &CopperThickness, &LayerFlag,
                           &LayerUsed, &PreviousLayer, &NextLayer, &LayerEnabled);
     name.Finish(mode);
-    TransferDielectric(mode);
     return answer;
 }
 
-int32_t TInternalPlane::Transfer(uint8_t mode) {
+int32_t TInternalPlane::TransferLayer(uint8_t mode) {
     TPcbTextField name(Name), net(PlaneNetName);
     const int32_t answer =
         PcbApi_QueryInternalPlane(mode, LayerNumber, BoardHandle, name.Data(), &CopperThickness, &LayerFlag,
                                   &LayerUsed, &PreviousLayer, &NextLayer, &LayerEnabled, net.Data());
     name.Finish(mode);
     net.Finish(mode);
-    TransferDielectric(mode);
     return answer;
 }
 

@@ -16,8 +16,10 @@ class TLayerObject {
 public:
     TLayerObject(int32_t boardHandle, uint8_t layerNumber);
     virtual ~TLayerObject() = default;
-    // The layer query's answer.
-    virtual int32_t Transfer(uint8_t mode);
+    // The layer query's answer; the dielectric follows it.
+    int32_t Transfer(uint8_t mode);
+    // The layer query alone (for a plane, the plane query).
+    virtual int32_t TransferLayer(uint8_t mode);
 
     int32_t BoardHandle;
     uint8_t LayerNumber;
@@ -40,7 +42,7 @@ protected:
 class TInternalPlane : public TLayerObject {
 public:
     TInternalPlane(int32_t boardHandle, uint8_t layerNumber) : TLayerObject(boardHandle, layerNumber) {}
-    int32_t Transfer(uint8_t mode) override;
+    int32_t TransferLayer(uint8_t mode) override;
 
     std::string PlaneNetName = "(No Net)";
 };

@@ -7,6 +7,7 @@
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -17,6 +18,7 @@ struct TBehaviour : THookBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
-                    TGerberWriteBehaviour {};
+                    TGerberWriteBehaviour,
+                    TPcbExportBehaviour {};
 
 } // namespace camvyro

@@ -80,7 +80,9 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
                                            "ViewSetLayOn"};
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
 // Built in files of their own, with tests of their own.
-const std::set<std::string> kBuiltApart = {"GerberWrite"};
+const std::set<std::string> kBuiltApart = {"GerberWrite",
+                                           // the export to a PCB document and the rule reload
+                                           "ExportToPCB", "InfoLoadDRCRulesFromPCB"};
 const std::set<std::string> kNetListGuarded = {"ToolsNetListComparison", "ToolsNetListEx",
                                                "ToolsNetListRenameNets"};
 
