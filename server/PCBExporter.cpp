@@ -92,57 +92,49 @@ int32_t PlaneIndexOfLayer(uint8_t layer) {
     return layer >= 39 && layer <= 53 ? layer - 38 : 16;
 }
 
-int32_t ApertureSize(const dialogs::TApertureRecord& a, bool ySide) {
-    double d = 0;
-    switch (a.Shape) {
-    case 0:
-        d = ySide ? a.YExtent : a.XExtent;
-        break;
-    case 1:
-        d = a.Width;
-        break;
-    case 2:
-    case 11:
-    case 12:
-    case 15:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-        d = a.OuterDiameter;
-        break;
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 14:
-    case 16:
-    case 17:
-    case 20:
-    case 25:
-    case 26:
-    case 27:
-        d = ySide ? a.Height : a.Width;
-        break;
-    case 7:
-    case 18:
-        d = a.Diameter;
-        break;
-    case 10:
-    case 19:
-        d = a.SquareSize;
-        break;
-    case 13:
-        d = ySide ? a.Height : a.Base;
-        break;
-    case 28:
-        d = a.LineLength;
-        break;
-    default:
-        d = 0;
-        break;
-    }
-    return Truncated(d * 10000 / 10);
+namespace {
+using TApertureField = double dialogs::TApertureRecord::*;
+using R = dialogs::TApertureRecord;
+// The fields of the X and the Y side by shape type 0 to 29; none for Poex, Poin and Undefined.
+constexpr std::array<std::pair<TApertureField, TApertureField>, 30> kApertureSides = {{
+    {&R::XExtent, &R::YExtent},             // Custom
+    {&R::Width, &R::Width},                 // Diamond
+    {&R::OuterDiameter, &R::OuterDiameter}, // Donut
+    {&R::Width, &R::Height},                // Oblong
+    {&R::Width, &R::Height},                // Octagon
+    {nullptr, nullptr},                     // Poex
+    {nullptr, nullptr},                     // Poin
+    {&R::Diameter, &R::Diameter},           // Round
+    {&R::Width, &R::Height},                // Rectangle Rounded
+    {&R::Width, &R::Height},                // Rectangle
+    {&R::SquareSize, &R::SquareSize},       // Square
+    {&R::OuterDiameter, &R::OuterDiameter}, // Target
+    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal
+    {&R::Base, &R::Height},                 // Triangle
+    {&R::Width, &R::Height},                // Rectangle Chamfered
+    {&R::OuterDiameter, &R::OuterDiameter}, // Donut Square
+    {&R::Width, &R::Height},                // Hexagon Horizontal
+    {&R::Width, &R::Height},                // Hexagon Vertical
+    {&R::Diameter, &R::Diameter},           // Butterfly
+    {&R::SquareSize, &R::SquareSize},       // Butterfly Square
+    {&R::Width, &R::Height},                // Bullet
+    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Round
+    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square
+    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square Open
+    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square Round
+    {&R::Width, &R::Height},                // Thermal Rectangle
+    {&R::Width, &R::Height},                // Thermal Rectangle Open
+    {&R::Width, &R::Height},                // Ellipse
+    {&R::LineLength, &R::LineLength},       // Moire
+    {nullptr, nullptr},                     // Undefined
+}};
+} // namespace
+
+int32_t ApertureSize(const dialogs::TApertureRecord& aperture, bool ySide) {
+    if (aperture.Shape < 0 || size_t(aperture.Shape) >= kApertureSides.size()) return 0;
+    const auto& sides = kApertureSides[size_t(aperture.Shape)];
+    const TApertureField field = ySide ? sides.second : sides.first;
+    return field ? Truncated(aperture.*field * 10000 / 10) : 0;
 }
 
 TPCBExporter::TPCBExporter(int32_t boardHandle, int32_t engineViewHandle, int32_t engineDocumentHandle)

@@ -13,6 +13,7 @@
 #include "server/PluginProgress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace host;
@@ -57,23 +58,11 @@ void SetCacheValues(int32_t pad, int32_t valueNumber, int32_t value, int32_t mod
 } // namespace
 
 uint8_t PadShapeCode(int32_t shape) {
-    switch (shape) {
-    case 2:
-    case 3:
-    case 7:
-    case 11:
-    case 18:
-    case 27:
-    case 28:
-        return 1;
-    case 4:
-        return 3;
-    case 8:
-    case 14:
-        return 7;
-    default:
-        return 2;
-    }
+    // Round: Donut, Oblong, Round, Target, Butterfly, Ellipse, Moire; octagonal: Octagon;
+    // rounded or chamfered rectangle: Rectangle Rounded, Rectangle Chamfered; else rectangular.
+    static constexpr std::array<uint8_t, 30> kCodes = {2, 2, 1, 1, 3, 2, 2, 1, 7, 2, 2, 1, 2, 2, 7,
+                                                       2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2};
+    return shape >= 0 && size_t(shape) < kCodes.size() ? kCodes[size_t(shape)] : 2;
 }
 
 TThermalRelief ThermalRelief(const dialogs::TApertureRecord& aperture) {

@@ -103,32 +103,19 @@ PCB_CORNER(3)
 PCB_CORNER(4)
 #undef PCB_CORNER
 
-int32_t TPCBObject::GetSizeOnLayer(uint8_t layer) {
-    return layer == Layer ? GetSize() : 0;
-}
-int32_t TPCBObject::GetExtentXOnLayer(uint8_t layer) {
-    return layer == Layer ? GetExtentX() : 0;
-}
-int32_t TPCBObject::GetExtentYOnLayer(uint8_t layer) {
-    return layer == Layer ? GetExtentY() : 0;
-}
-int32_t TPCBObject::GetExtraFlagOnLayer(uint8_t layer) {
-    return layer == Layer ? int32_t(GetExtraFlag()) : 0;
-}
-int32_t TPCBObject::GetWidthOnLayer(uint8_t layer) {
-    return layer == Layer ? GetWidth() : 0;
-}
-int32_t TPCBObject::GetXOnLayer(uint8_t layer) {
-    return layer == Layer ? GetX() : 0;
-}
-int32_t TPCBObject::GetYOnLayer(uint8_t layer) {
-    return layer == Layer ? GetY() : 0;
-}
-int32_t TPCBObject::GetX2OnLayer(uint8_t layer) {
-    return layer == Layer ? GetX2() : 0;
-}
-int32_t TPCBObject::GetY2OnLayer(uint8_t layer) {
-    return layer == Layer ? GetY2() : 0;
-}
+#define PCB_ON_LAYER(getter, value)                                                                          \
+    int32_t TPCBObject::getter(uint8_t layer) {                                                              \
+        return layer == Layer ? int32_t(value) : 0;                                                          \
+    }
+PCB_ON_LAYER(GetSizeOnLayer, GetSize())
+PCB_ON_LAYER(GetExtentXOnLayer, GetExtentX())
+PCB_ON_LAYER(GetExtentYOnLayer, GetExtentY())
+PCB_ON_LAYER(GetExtraFlagOnLayer, GetExtraFlag())
+PCB_ON_LAYER(GetWidthOnLayer, GetWidth())
+PCB_ON_LAYER(GetXOnLayer, GetX())
+PCB_ON_LAYER(GetYOnLayer, GetY())
+PCB_ON_LAYER(GetX2OnLayer, GetX2())
+PCB_ON_LAYER(GetY2OnLayer, GetY2())
+#undef PCB_ON_LAYER
 
 } // namespace host

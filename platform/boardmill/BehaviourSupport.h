@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace boardmill {
 
@@ -43,6 +44,17 @@ template <class T>
 void ExchangeArray(uint8_t mode, TFields& fields, std::string_view name, T* address, int32_t count) {
     if (!address) return;
     for (int32_t i = 0; i < count; ++i) Exchange(mode, fields, IndexedField(name, i), address + i);
+}
+
+template <class T> std::pair<std::string, T*> Named(std::string name, T* address) {
+    return {std::move(name), address};
+}
+
+// Exchanges each named variable with its field; kFailed, touching nothing, without fields.
+template <class... Named> int32_t ExchangeFields(uint8_t mode, TFields* fields, Named... named) {
+    if (!fields) return kFailed;
+    (Exchange(mode, *fields, named.first, named.second), ...);
+    return kDone;
 }
 
 // The fields every primitive query exchanges first.

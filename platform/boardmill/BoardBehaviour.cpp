@@ -135,16 +135,10 @@ int32_t TBoardBehaviour::PcbApi_QueryBoardExternalDielectrics(uint8_t mode, int3
                                                               TPcbShortString* materialB, uint8_t* typeB,
                                                               double* constantB, int32_t* heightB) {
     TFields* f = BoardFields(board);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "Dielectric1.Material", materialA);
-    Exchange(mode, *f, "Dielectric1.Type", typeA);
-    Exchange(mode, *f, "Dielectric1.Constant", constantA);
-    Exchange(mode, *f, "Dielectric1.Height", heightA);
-    Exchange(mode, *f, "Dielectric2.Material", materialB);
-    Exchange(mode, *f, "Dielectric2.Type", typeB);
-    Exchange(mode, *f, "Dielectric2.Constant", constantB);
-    Exchange(mode, *f, "Dielectric2.Height", heightB);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Dielectric1.Material", materialA), Named("Dielectric1.Type", typeA),
+                          Named("Dielectric1.Constant", constantA), Named("Dielectric1.Height", heightA),
+                          Named("Dielectric2.Material", materialB), Named("Dielectric2.Type", typeB),
+                          Named("Dielectric2.Constant", constantB), Named("Dielectric2.Height", heightB));
 }
 
 int32_t TBoardBehaviour::PcbApi_QueryBoardLayerPairsCount(int32_t board, int32_t* count) {

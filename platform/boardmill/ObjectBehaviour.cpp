@@ -114,9 +114,8 @@ int32_t TObjectBehaviour::PcbApi_QueryPrimitive(uint8_t mode, int32_t object, ui
                                                 uint16_t* word, uint8_t* layer, int32_t* net, int32_t* second,
                                                 uint8_t* byte) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return f ? kDone : kFailed;
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryTrack(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -124,17 +123,10 @@ int32_t TObjectBehaviour::PcbApi_QueryTrack(uint8_t mode, int32_t object, uint16
                                             int32_t* x, int32_t* y, int32_t* x2, int32_t* y2, int32_t* width,
                                             int32_t* intA, int32_t* intB, int32_t* intC) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "X2", x2);
-    Exchange(mode, *f, "Y2", y2);
-    Exchange(mode, *f, "Width", width);
-    Exchange(mode, *f, "IntA", intA);
-    Exchange(mode, *f, "IntB", intB);
-    Exchange(mode, *f, "IntC", intC);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("X2", x2), Named("Y2", y2),
+                          Named("Width", width), Named("IntA", intA), Named("IntB", intB),
+                          Named("IntC", intC));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryVia(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -142,15 +134,10 @@ int32_t TObjectBehaviour::PcbApi_QueryVia(uint8_t mode, int32_t object, uint16_t
                                           int32_t* x, int32_t* y, int32_t* size, int32_t* holeSize,
                                           uint8_t* startLayer, uint8_t* endLayer) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "Size", size);
-    Exchange(mode, *f, "HoleSize", holeSize);
-    Exchange(mode, *f, "StartLayer", startLayer);
-    Exchange(mode, *f, "EndLayer", endLayer);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("Size", size),
+                          Named("HoleSize", holeSize), Named("StartLayer", startLayer),
+                          Named("EndLayer", endLayer));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryFill(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -158,15 +145,9 @@ int32_t TObjectBehaviour::PcbApi_QueryFill(uint8_t mode, int32_t object, uint16_
                                            int32_t* x, int32_t* y, int32_t* x2, int32_t* y2, int32_t* intA,
                                            double* rotation) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "X2", x2);
-    Exchange(mode, *f, "Y2", y2);
-    Exchange(mode, *f, "IntA", intA);
-    Exchange(mode, *f, "Rotation", rotation);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("X2", x2), Named("Y2", y2),
+                          Named("IntA", intA), Named("Rotation", rotation));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryArc(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -174,16 +155,10 @@ int32_t TObjectBehaviour::PcbApi_QueryArc(uint8_t mode, int32_t object, uint16_t
                                           int32_t* x, int32_t* y, int32_t* radius, double* startAngle,
                                           double* endAngle, int32_t* lineWidth, int32_t* intA) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "Radius", radius);
-    Exchange(mode, *f, "StartAngle", startAngle);
-    Exchange(mode, *f, "EndAngle", endAngle);
-    Exchange(mode, *f, "LineWidth", lineWidth);
-    Exchange(mode, *f, "IntA", intA);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("Radius", radius),
+                          Named("StartAngle", startAngle), Named("EndAngle", endAngle),
+                          Named("LineWidth", lineWidth), Named("IntA", intA));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryText(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -192,19 +167,11 @@ int32_t TObjectBehaviour::PcbApi_QueryText(uint8_t mode, int32_t object, uint16_
                                            double* rotation, uint8_t* textByte, TPcbShortString* text,
                                            int32_t* width, int32_t* intB, int32_t* intC) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "Size", size);
-    Exchange(mode, *f, "TextInt", textInt);
-    Exchange(mode, *f, "Rotation", rotation);
-    Exchange(mode, *f, "TextByte", textByte);
-    Exchange(mode, *f, "Text", text);
-    Exchange(mode, *f, "Width", width);
-    Exchange(mode, *f, "IntB", intB);
-    Exchange(mode, *f, "IntC", intC);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("Size", size),
+                          Named("TextInt", textInt), Named("Rotation", rotation), Named("TextByte", textByte),
+                          Named("Text", text), Named("Width", width), Named("IntB", intB),
+                          Named("IntC", intC));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryPad(uint8_t mode, int32_t object, uint16_t* flagsA, uint16_t* word,
@@ -215,32 +182,17 @@ int32_t TObjectBehaviour::PcbApi_QueryPad(uint8_t mode, int32_t object, uint16_t
                                           TPcbShortString* name, uint8_t* byteC, uint8_t* byteD,
                                           double* rotation) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "SizeX", sizeX);
-    Exchange(mode, *f, "SizeY", sizeY);
-    Exchange(mode, *f, "IntA", intA);
-    Exchange(mode, *f, "IntB", intB);
-    Exchange(mode, *f, "IntC", intC);
-    Exchange(mode, *f, "IntD", intD);
-    Exchange(mode, *f, "HoleSize", holeSize);
-    Exchange(mode, *f, "Shape", shape);
-    Exchange(mode, *f, "ByteA", byteA);
-    Exchange(mode, *f, "ByteB", byteB);
-    Exchange(mode, *f, "Name", name);
-    Exchange(mode, *f, "ByteC", byteC);
-    Exchange(mode, *f, "ByteD", byteD);
-    Exchange(mode, *f, "Rotation", rotation);
-    return kDone;
+    if (f) ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, second);
+    return ExchangeFields(mode, f, Named("X", x), Named("Y", y), Named("SizeX", sizeX), Named("SizeY", sizeY),
+                          Named("IntA", intA), Named("IntB", intB), Named("IntC", intC), Named("IntD", intD),
+                          Named("HoleSize", holeSize), Named("Shape", shape), Named("ByteA", byteA),
+                          Named("ByteB", byteB), Named("Name", name), Named("ByteC", byteC),
+                          Named("ByteD", byteD), Named("Rotation", rotation));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryPadStackMode(uint8_t mode, int32_t object, uint8_t* stackMode) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "StackMode", stackMode);
-    return kDone;
+    return ExchangeFields(mode, f, Named("StackMode", stackMode));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryPadOrViaShapeOnLayer(int32_t object, uint8_t layer, uint8_t* shape) {
@@ -300,29 +252,17 @@ int32_t TObjectBehaviour::PcbApi_QueryFromTo(uint8_t mode, int32_t object, uint1
                                              int32_t* y, uint8_t* fromLayer, int32_t* x2, int32_t* y2,
                                              uint8_t* toLayer, int32_t* net) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "FromLayer", fromLayer);
-    Exchange(mode, *f, "X2", x2);
-    Exchange(mode, *f, "Y2", y2);
-    Exchange(mode, *f, "ToLayer", toLayer);
-    Exchange(mode, *f, "Net", net);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Word", word), Named("X", x), Named("Y", y),
+                          Named("FromLayer", fromLayer), Named("X2", x2), Named("Y2", y2),
+                          Named("ToLayer", toLayer), Named("Net", net));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryManualFromTo(uint8_t mode, int32_t object, uint16_t* word,
                                                    TPcbShortString* textA, TPcbShortString* textB,
                                                    TPcbShortString* textC, int32_t* value) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "TextA", textA);
-    Exchange(mode, *f, "TextB", textB);
-    Exchange(mode, *f, "TextC", textC);
-    Exchange(mode, *f, "Value", value);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Word", word), Named("TextA", textA), Named("TextB", textB),
+                          Named("TextC", textC), Named("Value", value));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryCoordinate(uint8_t mode, int32_t object, uint16_t* flagsA,
@@ -418,22 +358,11 @@ int32_t TObjectBehaviour::PcbApi_QueryComponent(uint8_t mode, int32_t object, ui
                                                 uint8_t* byteA, uint8_t* byteB, int32_t* x, int32_t* y,
                                                 int32_t* value, double* rotation, uint8_t* byteC) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "FlagsA", flagsA);
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "Layer", layer);
-    Exchange(mode, *f, "Byte", byte);
-    Exchange(mode, *f, "NameText", nameText);
-    Exchange(mode, *f, "SecondText", secondText);
-    Exchange(mode, *f, "Text", text);
-    Exchange(mode, *f, "ByteA", byteA);
-    Exchange(mode, *f, "ByteB", byteB);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "Value", value);
-    Exchange(mode, *f, "Rotation", rotation);
-    Exchange(mode, *f, "ByteC", byteC);
-    return kDone;
+    return ExchangeFields(mode, f, Named("FlagsA", flagsA), Named("Word", word), Named("Layer", layer),
+                          Named("Byte", byte), Named("NameText", nameText), Named("SecondText", secondText),
+                          Named("Text", text), Named("ByteA", byteA), Named("ByteB", byteB), Named("X", x),
+                          Named("Y", y), Named("Value", value), Named("Rotation", rotation),
+                          Named("ByteC", byteC));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentEx(uint8_t mode, int32_t object, int32_t* values) {
@@ -453,38 +382,26 @@ int32_t TObjectBehaviour::PcbApi_QueryComponentSourceLinks(uint8_t mode, int32_t
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentKind(uint8_t mode, int32_t object, uint8_t* kind) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "ComponentKind", kind);
-    return kDone;
+    return ExchangeFields(mode, f, Named("ComponentKind", kind));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentChannelOffset(uint8_t mode, int32_t object, int32_t* offset) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "ChannelOffset", offset);
-    return kDone;
+    return ExchangeFields(mode, f, Named("ChannelOffset", offset));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryNet(uint8_t mode, int32_t object, uint16_t* word, TPcbShortString* name,
                                           uint8_t* byte, int32_t* value) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "Name", name);
-    Exchange(mode, *f, "Byte", byte);
-    Exchange(mode, *f, "Value", value);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Word", word), Named("Name", name), Named("Byte", byte),
+                          Named("Value", value));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryClass(uint8_t mode, int32_t object, uint16_t* word, uint8_t* byteA,
                                             uint8_t* byteB, TPcbShortString* name) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "ByteA", byteA);
-    Exchange(mode, *f, "ByteB", byteB);
-    Exchange(mode, *f, "Name", name);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Word", word), Named("ByteA", byteA), Named("ByteB", byteB),
+                          Named("Name", name));
 }
 
 int32_t TObjectBehaviour::PcbApi_GetMemberFromClassAt(int32_t object, int32_t index, TPcbShortString* name) {

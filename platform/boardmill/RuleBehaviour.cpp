@@ -18,17 +18,6 @@ std::string ScopeCountField(uint8_t scope) {
     return "Scope" + std::to_string(scope) + ".Count";
 }
 
-template <class... Values> int32_t ExchangeRuleValues(uint8_t mode, int32_t rule, Values... named) {
-    TFields* f = RuleFields(rule);
-    if (!f) return kFailed;
-    (Exchange(mode, *f, named.first, named.second), ...);
-    return kDone;
-}
-
-template <class T> std::pair<std::string, T*> Named(const char* name, T* address) {
-    return {name, address};
-}
-
 } // namespace
 
 int32_t TRuleBehaviour::PcbApi_QueryRule(uint8_t mode, int32_t rule, TPcbRuleRecord* record) {
@@ -47,19 +36,19 @@ int32_t TRuleBehaviour::PcbApi_QueryRule(uint8_t mode, int32_t rule, TPcbRuleRec
 int32_t TRuleBehaviour::PcbApi_QueryRuleEx(uint8_t mode, int32_t rule, uint8_t* kind, uint8_t* byteA,
                                            int32_t* valueA, uint8_t* byteB, TPcbShortString* scope1,
                                            TPcbShortString* scope2) {
-    return ExchangeRuleValues(mode, rule, Named("RuleKind", kind), Named("ByteA", byteA),
-                              Named("ValueA", valueA), Named("ByteB", byteB), Named("Scope1", scope1),
-                              Named("Scope2", scope2));
+    return ExchangeFields(mode, RuleFields(rule), Named("RuleKind", kind), Named("ByteA", byteA),
+                          Named("ValueA", valueA), Named("ByteB", byteB), Named("Scope1", scope1),
+                          Named("Scope2", scope2));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleExt(uint8_t mode, int32_t rule, uint8_t* kind, uint8_t* byteA,
                                             uint8_t* byteB) {
-    return ExchangeRuleValues(mode, rule, Named("RuleKind", kind), Named("ByteA", byteA),
-                              Named("ByteB", byteB));
+    return ExchangeFields(mode, RuleFields(rule), Named("RuleKind", kind), Named("ByteA", byteA),
+                          Named("ByteB", byteB));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleExtEx(uint8_t mode, int32_t rule, TPcbShortString* name) {
-    return ExchangeRuleValues(mode, rule, Named("Name", name));
+    return ExchangeFields(mode, RuleFields(rule), Named("Name", name));
 }
 
 void TRuleBehaviour::PcbApi_SetState_DeleteAllSubScopes(int32_t rule, uint8_t scope) {
@@ -109,40 +98,40 @@ void TRuleBehaviour::PcbApi_GetState_SubscopeAt(int32_t rule, uint8_t scope, int
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleClearanceConstraint(uint8_t mode, int32_t rule, int32_t* gap) {
-    return ExchangeRuleValues(mode, rule, Named("Gap", gap));
+    return ExchangeFields(mode, RuleFields(rule), Named("Gap", gap));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleMaxMinWidthConstraint(uint8_t mode, int32_t rule, int32_t* widthA,
                                                               int32_t* widthB) {
-    return ExchangeRuleValues(mode, rule, Named("WidthA", widthA), Named("WidthB", widthB));
+    return ExchangeFields(mode, RuleFields(rule), Named("WidthA", widthA), Named("WidthB", widthB));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleMaxMinWidthConstraintExt(uint8_t mode, int32_t rule, int32_t* widthA,
                                                                  int32_t* widthB, int32_t* widthC) {
-    return ExchangeRuleValues(mode, rule, Named("WidthA", widthA), Named("WidthB", widthB),
-                              Named("WidthC", widthC));
+    return ExchangeFields(mode, RuleFields(rule), Named("WidthA", widthA), Named("WidthB", widthB),
+                          Named("WidthC", widthC));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRulePowerPlaneConnectStyleRule(uint8_t mode, int32_t rule, uint8_t* style,
                                                                    int32_t* expansion,
                                                                    int32_t* conductorWidth,
                                                                    int32_t* conductorCount, int32_t* airGap) {
-    return ExchangeRuleValues(mode, rule, Named("Style", style), Named("Expansion", expansion),
-                              Named("ConductorWidth", conductorWidth),
-                              Named("ConductorCount", conductorCount), Named("AirGap", airGap));
+    return ExchangeFields(mode, RuleFields(rule), Named("Style", style), Named("Expansion", expansion),
+                          Named("ConductorWidth", conductorWidth), Named("ConductorCount", conductorCount),
+                          Named("AirGap", airGap));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleSolderMaskExpansionRule(uint8_t mode, int32_t rule,
                                                                 int32_t* expansion) {
-    return ExchangeRuleValues(mode, rule, Named("MaskExpansion", expansion));
+    return ExchangeFields(mode, RuleFields(rule), Named("MaskExpansion", expansion));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleShortCircuitConstraint(uint8_t mode, int32_t rule, uint8_t* allowed) {
-    return ExchangeRuleValues(mode, rule, Named("Allowed", allowed));
+    return ExchangeFields(mode, RuleFields(rule), Named("Allowed", allowed));
 }
 
 int32_t TRuleBehaviour::PcbApi_QueryRuleMinimumAnnularRingRule(uint8_t mode, int32_t rule, int32_t* minimum) {
-    return ExchangeRuleValues(mode, rule, Named("Minimum", minimum));
+    return ExchangeFields(mode, RuleFields(rule), Named("Minimum", minimum));
 }
 
 } // namespace boardmill
