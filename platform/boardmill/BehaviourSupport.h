@@ -50,10 +50,28 @@ template <class T> std::pair<std::string, T*> Named(std::string name, T* address
     return {std::move(name), address};
 }
 
+// Count variables from address on, exchanged with the fields name0, name1 ...
+template <class T> struct TNamedArray {
+    std::string Name;
+    T* Address;
+    int32_t Count;
+};
+template <class T> TNamedArray<T> NamedArray(std::string name, T* address, int32_t count) {
+    return {std::move(name), address, count};
+}
+
+template <class T>
+void ExchangeNamed(uint8_t mode, TFields& fields, const std::pair<std::string, T*>& named) {
+    Exchange(mode, fields, named.first, named.second);
+}
+template <class T> void ExchangeNamed(uint8_t mode, TFields& fields, const TNamedArray<T>& named) {
+    ExchangeArray(mode, fields, named.Name, named.Address, named.Count);
+}
+
 // Exchanges each named variable with its field; kFailed, touching nothing, without fields.
-template <class... Named> int32_t ExchangeFields(uint8_t mode, TFields* fields, Named... named) {
+template <class... Named> int32_t ExchangeFields(uint8_t mode, TFields* fields, const Named&... named) {
     if (!fields) return kFailed;
-    (Exchange(mode, *fields, named.first, named.second), ...);
+    (ExchangeNamed(mode, *fields, named), ...);
     return kDone;
 }
 

@@ -234,9 +234,7 @@ int32_t TObjectBehaviour::PcbApi_SetPadSizeOnLayer(int32_t object, uint8_t layer
 
 int32_t TObjectBehaviour::PcbApi_QueryPadCache(uint8_t mode, int32_t pad, int32_t* values) {
     TFields* f = FieldsOf(pad);
-    if (!f) return kFailed;
-    ExchangeArray(mode, *f, "Cache", values, kPcbPadCacheValues);
-    return kDone;
+    return ExchangeFields(mode, f, NamedArray("Cache", values, kPcbPadCacheValues));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryPadConnectToLayer(uint8_t mode, int32_t pad, uint8_t layer,
@@ -269,15 +267,9 @@ int32_t TObjectBehaviour::PcbApi_QueryCoordinate(uint8_t mode, int32_t object, u
                                                  uint16_t* word, uint8_t* byte, int32_t* x, int32_t* y,
                                                  uint8_t* layer, int32_t* values) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "FlagsA", flagsA);
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "Byte", byte);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "Layer", layer);
-    ExchangeArray(mode, *f, "Value", values, kPcbCoordinateValues);
-    return kDone;
+    return ExchangeFields(mode, f, Named("FlagsA", flagsA), Named("Word", word), Named("Byte", byte),
+                          Named("X", x), Named("Y", y), Named("Layer", layer),
+                          NamedArray("Value", values, kPcbCoordinateValues));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryDimension(uint8_t mode, int32_t object, uint16_t* flagsA,
@@ -285,18 +277,9 @@ int32_t TObjectBehaviour::PcbApi_QueryDimension(uint8_t mode, int32_t object, ui
                                                 int32_t* valueA, int32_t* valueB, uint8_t* layer,
                                                 int32_t* values, int32_t* trailing) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    Exchange(mode, *f, "FlagsA", flagsA);
-    Exchange(mode, *f, "Word", word);
-    Exchange(mode, *f, "Byte", byte);
-    Exchange(mode, *f, "X", x);
-    Exchange(mode, *f, "Y", y);
-    Exchange(mode, *f, "ValueA", valueA);
-    Exchange(mode, *f, "ValueB", valueB);
-    Exchange(mode, *f, "Layer", layer);
-    ExchangeArray(mode, *f, "Value", values, 5);
-    Exchange(mode, *f, "Trailing", trailing);
-    return kDone;
+    return ExchangeFields(mode, f, Named("FlagsA", flagsA), Named("Word", word), Named("Byte", byte),
+                          Named("X", x), Named("Y", y), Named("ValueA", valueA), Named("ValueB", valueB),
+                          Named("Layer", layer), NamedArray("Value", values, 5), Named("Trailing", trailing));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryExtDimension(uint8_t mode, int32_t object,
@@ -339,17 +322,10 @@ int32_t TObjectBehaviour::PcbApi_QueryPolygon(uint8_t mode, int32_t object, uint
     if (!f) return kFailed;
     int32_t* noSecond = nullptr;
     ExchangeCommon(mode, *f, flagsA, word, layer, net, byte, noSecond);
-    Exchange(mode, *f, "Byte1", byte1);
-    Exchange(mode, *f, "Byte2", byte2);
-    Exchange(mode, *f, "Byte3", byte3);
-    Exchange(mode, *f, "ValueA", valueA);
-    Exchange(mode, *f, "ValueB", valueB);
-    Exchange(mode, *f, "ByteA", byteA);
-    Exchange(mode, *f, "ByteB", byteB);
-    Exchange(mode, *f, "Value", value);
-    Exchange(mode, *f, "PolygonMode", polygonMode);
     ExchangeVertices(mode, *f, segmentCount, vertices);
-    return kDone;
+    return ExchangeFields(mode, f, Named("Byte1", byte1), Named("Byte2", byte2), Named("Byte3", byte3),
+                          Named("ValueA", valueA), Named("ValueB", valueB), Named("ByteA", byteA),
+                          Named("ByteB", byteB), Named("Value", value), Named("PolygonMode", polygonMode));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryComponent(uint8_t mode, int32_t object, uint16_t* flagsA,
@@ -367,17 +343,13 @@ int32_t TObjectBehaviour::PcbApi_QueryComponent(uint8_t mode, int32_t object, ui
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentEx(uint8_t mode, int32_t object, int32_t* values) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeArray(mode, *f, "Ex", values, kPcbComponentExValues);
-    return kDone;
+    return ExchangeFields(mode, f, NamedArray("Ex", values, kPcbComponentExValues));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentSourceLinks(uint8_t mode, int32_t object,
                                                            TPcbShortString* links) {
     TFields* f = FieldsOf(object);
-    if (!f) return kFailed;
-    ExchangeArray(mode, *f, "SourceLink", links, kPcbSourceLinks);
-    return kDone;
+    return ExchangeFields(mode, f, NamedArray("SourceLink", links, kPcbSourceLinks));
 }
 
 int32_t TObjectBehaviour::PcbApi_QueryComponentKind(uint8_t mode, int32_t object, uint8_t* kind) {
