@@ -4,6 +4,8 @@
 #include "host/pcb/PcbProcs.h"
 #include "server/CAMApi.h"
 
+#include <functional>
+
 using boardmill::TBoardObject;
 using camvyro::TEnginePrimitive;
 
@@ -66,6 +68,11 @@ protected:
     int32_t Export() {
         Launch("ExportToPCB");
         return host::PcbApi_GetBoardHandleFromFullFileName(Path("board.BoardDoc"));
+    }
+    // Closes every PCB document the host shows, so the next export takes the same name.
+    void CloseBoards() {
+        while (host::IServerDocument* document = Host->Documents().FindByKind("PCB"))
+            Host->Documents().Close(document);
     }
     bool EngineCalled(const std::string& entry) {
         const auto calls = engine.Control().Calls();
@@ -255,6 +262,35 @@ TEST_F(ExportToPcb, AnOpenSplitPlaneEndsTheExportAndLeavesTheDocumentOpen) {
     EXPECT_TRUE(Objects(board, kRule).empty()); // the steps after it did not run
     EXPECT_TRUE(EngineCalled("CAMAPI_DestroySplitPlaneNets"));
     EXPECT_TRUE(Driver.unusedAnswers().empty());
+}
+
+TEST_F(ExportToPcb, AFailedCheckEndsTheExportWithItsMessage) {
+    struct Case {
+        const char* Message;
+        std::function<void(camvyro::TEngineDocument&)> Seed;
+    };
+    const Case cases[] = {
+        {"The layers stackup size is undefined (no layer in the stackup) !",
+         [](auto& engine) { engine.Pcb.Stackup.clear(); }},
+        {"Invalid Beam Handle", [](auto& engine) { engine.Pcb.PadstackElements = {0}; }},
+        {"Invalid Beam handle !", [](auto& engine) { engine.Pcb.Traces = {0}; }},
+        {"Invalid beam handle !",
+         [](auto& engine) {
+             engine.Pcb.SplitPlanes[1] = {{"GND", 0}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        camvyro::TEnginePcbTables saved = Engine->Pcb;
+        c.Seed(*Engine);
+        Driver.answerMessage(c.Message, "OK");
+        const int32_t board = Export();
+        EXPECT_NE(board, 0); // the new document stays open
+        EXPECT_TRUE(Driver.transcript().Contains(c.Message)) << Driver.transcript().Text();
+        EXPECT_TRUE(Driver.unusedAnswers().empty());
+        Engine->Pcb = saved;
+        CloseBoards();
+    }
 }
 
 } // namespace
