@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr const char* kCommandModeParameter = "CommandMode";
-constexpr const char* kCamEditorMode = "CAM";
-constexpr const char* kNcEditorMode = "NC";
-
 // The engine document of the CAM document behind the view context; 0 when any link is missing.
 int32_t EngineDocumentOf(win::IUnknown* context) {
     if (context == nullptr) return 0;

@@ -5,6 +5,11 @@
 // failure answered.
 #include "host/CommandLauncher.h"
 
+// The parameter naming the editor a command belongs to, and its two values.
+inline constexpr const char* kCommandModeParameter = "CommandMode";
+inline constexpr const char* kCamEditorMode = "CAM";
+inline constexpr const char* kNcEditorMode = "NC";
+
 class TCAMCommandLauncher : public host::TCommandLauncher {
 public:
     // 0 when the command failed with an error.

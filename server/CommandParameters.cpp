@@ -4,16 +4,11 @@
 #include "host/ParameterList.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
-
-std::optional<std::string> Present(const char* parameters, const char* name) {
-    std::string value;
-    if (!host::GetState_Parameter(parameters, name, value)) return std::nullopt;
-    return value;
-}
 
 int DigitValue(char c, int base) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
@@ -23,29 +18,54 @@ int DigitValue(char c, int base) {
     return digit < base ? digit : -1;
 }
 
+struct TIntegerRead {
+    int32_t Value = 0;
+    bool Complete = false; // the whole text was one number
+};
+
 // Stops at the first character that is not a digit, or that would carry the value out of range.
-int32_t LeadingInteger(const std::string& text) {
+TIntegerRead LeadingInteger(const std::string& text) {
     size_t at = text.find_first_not_of(' ');
-    if (at == std::string::npos) return 0;
+    if (at == std::string::npos) return {};
     const bool negative = text[at] == '-';
     if (text[at] == '-' || text[at] == '+') ++at;
     int base = 10;
     if (at < text.size() && text[at] == '$') base = 16, ++at;
     const int64_t limit =
         negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    const size_t firstDigit = at;
     int64_t value = 0;
     for (; at < text.size(); ++at) {
         const int digit = DigitValue(text[at], base);
         if (digit < 0 || value * base + digit > limit) break;
         value = value * base + digit;
     }
-    return static_cast<int32_t>(negative ? -value : value);
+    return {static_cast<int32_t>(negative ? -value : value), at > firstDigit && at == text.size()};
+}
+
+// A leading "+" is taken as the platform takes it; infinities and not-a-number are no numbers.
+std::optional<double> WholeReal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 } // namespace
 
-std::string TextParameter(const char* parameters, const char* name) {
-    return Present(parameters, name).value_or(std::string());
+std::optional<std::string> OptionalParameter(const char* parameters, const char* name) {
+    std::string value;
+    if (!host::GetState_Parameter(parameters, name, value)) return std::nullopt;
+    return value;
+}
+
+std::string TextParameter(const char* parameters, const char* name, std::string_view absent) {
+    return OptionalParameter(parameters, name).value_or(std::string(absent));
 }
 
 std::string FolderParameter(const char* parameters, const char* name) {
@@ -54,8 +74,26 @@ std::string FolderParameter(const char* parameters, const char* name) {
     return folder.substr(0, host::kParameterTextLimit);
 }
 
-int32_t IntegerParameter(const char* parameters, const char* name) {
-    return LeadingInteger(TextParameter(parameters, name));
+int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? LeadingInteger(*value).Value : absent;
+}
+
+double RealParameter(const char* parameters, const char* name, double absent) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? WholeReal(*value).value_or(0.0) : absent;
+}
+
+std::optional<int32_t> WholeIntegerParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    if (!value) return std::nullopt;
+    const TIntegerRead read = LeadingInteger(*value);
+    return read.Complete ? std::optional<int32_t>(read.Value) : std::nullopt;
+}
+
+std::optional<double> WholeRealParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    return value ? WholeReal(*value) : std::nullopt;
 }
 
 int32_t FlagParameter(const char* parameters, const char* name) {
@@ -64,7 +102,7 @@ int32_t FlagParameter(const char* parameters, const char* name) {
 
 int32_t ChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
                         int32_t otherwise, int32_t absent) {
-    const std::optional<std::string> value = Present(parameters, name);
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
     if (!value) return absent;
     for (const TChoice& choice : choices)
         if (host::EqualText(*value, choice.Literal)) return choice.Code;

@@ -1,13 +1,16 @@
 #pragma once
-// The kinds of named parameters the file commands read from a process-parameter string, and the
-// 256-byte text buffers they hand to the engine. An absent parameter gives the kind's default.
+// The kinds of named parameters the commands read from a process-parameter string, and the
+// 256-byte text buffers they hand to the engine. An absent parameter gives the kind's default;
+// a present one replaces it even when empty.
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A text argument the operation owns for the length of the engine call.
 class TCommandText {
@@ -19,13 +22,22 @@ private:
     std::array<char, win::kTextBufferSize> Buffer{};
 };
 
-// The value as read; empty when absent.
-std::string TextParameter(const char* parameters, const char* name);
+// The value as read (trimmed, at most 255 characters); nothing when absent.
+std::optional<std::string> OptionalParameter(const char* parameters, const char* name);
+// The value as read; absent when absent.
+std::string TextParameter(const char* parameters, const char* name, std::string_view absent = {});
 // The value with a backslash appended unless it ends in one, cut to 255 characters; "\" when absent.
 std::string FolderParameter(const char* parameters, const char* name);
 // Decimal text with blanks and a sign before it, "$" for hexadecimal; the value of the leading
-// whole number when more follows, 0 when there is none.
-int32_t IntegerParameter(const char* parameters, const char* name);
+// whole number when more follows, 0 when there is none; absent when absent.
+int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent = 0);
+// Decimal text with "." as the decimal point and an optional exponent; 0.0 when the text is no
+// finite number; absent when absent.
+double RealParameter(const char* parameters, const char* name, double absent = 0.0);
+// The same two kinds for a parameter a command cannot do without: nothing when it is absent or
+// its whole text is not a number of the kind.
+std::optional<int32_t> WholeIntegerParameter(const char* parameters, const char* name);
+std::optional<double> WholeRealParameter(const char* parameters, const char* name);
 // 1 when the value is "True" in any case, otherwise 0.
 int32_t FlagParameter(const char* parameters, const char* name);
 struct TChoice {

@@ -8,9 +8,9 @@
 #define PENDING_Aperture(process) PENDING_OPERATION(process)
 #define PENDING_LayerData(process) PENDING_OPERATION(process)
 #define PENDING_DrawEdit(process) PENDING_OPERATION(process)
-#define PENDING_Tools(process) PENDING_OPERATION(process)
-#define PENDING_PrefView(process) PENDING_OPERATION(process)
-#define PENDING_Automation(process) PENDING_OPERATION(process)
+#define PENDING_Tools(process)
+#define PENDING_PrefView(process)
+#define PENDING_Automation(process)
 #define PENDING_ExportPcb(process)
 #define PENDING_DrcReload(process)
 

@@ -57,7 +57,7 @@ void* TPlotwiseDocument::GetInterface(const win::TGUID& iid) {
 void TPlotwiseDocument::CreateViews() {
     auto editor = win::CreateInterfaced<TPlotwiseEditorView>(AsDocument());
     AddView(editor.get());
-    auto panelForm = std::make_unique<TPLOTWISEPanel>(nullptr);
+    auto panelForm = ui::CreateForm<TPLOTWISEPanel>(nullptr);
     Panel_ = panelForm.get();
     auto panelView = win::CreateInterfaced<host::TServerDocumentView>(true, kPanelViewName, AsDocument(),
                                                                       std::move(panelForm));

@@ -2,9 +2,11 @@
 # bindings of the dialogs library and the import library.
 project_add_static(server_core
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AutomationCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawToFlashCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
@@ -16,6 +18,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/OpenPCBBoard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PCBExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PCBExporterPadsAndVias.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelizeCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorForm.cpp
@@ -23,13 +26,17 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreferenceCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
-  LIBS host_sdk engine_binding platform_ui platform_win)
-# The export to a PCB document and the rule reload: the PCB object model and the transfer
-# classes of the dialog library core.
-target_link_libraries(server_core PUBLIC host_pcb dialogs_core)
+    ${CMAKE_CURRENT_LIST_DIR}/TearDropCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchCommands.cpp
+  LIBS host_sdk engine_binding dialogs_core platform_ui platform_win)
+# The export to a PCB document and the rule reload use the PCB object model.
+target_link_libraries(server_core PUBLIC host_pcb)
 
 # The plug-in module: its load hooks and exports over the server core.
 project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map

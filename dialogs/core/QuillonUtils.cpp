@@ -26,12 +26,18 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text;
 }
 
-template <typename Number> Number NumberFromText(std::string_view text) {
+template <typename Number> bool TryNumberFromText(std::string_view text, Number& value) {
     text = WithoutBlanks(text);
+    Number read{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    value = read;
+    return true;
+}
+
+template <typename Number> Number NumberFromText(std::string_view text) {
     Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
+    return TryNumberFromText(text, value) ? value : Number{};
 }
 
 double SnappedToMillimetreStep(double v) {
@@ -72,6 +78,15 @@ double FloatFromText(std::string_view text) {
 }
 int32_t IntegerFromText(std::string_view text) {
     return NumberFromText<int32_t>(text);
+}
+bool TryFloatFromText(std::string_view text, double& Value) {
+    double read = 0;
+    if (!TryNumberFromText(text, read) || !std::isfinite(read)) return false;
+    Value = read;
+    return true;
+}
+bool TryIntegerFromText(std::string_view text, int32_t& Value) {
+    return TryNumberFromText(text, Value);
 }
 
 std::string FixedText(double value, int precision) {

@@ -31,6 +31,10 @@ struct TFloatPoint {
 // Numbers as the dialogs read them: "." as decimal point, blanks around allowed, else 0.
 double FloatFromText(std::string_view text);
 int32_t IntegerFromText(std::string_view text);
+// The same reading, but false (Value untouched) for a text that is no number, where a cell or a
+// file line must be refused rather than read as 0.
+bool TryFloatFromText(std::string_view text, double& Value);
+bool TryIntegerFromText(std::string_view text, int32_t& Value);
 // printf's "%.Nf" with "." whatever the locale.
 std::string FixedText(double value, int precision);
 // A real truncated toward zero into 32 bits, held at the bounds (0 for no number); integer

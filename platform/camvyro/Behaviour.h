@@ -7,6 +7,9 @@
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
+#include "platform/camvyro/LayerStackBehaviour.h"
+#include "platform/camvyro/MouseBehaviour.h"
+#include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
@@ -14,11 +17,14 @@ namespace camvyro {
 
 struct TBehaviour : THookBehaviour,
                     TLayerBehaviour,
+                    TLayerStackBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
+                    TMouseBehaviour,
+                    TOutputBehaviour,
                     TPcbExportBehaviour {};
 
 } // namespace camvyro

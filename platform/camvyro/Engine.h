@@ -34,6 +34,7 @@ struct TEngineView {
     int32_t AddRemove = 0;  // selection mode: 0 add, 1 remove
     int32_t FlashTrace = 0; // selection filter: 0 both, 1 flashes, 2 traces
     int32_t CurrentLayerLast = 0;
+    TViewBoundBox BoundBox;
 };
 
 struct TEngineWindow {
@@ -42,6 +43,8 @@ struct TEngineWindow {
     int32_t FormWindow = 0;     // the editor form's window, our parent
     int32_t PlatformWindow = 0; // our own window in the platform's window table
     bool Active = false;
+    bool Clicked = false; // a left click came since the window was made
+    int32_t ClickX = 0, ClickY = 0;
 };
 
 class TEngine {

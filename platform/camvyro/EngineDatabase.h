@@ -72,7 +72,14 @@ struct TEngineLayer {
     int32_t DrawOrder = 0;
     std::string FileName; // the file it was loaded from
     int32_t Negative = 0; // 1 when the layer's image is negative
+    int32_t PhysicalOrder = 0; // place in the board stack, 0 for none
     bool InUse() const { return !Name.empty(); }
+};
+
+// A named layer set: a drill layer and the comma-separated layers it connects.
+struct TEngineLayerSet {
+    std::string Name, DrillLayer, Layers;
+    friend bool operator==(const TEngineLayerSet&, const TEngineLayerSet&) = default;
 };
 
 // One aperture: the 27 exchanged fields in their exchange order, and its custom text.
@@ -199,6 +206,18 @@ struct TGerberOptions {
     int32_t StepRepeat = 0, Composite = 0, Circular = 0, FireResolution = 0, VectorFill = 0;
 };
 
+// The box the view shows against the artwork (the film box), thousandths of an inch.
+struct TViewBoundBox {
+    int32_t CornerX = 0, CornerY = 0, Width = 0, Height = 0;
+};
+
+// The files an output command is about to write: a header and folder for the dialog, and
+// string lists by kind (0 output names, 1 original names, 2 layer types), each from entry 0.
+struct TOutputFiles {
+    std::string Header, Folder;
+    std::map<int32_t, std::vector<std::string>> Lists;
+};
+
 // What the export to a PCB document and the rule reload read from the engine: tables the
 // engine builds on request, seeded here. A padstack is the run of consecutive padstack
 // elements of one PadstackNo; the padstacks are counted from 0 in that order.
@@ -247,6 +266,7 @@ struct TEngineDocument {
     int32_t GerberType = 1;
     TGerberFormat GerberFormat;
     TGerberOptions GerberOptions;
+    TOutputFiles OutputFiles;
     // The D-code pair of polygon fills, then the pair of polygon cut-outs: the top of the table,
     // where no aperture a file brings is likely to be.
     std::array<int32_t, 4> PolyApertures{9990, 9991, 9992, 9993};
@@ -260,12 +280,13 @@ struct TEngineDocument {
     std::vector<TEnginePrimitive> Primitives;        // in list order
     std::unordered_map<int32_t, size_t> PrimitiveAt; // handle -> position
     std::vector<std::string> Blocks;                 // list 0 of GetListItem: block names
-    std::vector<std::string> StepRepeat;             // list 5: five comma-separated numbers each
+    std::vector<std::string> StepRepeat;             // list 5: from entry 1, five numbers each
     int32_t OutlineHead = 0;
     std::vector<int32_t> QueryObjects;
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
-    std::vector<std::string> Nets; // net number = index + 1
+    std::vector<std::string> Nets;   // net number = index + 1
+    std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
     std::vector<TEngineDrcError> DrcErrors;
     std::vector<TEngineInfoLine> Info;
@@ -276,6 +297,9 @@ struct TEngineDocument {
     bool MacroPlaying = false;
     std::string MacroFile;
     std::map<std::pair<int32_t, int32_t>, TBeamWalk> Walks; // (list, index) -> walk
+    std::vector<TEngineLayerSet> LayerSets;
+    std::vector<int32_t> MultiSelection; // layer numbers by entry index, as the dialogs wrote them
+    bool LayerTypesNeedCompressing = false;
     TEnginePcbTables Pcb;
 
     // A reader asks for one primitive several times in a row: the last position is tried first.

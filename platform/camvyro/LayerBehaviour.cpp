@@ -132,9 +132,14 @@ int32_t TLayerBehaviour::CAMAPI_CountValidLayers(int32_t handle) {
 }
 
 int32_t TLayerBehaviour::CAMAPI_QueryDocumentData_StringMatch(int32_t handle, int32_t kind, char* text) {
+    // Kind 0 counts the layers of a type, kind 3 the steps of a name.
     TEngineDocument* document = DocumentOf(handle);
-    if (!document || kind != 0) return 0;
+    if (!document) return 0;
     const std::string type = ReadText(text);
+    if (kind == 3)
+        return static_cast<int32_t>(std::count_if(document->Steps.begin(), document->Steps.end(),
+                                                  [&](const TEngineStep& s) { return s.Name == type; }));
+    if (kind != 0) return 0;
     return static_cast<int32_t>(
         std::count_if(document->Layers.begin() + 1, document->Layers.end(),
                       [&](const TEngineLayer& l) { return l.InUse() && l.TypeName == type; }));

@@ -141,6 +141,7 @@ int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecor
     l.TypeName = record.Kind == LayerFileKind::Drill ? "Drill Top" : "";
     l.Color = l.FlashColor = kLayerColours[layer % std::size(kLayerColours)];
     l.FileName = path;
+    l.Negative = record.NegativeImage ? 1 : 0;
 
     std::map<int32_t, int32_t> dcodes; // the file's D-code or tool -> the document's D-code
     for (const ApertureRecord& aperture : record.Apertures)
@@ -157,7 +158,10 @@ int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecor
         document.Apertures[t.DCode - 10] = round;
         dcodes[tool.Number] = t.DCode;
     }
-    const int32_t stepRepeatBase = static_cast<int32_t>(document.StepRepeat.size());
+    // Entries of the step-and-repeat table count from 1: entry 0 is never referred to.
+    if (!record.StepRepeats.empty() && document.StepRepeat.empty())
+        document.StepRepeat.push_back(StepRepeatText({}));
+    const int32_t stepRepeatBase = static_cast<int32_t>(document.StepRepeat.size()) - 1;
     for (const StepRepeatRecord& s : record.StepRepeats) document.StepRepeat.push_back(StepRepeatText(s));
 
     const bool drill = record.Kind == LayerFileKind::Drill;

@@ -3,6 +3,7 @@
 #include "platform/camvyro/HookBehaviour.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace camvyro {
 namespace {
@@ -18,6 +19,13 @@ TEngineStep* StepOf(int32_t document, int32_t step) {
 }
 
 const char* kNewInsert = "0,0,0,0,1,1,0,0,0";
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 } // namespace
 
@@ -62,9 +70,11 @@ int32_t TReportBehaviour::CAMAPI_ExecDocumentMethod_IsStepNested(int32_t documen
 int32_t TReportBehaviour::CAMAPI_ExecDocumentMethod_FindStep(int32_t handle, char* name, int32_t) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document) return -1;
+    // Step names are found without regard to case; a free place (no name) is never found.
     const std::string wanted = ReadText(name);
     for (size_t step = 0; step < document->Steps.size(); ++step)
-        if (document->Steps[step].Name == wanted) return static_cast<int32_t>(step);
+        if (!wanted.empty() && SameText(document->Steps[step].Name, wanted))
+            return static_cast<int32_t>(step);
     return -1;
 }
 
@@ -87,16 +97,24 @@ int32_t TReportBehaviour::CAMAPI_QueryDocumentData_DatabaseInsert(int32_t mode, 
     return 1;
 }
 
+// Steps 1 on with a name, the current one at level 1 and the others at level 0, each followed by
+// its inserts at level 2 as "[n] ..." (n from 1).
 void TReportBehaviour::CAMAPI_ExecDocumentMethod_RefreshODBStepsTree(int32_t handle) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document) return;
     TPluginCallbacks& plugin = Engine().Plugin;
     if (plugin.CAMClearODBStepsTView) plugin.CAMClearODBStepsTView(document->PluginDocument);
     if (!plugin.CAMDBInsertODBStepsTreeItem) return;
-    for (const TEngineStep& step : document->Steps) {
-        plugin.CAMDBInsertODBStepsTreeItem(document->PluginDocument, TPluginCallbacks::Text(step.Name), 0);
-        for (const std::string& insert : step.Inserts)
-            plugin.CAMDBInsertODBStepsTreeItem(document->PluginDocument, TPluginCallbacks::Text(insert), 1);
+    for (size_t number = 1; number < document->Steps.size(); ++number) {
+        const TEngineStep& step = document->Steps[number];
+        if (step.Name.empty()) continue;
+        const uint8_t level = static_cast<int32_t>(number) == document->CurrentStep ? 1 : 0;
+        plugin.CAMDBInsertODBStepsTreeItem(document->PluginDocument, TPluginCallbacks::Text(step.Name),
+                                           level);
+        for (size_t insert = 0; insert < step.Inserts.size(); ++insert) {
+            const std::string text = "[" + std::to_string(insert + 1) + "] " + step.Inserts[insert];
+            plugin.CAMDBInsertODBStepsTreeItem(document->PluginDocument, TPluginCallbacks::Text(text), 2);
+        }
     }
 }
 
@@ -147,6 +165,13 @@ int32_t TReportBehaviour::CAMAPI_ExecDocumentMethod_RefreshNetsTree(int32_t hand
             plugin.CAMDBInsertNetsTreeItem(document->PluginDocument, TPluginCallbacks::Text(net),
                                            const_cast<char*>(""), 0);
     return static_cast<int32_t>(document->Nets.size());
+}
+
+void TReportBehaviour::CAMAPI_ZoomNets(int32_t view, int32_t* nets, int32_t count) {
+    TEngineView* found = Engine().View(view);
+    TEngineDocument* document = found ? DocumentOf(found->Document) : nullptr;
+    if (!document || !nets || count < 0) return;
+    document->ZoomedNets.assign(nets, nets + count);
 }
 
 void TReportBehaviour::CAMAPI_GetNetNameFromNetNo(int32_t handle, int32_t net, char* name) {

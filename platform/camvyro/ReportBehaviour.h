@@ -25,6 +25,8 @@ struct TReportBehaviour {
     int32_t CAMAPI_DRCChecks_FixAll(int32_t document, int32_t check);
 
     int32_t CAMAPI_ExecDocumentMethod_RefreshNetsTree(int32_t document);
+    // Keeps the nets with the view's document.
+    void CAMAPI_ZoomNets(int32_t view, int32_t* nets, int32_t count);
     void CAMAPI_GetNetNameFromNetNo(int32_t document, int32_t net, char* name);
     int32_t CAMAPI_GetNetNoFromNetName(int32_t document, char* name);
     int32_t CAMAPI_CountNets(int32_t document);

@@ -37,8 +37,12 @@ void TFont::SetColor(TColor color) {
 void TFont::SetStyle(TFontStyles style) {
     if (Update(Style_, style)) Changed();
 }
+void TFont::SetCharset(int32_t charset) {
+    if (Update(Charset_, charset)) Changed();
+}
 bool TFont::SameAs(const TFont& o) const {
-    return Name_ == o.Name_ && Height_ == o.Height_ && Color_ == o.Color_ && Style_ == o.Style_;
+    return Name_ == o.Name_ && Height_ == o.Height_ && Color_ == o.Color_ && Style_ == o.Style_ &&
+           Charset_ == o.Charset_;
 }
 void TFont::Assign(const TFont& o) {
     if (SameAs(o)) return;
@@ -46,6 +50,7 @@ void TFont::Assign(const TFont& o) {
     Height_ = o.Height_;
     Color_ = o.Color_;
     Style_ = o.Style_;
+    Charset_ = o.Charset_;
     Changed();
 }
 

@@ -18,6 +18,8 @@ inline constexpr TFontStyles fsStrikeOut = 8;
 // Height and Size are two views of one value at 96 pixels per inch: a negative Height is the
 // character height in pixels, Size the points, Height = -MulDiv(Size, 96, 72).
 // The default font is "MS Sans Serif", Size 8 (Height -11), colour clWindowText.
+inline constexpr int32_t kDefaultCharset = 1;
+
 class TFont : public TObject {
 public:
     const std::string& Name() const { return Name_; }
@@ -30,6 +32,9 @@ public:
     void SetColor(TColor color);
     TFontStyles Style() const { return Style_; }
     void SetStyle(TFontStyles style);
+    // The platform's character-set number (0 ANSI, 1 the default, 161 Greek, 204 Russian ...).
+    int32_t Charset() const { return Charset_; }
+    void SetCharset(int32_t charset);
     // Copies every value, telling OnChange once when anything differed.
     void Assign(const TFont& other);
     bool SameAs(const TFont& other) const;
@@ -41,6 +46,7 @@ private:
     int32_t Height_ = -11;
     TColor Color_ = clWindowText;
     TFontStyles Style_ = 0;
+    int32_t Charset_ = kDefaultCharset;
 
     void Changed();
 };

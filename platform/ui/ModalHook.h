@@ -1,6 +1,6 @@
 #pragma once
 // Where the user's input comes from. Nothing here waits for a person: a modal loop, a file
-// dialog and a pop-up menu hand themselves to the installed hook (the user driver), which
+// or font dialog and a pop-up menu hand themselves to the installed hook (the user driver), which
 // acts as the user would. With no hook installed they fail at once.
 #include "platform/ui/UiTypes.h"
 
@@ -10,6 +10,7 @@ namespace ui {
 
 class TCustomForm;
 class TOpenDialog;
+class TFontDialog;
 class TPopupMenu;
 
 class TModalHook {
@@ -19,6 +20,8 @@ public:
     virtual void RunModal(TCustomForm& form) = 0;
     // Answers a file dialog: true when the user confirmed a choice.
     virtual bool RunFileDialog(TOpenDialog& dialog) = 0;
+    // Answers a font dialog: true when the user chose a font.
+    virtual bool RunFontDialog(TFontDialog& dialog) = 0;
     // A pop-up menu opened at a screen point; the user may now choose one of its items.
     virtual void PopupShown(TPopupMenu& menu, TPoint screenPoint) = 0;
 };

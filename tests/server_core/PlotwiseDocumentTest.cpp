@@ -196,7 +196,7 @@ TEST_F(PlotwiseDocument, AnswersItsInterfacesAndItsFixedFacts) {
     ASSERT_TRUE(commands);
     EXPECT_FALSE(info->InfoFlag());
     ASSERT_NE(info->GetPanel(), nullptr);
-    EXPECT_EQ(info->GetPanel()->DocumentInfo(), info.get());
+    EXPECT_EQ(info->GetPanel()->GetDocumentInfo(), info.get());
     asDocument->SetFileName("second.gbr");
     EXPECT_STREQ(info->GetFileName(), "second.gbr");
     EXPECT_EQ(commands.Query<host::IServerDocument>().get(), asDocument.get());

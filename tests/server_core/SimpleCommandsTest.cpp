@@ -80,9 +80,19 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
                                            "ViewSetLayOn"};
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
 // Built in files of their own, with tests of their own.
-const std::set<std::string> kBuiltApart = {"GerberWrite",
-                                           // the export to a PCB document and the rule reload
-                                           "ExportToPCB", "InfoLoadDRCRulesFromPCB"};
+const std::set<std::string> kBuiltApart = {"GerberWrite"};
+const std::set<std::string> kFamiliesBuiltApart = {"Tools", "PrefView", "Automation", "ExportPcb", "DrcReload"};
+
+const std::map<std::string, std::string>& Families() {
+    static const std::map<std::string, std::string> families = {
+#define PLOTWISE_COMMAND(row, process, family, state) {#process, #family},
+#define PLOTWISE_STATE(order, procedure)
+#include "server/CommandTable.def"
+#undef PLOTWISE_COMMAND
+#undef PLOTWISE_STATE
+    };
+    return families;
+}
 const std::set<std::string> kNetListGuarded = {"ToolsNetListComparison", "ToolsNetListEx",
                                                "ToolsNetListRenameNets"};
 
@@ -189,7 +199,9 @@ TEST_F(SimpleCommands, PendingOperationsAreReachedAndDoNothingYet) {
     std::set<std::string> simple;
     for (const TSimpleRow& row : SimpleRows()) simple.insert(row.Process);
     for (const auto& [process, operation] : Operations()) {
-        if (simple.count(process) || kBuiltApart.count(process)) continue;
+        if (simple.count(process) || kBuiltApart.count(process) ||
+            kFamiliesBuiltApart.count(Families().at(process)))
+            continue;
         SCOPED_TRACE(process);
         TTestDocument document = Document();
         Run(document, process, "Layer=1");

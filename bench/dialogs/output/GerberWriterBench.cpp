@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace {
@@ -25,32 +24,21 @@ std::string Scratch(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-// Inch, format 2.5, leading zeros omitted, absolute: what the stand-in does not keep itself.
-int32_t IntFieldsEx(int32_t, int32_t, int32_t* type, int32_t* units, int32_t* zero, int32_t* lead,
-                    int32_t* trail) {
-    *type = 0, *units = 0, *zero = 0, *lead = 2, *trail = 5;
-    return 1;
-}
-int32_t AnyLayerHasSubLayer0(int32_t, int32_t) {
-    return 0;
-}
-
 class TStandIn {
 public:
     TStandIn() {
         setenv("VYRO_WINDOWS_DIR", std::filesystem::temp_directory_path().c_str(), 0);
-        control = bench::LoadStandIn({
-            {"CAMAPI_QueryDocumentData_IntFieldsEx", reinterpret_cast<void*>(IntFieldsEx)},
-            {"CAMAPI_QueryDocumentData_GetCompFlag", reinterpret_cast<void*>(AnyLayerHasSubLayer0)},
-        });
+        control = bench::LoadStandIn();
     }
     camvyro::ITestControl* control = nullptr;
 
-    // A fresh current document.
+    // A fresh current document: inch, format 2.5, leading zeros omitted, absolute.
     camvyro::TEngineDocument& NewDocument() {
         control->Reset();
         control->SetLogging(false);
-        return *control->Document(control->CreateDocument());
+        camvyro::TEngineDocument& document = *control->Document(control->CreateDocument());
+        document.GerberFormat = {0, 0, 0, 2, 5};
+        return document;
     }
 };
 

@@ -210,6 +210,7 @@ void TCustomXPEdit::TextChanged() {
 
 void TCustomXPEdit::Change() {
     if (OnChange) OnChange(this);
+    AfterChange();
 }
 
 void TCustomXPEdit::ReplaceText(std::string text) {

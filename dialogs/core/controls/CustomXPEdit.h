@@ -74,6 +74,8 @@ protected:
     virtual void EndMouseSelection();
     virtual ui::TRect TextArea() const;
     virtual void DrawText(const ui::TRect& textRect, const TXPEditPalette& palette);
+    // Runs after every OnChange (the combo box starts its completion from here).
+    virtual void AfterChange() {}
 
     void Paint() override;
     void TextChanged() override;

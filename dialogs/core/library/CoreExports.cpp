@@ -2,6 +2,7 @@
 #include "dialogs/core/library/ColorSelectDlg.h"
 #include "dialogs/core/library/DocumentHandleSlot.h"
 #include "dialogs/core/library/EditAskBoxDlg.h"
+#include "dialogs/core/library/GetDirectoryDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Export.h"
 
@@ -26,4 +27,11 @@ MODULE_EXPORT int32_t QUILLON_RunEditAskBoxDialog(const char* Prompt, char* Valu
 MODULE_EXPORT int32_t QUILLON_RunColorSelectDialog(int32_t Left, int32_t Top) {
     auto dialog = CreateDorvelDialog<TColorSelectDlg>(Left, Top);
     return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_GetDirectoryPath(char* Buffer) {
+    std::string folder(win::BufferText(Buffer, win::kTextBufferSize));
+    if (RunGetDirectoryDialog(folder) == 0) return 0;
+    win::CopyToBuffer(Buffer, win::kTextBufferSize, folder);
+    return 1;
 }

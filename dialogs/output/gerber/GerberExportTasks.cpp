@@ -106,17 +106,43 @@ std::string StepRepeatLine(const TGerberExportLogic& w, int32_t s) {
     return line + "*%";
 }
 
+// The plotter's own resolution takes the place of step-and-repeat, in its documents only.
+bool StepRepeatSuppressed(const TGerberExportLogic& w) {
+    return w.FireRes != 0 && w.GerberType == 2;
+}
+
+int32_t StepRepeatUpper(const TGerberExportLogic& w) {
+    int32_t upper = -1;
+    CAMApi::CAMAPI_QueryDocumentData_GetListUB(kStepRepeatList, w.Document, &upper);
+    return upper;
+}
+
+// A file of one sub-layer has no layer blocks: a primitive repeated by table entry s sits in a
+// step-and-repeat block of its own, closed when the next primitive has another entry or none.
+// False when s is past the table, which ends the file.
+bool FollowStepRepeat(TGerberExportLogic& w, TGerberTextFile& F, int32_t s, int32_t upper,
+                      int32_t& currentSR) {
+    if (s == currentSR) return true;
+    if (s > upper) return false;
+    w.CloseStepRepeat(F);
+    if (s > 0) {
+        const std::string line = StepRepeatLine(w, s);
+        if (!line.empty()) w.WriteStepRepeat(F, line);
+    }
+    w.ResetPosition();
+    currentSR = s;
+    return true;
+}
+
 // One pass of the single-file task over sub-layer i; false when the task must end.
 bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& Progress, TBeamData& beam,
                    TPrimitiveRestore& restore, int32_t i, int32_t& BlockCount, int32_t& done) {
     int32_t currentSR = -1;
     bool first = true;
-    // The plotter's own resolution takes the place of step-and-repeat, in its documents only.
-    const bool suppressed = w.FireRes != 0 && w.GerberType == 2;
+    const bool suppressed = StepRepeatSuppressed(w);
     TLayerWalk walk(w);
     if (!walk.Start()) return true;
-    int32_t upper = -1;
-    CAMApi::CAMAPI_QueryDocumentData_GetListUB(kStepRepeatList, w.Document, &upper);
+    const int32_t upper = StepRepeatUpper(w);
     int32_t primitive = 0;
     while (walk.Next(Progress, primitive)) {
         beam.SetBeam(primitive);
@@ -171,10 +197,11 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
         const std::string nextName = WithoutFolder(CompositeFileName(w.FileName, fileCount + 1));
         TLayerWalk walk(w);
         if (!walk.Start()) continue;
+        const int32_t upper = StepRepeatUpper(w);
         TGerberTextFile F;
-        int32_t done = 0, primitive = 0;
+        int32_t done = 0, primitive = 0, currentSR = 0;
         bool ended = false;
-        while (!ended && walk.Next(Progress, primitive)) {
+        while (walk.Next(Progress, primitive)) {
             beam.SetBeam(primitive);
             beam.Transfer(kEngineFills);
             if (beam.Step != i) continue;
@@ -186,11 +213,15 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
                 BeginBody(w, F);
                 ++fileCount;
             }
+            if (!StepRepeatSuppressed(w) && !FollowStepRepeat(w, F, beam.ListItem, upper, currentSR)) {
+                ended = true;
+                break;
+            }
             WritePrimitive(w, F, beam);
             Progress.Step(++done, w.Total);
         }
         if (F.IsOpen()) FinishFile(w, F);
-        if (walk.Broken) return;
+        if (walk.Broken || ended) return;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "platform/camvyro/gerber/ApertureTable.h"
 
+#include "platform/camvyro/gerber/CustomItems.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace camvyro {
 namespace {
@@ -89,27 +90,6 @@ int MacroPrimitiveCode(gerbv_aperture_type_t type) {
     }
 }
 
-// libgerbv keeps a macro's constants in single precision: more than 7 digits would only show
-// its rounding.
-void AppendNumber(std::string& text, double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
-    text.append(buffer, end);
-}
-
-std::string CustomTextOf(const ApertureRecord& record) {
-    std::string text = record.MacroName + "*";
-    for (const MacroPrimitive& primitive : record.MacroPrimitives) {
-        text += std::to_string(primitive.Code);
-        for (double value : primitive.Parameters) {
-            text += ',';
-            AppendNumber(text, value);
-        }
-        text += '*';
-    }
-    return text;
-}
-
 void MacroShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
     record.ShapeType = ApertureShapeType::Custom;
     if (aperture.amacro != nullptr && aperture.amacro->name != nullptr)
@@ -119,7 +99,7 @@ void MacroShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
         record.MacroPrimitives.push_back(
             {MacroPrimitiveCode(primitive->type), {primitive->parameter, primitive->parameter + count}});
     }
-    record.CustomText = CustomTextOf(record);
+    record.CustomText = record.MacroName + "*" + CustomItemsOf(record.MacroPrimitives);
 }
 
 // The one mapping from libgerbv's aperture kinds to the engine's shapes.

@@ -137,6 +137,7 @@ LayerRecord ConvertImage(const std::string& path, const gerbv_image_t& image) {
     } else {
         layer.Units = GerberUnitsOf(image);
         layer.Format = GerberFormatOf(image);
+        layer.NegativeImage = image.info != nullptr && image.info->polarity == GERBV_POLARITY_NEGATIVE;
         layer.Apertures = ConvertApertures(image);
     }
     PrimitiveList primitives = ConvertPrimitives(image);

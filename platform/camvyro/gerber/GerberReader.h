@@ -36,7 +36,8 @@
 // - Step-and-repeat is not expanded: the layer lists each step-and-repeat block libgerbv
 //   reports (more than one copy), and each primitive inside one carries its 1-based number in
 //   StepRepeatRef (0 for a primitive drawn once).
-// - Polarity is the layer polarity (LPD/LPC) libgerbv gives the primitive.
+// - Polarity is the layer polarity (LPD/LPC) libgerbv gives the primitive; the image polarity
+//   (IPPOS/IPNEG) is the layer's.
 // - Reads are serialised: libgerbv and glib's log handlers are process-wide. libgerbv's messages
 //   during a read are kept for the failure message instead of going to standard error.
 #include <cstdint>
@@ -137,8 +138,8 @@ struct ApertureRecord {
     // Custom (macro) apertures only.
     std::string MacroName;
     std::vector<MacroPrimitive> MacroPrimitives;
-    // "NAME*" followed by "code,p1,p2,...*" per primitive: the engine's custom-aperture text.
-    // Its numbers have 7 significant digits, the precision libgerbv keeps macro constants in.
+    // "NAME*" followed by the engine's items for the primitives (CustomItems.h): the engine's
+    // custom-aperture text.
     std::string CustomText;
     bool operator==(const ApertureRecord&) const = default;
 };
@@ -206,6 +207,7 @@ struct LayerRecord {
     LayerFileKind Kind = LayerFileKind::Gerber;
     FileUnits Units = FileUnits::Unknown;
     CoordinateFormat Format;
+    bool NegativeImage = false;            // the file's image polarity (IPNEG)
     std::vector<ApertureRecord> Apertures; // in D-code order
     std::vector<ToolRecord> Tools;         // in tool-number order
     std::vector<StepRepeatRecord> StepRepeats;

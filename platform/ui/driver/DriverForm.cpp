@@ -367,4 +367,18 @@ void FileDialog::cancel() {
     Answered_ = true;
 }
 
+void FontDialog::choose(const std::string& fontName, int32_t size) {
+    if (Answered_) Driver_.Fail("The font dialog was answered already");
+    Driver_.Record("choose font " + Quoted(fontName) + (size > 0 ? " " + std::to_string(size) : ""));
+    Dialog_.Font().SetName(fontName);
+    if (size > 0) Dialog_.Font().SetSize(size);
+    Answered_ = Chosen_ = true;
+}
+
+void FontDialog::cancel() {
+    if (Answered_) Driver_.Fail("The font dialog was answered already");
+    Driver_.Record("cancel");
+    Answered_ = true;
+}
+
 } // namespace ui::driver

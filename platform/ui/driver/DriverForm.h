@@ -1,5 +1,5 @@
 #pragma once
-// What an answer acts on: a form as a user sees it, and a file dialog.
+// What an answer acts on: a form as a user sees it, a file dialog and a font dialog.
 //
 // Form:
 // - Controls are found by name, or by caption without "&" (ASCII case ignored).
@@ -18,6 +18,7 @@
 //   click on it would.
 // - After every step the modal loop checks the form's ModalResult; once the form has
 //   closed, any further step fails.
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/win/VirtualKeys.h"
@@ -92,6 +93,24 @@ public:
 private:
     TUserDriver& Driver_;
     TOpenDialog& Dialog_;
+    bool Answered_ = false;
+    bool Chosen_ = false;
+};
+
+// The font dialog: choose a font by name (and size in points), or cancel.
+class FontDialog {
+public:
+    FontDialog(TUserDriver& driver, TFontDialog& dialog) : Driver_(driver), Dialog_(dialog) {}
+
+    TFontDialog& dialog() const { return Dialog_; }
+    void choose(const std::string& fontName, int32_t size = 0);
+    void cancel();
+    bool answered() const { return Answered_; }
+    bool chosen() const { return Chosen_; }
+
+private:
+    TUserDriver& Driver_;
+    TFontDialog& Dialog_;
     bool Answered_ = false;
     bool Chosen_ = false;
 };

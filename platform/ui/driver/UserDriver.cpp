@@ -35,16 +35,20 @@ TUserDriver::~TUserDriver() {
 }
 
 void TUserDriver::answer(std::string match, TFormAnswer act) {
-    Answers_.push_back(Answer{Answer::FormAnswer, std::move(match), std::move(act), {}});
+    Answers_.push_back(Answer{Answer::FormAnswer, std::move(match), std::move(act), {}, {}});
 }
 
 void TUserDriver::answerMessage(std::string textFragment, std::string button) {
-    Answers_.push_back(
-        Answer{Answer::MessageAnswer, std::move(textFragment), [button](Form& f) { f.click(button); }, {}});
+    Answers_.push_back(Answer{
+        Answer::MessageAnswer, std::move(textFragment), [button](Form& f) { f.click(button); }, {}, {}});
 }
 
 void TUserDriver::answerFile(std::string match, TFileAnswer act) {
-    Answers_.push_back(Answer{Answer::FileAnswer, std::move(match), {}, std::move(act)});
+    Answers_.push_back(Answer{Answer::FileAnswer, std::move(match), {}, std::move(act), {}});
+}
+
+void TUserDriver::answerFont(TFontAnswer act) {
+    Answers_.push_back(Answer{Answer::FontAnswer, "font dialog", {}, {}, std::move(act)});
 }
 
 Form TUserDriver::on(TCustomForm& form) {
@@ -105,6 +109,22 @@ bool TUserDriver::RunFileDialog(TOpenDialog& dialog) {
     FileDialog handle(*this, dialog);
     a->ActOnFile(handle);
     if (!handle.answered()) Fail("The answer '" + a->Match + "' neither chose a file nor cancelled");
+    return handle.chosen();
+}
+
+bool TUserDriver::RunFontDialog(TFontDialog& dialog) {
+    Record("font dialog \"" + dialog.Font().Name() + "\"");
+    Answer* a = nullptr;
+    for (Answer& candidate : Answers_)
+        if (!candidate.Used && candidate.Type == Answer::FontAnswer) {
+            a = &candidate;
+            break;
+        }
+    if (!a) Fail("No answer for the font dialog");
+    a->Used = true;
+    FontDialog handle(*this, dialog);
+    a->ActOnFont(handle);
+    if (!handle.answered()) Fail("The font answer neither chose a font nor cancelled");
     return handle.chosen();
 }
 

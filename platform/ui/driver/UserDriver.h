@@ -1,5 +1,5 @@
 #pragma once
-// The user driver: answers for modal forms, message boxes and file dialogs, registered in
+// The user driver: answers for modal forms, message boxes, file and font dialogs, registered in
 // order and run when the form enters its modal loop, acting on it as a user would (through
 // the form's messages, so every event and validation runs as for a person).
 //
@@ -25,6 +25,7 @@ namespace ui::driver {
 
 using TFormAnswer = std::function<void(Form&)>;
 using TFileAnswer = std::function<void(FileDialog&)>;
+using TFontAnswer = std::function<void(FontDialog&)>;
 
 class TUserDriver : public TModalHook {
 public:
@@ -37,6 +38,8 @@ public:
     // A message box whose text holds the fragment: the button of that name or caption is clicked.
     void answerMessage(std::string textFragment, std::string button);
     void answerFile(std::string match, TFileAnswer act);
+    // The next font dialog shown (a font dialog has no name or caption to match).
+    void answerFont(TFontAnswer act);
 
     // Acts on a form that is shown without a modal loop.
     Form on(TCustomForm& form);
@@ -51,6 +54,7 @@ public:
 
     void RunModal(TCustomForm& form) override;
     bool RunFileDialog(TOpenDialog& dialog) override;
+    bool RunFontDialog(TFontDialog& dialog) override;
     void PopupShown(TPopupMenu& menu, TPoint screenPoint) override;
 
     // For the form handles: recording, failing and the open pop-up menu.
@@ -61,10 +65,11 @@ public:
 
 private:
     struct Answer {
-        enum Kind { FormAnswer, MessageAnswer, FileAnswer } Type;
+        enum Kind { FormAnswer, MessageAnswer, FileAnswer, FontAnswer } Type;
         std::string Match;
         TFormAnswer ActOnForm;
         TFileAnswer ActOnFile;
+        TFontAnswer ActOnFont;
         bool Used = false;
     };
     std::vector<Answer> Answers_;

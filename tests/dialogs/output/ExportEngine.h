@@ -1,7 +1,6 @@
 #pragma once
-// The engine for the writer tests: the stand-in CAMVyro.so with a current document, overlaid
-// by the few document answers it does not keep (number format, polygon apertures, negative
-// image, the composite upper index of a layer without sub-layers), which the test sets.
+// The engine for the writer tests: the stand-in CAMVyro.so with a current document whose number
+// format, polygon apertures and image polarity the test sets before each export.
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "fixtures/EngineStandIn.h"
@@ -13,7 +12,7 @@
 struct TDocumentFormat {
     int32_t AbsInc = 0, Units = 0, Zero = 0, Lead = 2, Trail = 3;
     std::array<int32_t, 4> PolyApertures{20, 21, 22, 23};
-    int32_t Negative = 0;
+    int32_t Negative = -1; // the exported layer's image polarity; -1 keeps it as loaded
 };
 
 // A progress that always goes on and counts its steps.
@@ -30,8 +29,8 @@ public:
 
 class ExportEngineTest : public ScratchFolders {
 public:
-    // The overlay's document answers, reset for each test.
-    static TDocumentFormat& Format();
+    // What the next export finds in the document, reset for each test.
+    TDocumentFormat& Format() { return format; }
 
 protected:
     void SetUp() override;
@@ -41,6 +40,8 @@ protected:
     camvyro::TEngineDocument& Document() { return *Control().Document(document); }
     // Loads a Gerber file as a new layer; answers its number, 0 when it cannot be read.
     int32_t LoadLayer(const std::string& path);
+    // Puts Format() into the document for a writer of Layer; Export does it itself.
+    void ApplyFormat(int32_t Layer);
     // Runs the export of Layer as the engine would.
     void Export(int32_t Layer, const std::string& FileName, uint8_t Mode, int32_t ArcsAsLines = 0,
                 int32_t FireRes = 0);
@@ -51,6 +52,7 @@ protected:
 
     int32_t document = 0;
     TCountingProgress progress;
+    TDocumentFormat format;
 
 private:
     TEngineStandIn standIn;

@@ -17,6 +17,7 @@ class GerberBody : public ExportEngineTest {
 protected:
     TGerberExportLogic& Writer() {
         if (!writer) {
+            ApplyFormat(1);
             writer = std::make_unique<TGerberExportLogic>(1, "C:\\out\\top.gbr", 0, 0, 1);
             writer->GerberType = 1;
             writer->ResetFile();

@@ -109,12 +109,32 @@ TEST_F(GerberExportTasks, StepAndRepeatEntriesOpenTheirOwnBlocks) {
     }
 }
 
+TEST_F(GerberExportTasks, CompositeFilesKeepTheirRepeatedCopies) {
+    Document().StepRepeat = {"", "1,1,1,0,0", "bad", "1,2,3,0.5,0.25"};
+    AddFlash(1, 0);
+    AddFlash(2, 0, 3);
+    AddFlash(3, 0, 3);
+    AddFlash(4, 0, 2); // no four commas: the flash is written once
+    AddFlash(5, 1, 3);
+    Export(1, Path("top.gbr"), 0);
+    EXPECT_EQ(Body("top.gbr"),
+              "G01*\r\nG54D10*\r\nX1000Y1000D03*\r\n"
+              "%SRX2Y3I0.500000J0.250000*%\r\nG54D10*\r\nX2000Y2000D03*\r\nX3000Y3000D03*\r\n"
+              "%SR*%\r\nG54D10*\r\nX4000Y4000D03*\r\nM02*");
+    EXPECT_EQ(Body("top.C1"), "G01*\r\n%SRX2Y3I0.500000J0.250000*%\r\nG54D10*\r\nX5000Y5000D03*\r\n"
+                              "%SR*%\r\nM02*");
+}
+
 TEST_F(GerberExportTasks, ABadStepAndRepeatIndexStillFinishesTheFile) {
     AddFlash(1, 0);
     AddFlash(2, 0, 9);
+    AddFlash(3, 1);
     Export(1, Path("top.gbr"), 1);
     const std::string body = Body("top.gbr");
     EXPECT_TRUE(body.ends_with("X1000Y1000D03*\r\n%SR*%\r\nM02*")) << body;
+    Export(1, Path("composite.gbr"), 0);
+    EXPECT_TRUE(Body("composite.gbr").ends_with("X1000Y1000D03*\r\nM02*")) << Body("composite.gbr");
+    EXPECT_FALSE(Exists("composite.C1"));
 }
 
 TEST_F(GerberExportTasks, CutOutsAreClearedByTheNextPass) {

@@ -31,7 +31,8 @@ TCommandResult Execute(const std::string& command) {
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return {"cannot run: " + command, -1};
     std::array<char, 4096> buffer;
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.Output.append(buffer.data(), n);
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        result.Output.append(buffer.data(), n);
     result.Status = pclose(pipe);
     return result;
 }
@@ -44,7 +45,8 @@ std::string RunCommand(const std::string& command) {
 // crash, a refusal) counts as an error too.
 std::string GerbvComplaints(const std::string& file, const std::string& scratch) {
     const TCommandResult result = Execute("gerbv -x png -o '" + scratch + ".png' '" + file + "'");
-    if (result.Status != 0) return result.Output + "\nerror: gerbv ended with status " + std::to_string(result.Status);
+    if (result.Status != 0)
+        return result.Output + "\nerror: gerbv ended with status " + std::to_string(result.Status);
     return result.Output;
 }
 
@@ -89,8 +91,10 @@ protected:
         };
         for (const camvyro::TEnginePrimitive& p : Document().Primitives) {
             if (p.Layer != layer) continue;
-            if (p.Path.empty()) take(p.X, p.Y);
-            for (const camvyro::TEngineVertex& v : p.Path) take(v.X, v.Y);
+            const auto [repeatX, repeatY] = RepeatReach(p.ListItem);
+            const auto takeCopies = [&](double x, double y) { take(x, y), take(x + repeatX, y + repeatY); };
+            if (p.Path.empty()) takeCopies(p.X, p.Y);
+            for (const camvyro::TEngineVertex& v : p.Path) takeCopies(v.X, v.Y);
         }
         for (const camvyro::TEngineAperture& a : Document().Apertures)
             if (a.Defined())
@@ -103,6 +107,16 @@ protected:
         w.Dpi = kPicturePixels / std::max(w.W, w.H);
         return w;
     }
+    // How far the last copy of step-and-repeat entry s lies from the first, millionths of an inch.
+    std::pair<double, double> RepeatReach(int32_t s) {
+        if (s <= 0 || size_t(s) >= Document().StepRepeat.size()) return {0, 0};
+        int first = 0, countX = 1, countY = 1;
+        double stepX = 0, stepY = 0;
+        if (std::sscanf(Document().StepRepeat[size_t(s)].c_str(), "%d,%d,%d,%lf,%lf", &first, &countX,
+                        &countY, &stepX, &stepY) != 5)
+            return {0, 0};
+        return {(countX - 1) * stepX * 1e6, (countY - 1) * stepY * 1e6};
+    }
     static std::string Fixture(const std::string& name) {
         return std::string(PROJECT_GERBER_FIXTURES) + "/" + name;
     }
@@ -110,8 +124,6 @@ protected:
 
 struct TLayerCase {
     const char* file;
-    int32_t negative = 0;
-    const char* limit = nullptr;
     // Dark and clear parts are composite sub-layers: written one file each in mode 0.
     bool composite = false;
 };
@@ -128,8 +140,8 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         GTEST_SKIP() << "no Gerber fixtures in " PROJECT_GERBER_FIXTURES;
     if (RunCommand("gerbv --version").find("gerbv") == std::string::npos)
         GTEST_SKIP() << "gerbv is not installed";
-    // Layers whose content the stand-in engine cannot hold as the writer reads it are drawn
-    // all the same and their agreement reported with the reason, not required.
+    // Mode 0 writes each composite sub-layer to a file of its own: the first file of a layer
+    // with clear parts holds its dark part only, so its agreement is reported, not required.
     const TLayerCase layers[] = {
         {"board-a/l0.grb"},
         {"large/front.gbr"},
@@ -137,21 +149,18 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
         {"board-a/gnd.grb"},
         {"board-a/pow.grb"},
         {"board-a/stp0.grb"},
-        {"board-b/componentmask.grb", 1},
+        {"board-b/componentmask.grb"},
         {"board-b/componentsilk.grb"},
         {"board-b/group1.grb"},
         {"board-b/group2.grb"},
         {"board-b/plated-drill.grb"},
         {"features/thermal.gp1"},
         {"features/exposure.grb"},
-        {"features/arcs.grb", 0, nullptr, true},
-        {"features/macro-full.grb", 0,
-         "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
-        {"features/macro-test.gbx", 0,
-         "custom apertures carry Gerber primitive codes, not the engine's 0/1/3 items"},
-        {"features/polarity.gbr", 1, nullptr, true},
-        {"features/step-repeat.gbx", 0,
-         "repeated copies are both expanded and referred to the step-and-repeat table"},
+        {"features/arcs.grb", true},
+        {"features/macro-full.grb"},
+        {"features/macro-test.gbx"},
+        {"features/polarity.gbr", true},
+        {"features/step-repeat.gbx"},
     };
     const TDocumentKind kinds[] = {{"inch 2.5 leading", 0, 2, 5, 0}, {"mm 3.4 trailing", 1, 3, 4, 1}};
     for (const TLayerCase& c : layers) {
@@ -166,19 +175,16 @@ TEST_F(GerbvRoundTrip, GerbvReadsAndDrawsEveryLayerAsTheOriginal) {
                 const std::string what =
                     std::string(layerFile) + ", " + kind.name + ", mode " + std::to_string(mode);
                 Format().Units = kind.Units, Format().Lead = kind.Lead, Format().Trail = kind.Trail;
-                Format().Zero = kind.Zero, Format().Negative = c.negative;
+                Format().Zero = kind.Zero;
                 const std::string out = Path("out.gbr");
                 Export(layer, out, mode);
                 const std::string messages = GerbvComplaints(out, Path("again.gbr"));
                 EXPECT_FALSE(Complains(messages)) << what << ":\n" << messages;
                 const double agreement = Agreement(original, Picture(out, Path("out.png"), window));
                 RecordProperty(what, std::to_string(agreement));
-                const char* limit =
-                    c.limit ? c.limit
-                            : c.composite && mode == 0 ? "the first file of its sub-layers holds its dark part only"
-                                                       : nullptr;
-                if (limit)
-                    std::printf("%s: %.4f of the pixels agree (%s)\n", what.c_str(), agreement, limit);
+                if (c.composite && mode == 0)
+                    std::printf("%s: %.4f of the pixels agree (the first file holds the dark part only)\n",
+                                what.c_str(), agreement);
                 else
                     EXPECT_GE(agreement, kRequiredAgreement) << what;
             }

@@ -9,6 +9,7 @@ namespace {
 class RS274XHeader : public ExportEngineTest {
 protected:
     std::string Head(const std::string& fileName = "C:\\out\\top.gbr") {
+        ApplyFormat(1);
         TGerberExportLogic writer(1, fileName, 0, 0, 1);
         writer.Apertures.Transfer(kEngineFills);
         const std::string path = Path("head.gbr");
@@ -78,6 +79,7 @@ TEST_F(RS274XHeader, FormatStatementIsAlwaysValid) {
         SCOPED_TRACE(c.lines);
         Format().Zero = c.Zero, Format().AbsInc = c.AbsInc, Format().Units = c.Units;
         Format().Negative = c.Negative;
+        ApplyFormat(1);
         TGerberExportLogic writer(1, "top.gbr", 0, 0, 1);
         writer.Negative = c.Negative;
         const std::string path = Path("head.gbr");

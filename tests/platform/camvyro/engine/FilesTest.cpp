@@ -209,7 +209,7 @@ M02*
     ASSERT_EQ(Load(gerber), 1);
     const camvyro::TEngineDocument& d = Data(document);
     EXPECT_EQ(d.Apertures[10].Shape, 0); // D20 Custom
-    EXPECT_EQ(d.Apertures[10].CustomText.rfind("BOX*", 0), 0u) << d.Apertures[10].CustomText;
+    EXPECT_EQ(d.Apertures[10].CustomText, "BOX*3,1,0.02,-0.025,0,0.025,0*");
     ASSERT_EQ(d.Primitives.size(), 3u);
     EXPECT_EQ(d.Primitives[0].Kind, camvyro::kKindCustomFlash);
     EXPECT_EQ(d.Primitives[0].Value1, 0);
@@ -219,7 +219,8 @@ M02*
     EXPECT_EQ(d.Primitives[0].Step, 0);
     EXPECT_EQ(d.Primitives[1].Step, 1);
     EXPECT_EQ(d.Primitives[2].Step, 2);
-    EXPECT_EQ(d.StepRepeat, (std::vector<std::string>{"1,2,3,1.500000,0.500000"}));
+    // The table counts from entry 1; entry 0 is never referred to.
+    EXPECT_EQ(d.StepRepeat, (std::vector<std::string>{"1,1,1,0.000000,0.000000", "1,2,3,1.500000,0.500000"}));
 }
 
 // The points a path passes, in millionths of an inch; a point where one arc ends and the next

@@ -116,14 +116,17 @@ TEST(GerberApertures, MacroIsCustomWithItsNameAndEvaluatedPrimitives) {
     EXPECT_EQ(therm.MacroName, "THERM");
     ASSERT_EQ(therm.MacroPrimitives.size(), 1u);
     ExpectPrimitiveNear(therm.MacroPrimitives[0], {7, {0, 0, 0.1, 0.05, 0.01, 45}});
-    EXPECT_EQ(therm.CustomText, "THERM*7,0,0,0.1,0.05,0.01,45*");
+    // The ring, its hole cleared, and the two gaps cleared along the rotated axes.
+    EXPECT_EQ(therm.CustomText, "THERM*1,1,0.1,0,0*1,0,0.05,0,0*"
+                                "3,0,0.01,-0.035355,-0.035355,0.035355,0.035355*"
+                                "3,0,0.01,0.035355,-0.035355,-0.035355,0.035355*");
 
     const ApertureRecord& box = layer.Apertures[1];
     EXPECT_EQ(box.MacroName, "BOX");
     ASSERT_EQ(box.MacroPrimitives.size(), 2u);
     ExpectPrimitiveNear(box.MacroPrimitives[0], {1, {1, 0.05, 0, 0}});
     ExpectPrimitiveNear(box.MacroPrimitives[1], {21, {1, 0.05, 0.025, 0, 0, 0}});
-    EXPECT_EQ(box.CustomText.substr(0, 6), "BOX*1,");
+    EXPECT_EQ(box.CustomText, "BOX*1,1,0.05,0,0*3,1,0.025,-0.025,0,0.025,0*");
 
     ASSERT_EQ(layer.Primitives.size(), 2u);
     EXPECT_EQ(layer.Primitives[0].Kind, PrimitiveKind::CustomFlash);

@@ -1,0 +1,18 @@
+#include "dialogs/editing/status/StatusExports.h"
+
+#include "dialogs/editing/status/AnimateDlg.h"
+#include "dialogs/editing/status/StatusInfoDlg.h"
+
+using namespace dialogs;
+
+MODULE_EXPORT int32_t QUILLON_RunStatusInfoDialog() {
+    auto dialog = CreateDorvelDialog<TStatusInfoDlg>();
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunAnimateDialog(int32_t* Speed) {
+    auto dialog = CreateDorvelDialog<TAnimateSpeedDlg>();
+    if (!dialog->RunDialog()) return 0;
+    *Speed = dialog->Speed();
+    return 1;
+}
