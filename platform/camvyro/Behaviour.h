@@ -10,6 +10,7 @@
 #include "platform/camvyro/LayerStackBehaviour.h"
 #include "platform/camvyro/MouseBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
+#include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -23,6 +24,7 @@ struct TBehaviour : THookBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
-                    TOutputBehaviour {};
+                    TOutputBehaviour,
+                    TPcbExportBehaviour {};
 
 } // namespace camvyro
