@@ -8,6 +8,7 @@
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerBehaviour.h"
 #include "platform/camvyro/MouseBehaviour.h"
+#include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -19,6 +20,7 @@ struct TBehaviour : THookBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
-                    TMouseBehaviour {};
+                    TMouseBehaviour,
+                    TNCBehaviour {};
 
 } // namespace camvyro
