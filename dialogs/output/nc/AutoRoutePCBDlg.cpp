@@ -1,12 +1,9 @@
 #include "dialogs/output/nc/AutoRoutePCBDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
-#include "dialogs/output/nc/NCToolEntries.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {
@@ -18,7 +15,6 @@ constexpr double kMillionths = 1000000.0;
 constexpr double kHalfMillionths = 500000.0;
 constexpr double kRadiusPerToolUnit = 50.0; // half of 1/10000 inch in millionths
 constexpr double kMillimetresPerInch = 25.4;
-constexpr int32_t kDCodeOffset = 10;
 constexpr const char* kMissingCompensation =
     "AutoPCB: Tool Selected Missing Cutter Compensation!\n\nThere is No Compensation value assigned for "
     "this Tool.\nDo you wish to assign a default value?";
@@ -26,12 +22,6 @@ constexpr const char* kMissingCompensation =
 } // namespace
 
 TAutoRoutePCBDlg::TAutoRoutePCBDlg() {
-    CAMApi::CAMAPI_GetCurrentDocHandle(document);
-    TGlobalDocumentData documentData;
-    documentData.Transfer(kEngineFills);
-    unitsCode = documentData.UnitsCode;
-    divisor = DisplayDivisor(unitsCode);
-    millList->Transfer(kEngineFills);
     SetCaption("Auto Route PCB");
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(320);
@@ -47,12 +37,6 @@ TAutoRoutePCBDlg::TAutoRoutePCBDlg() {
     ToolCbx->OnChange = [this](ui::TObject*) { ToolCbxChange(); };
 }
 
-const TNCToolRecord* TAutoRoutePCBDlg::SelectedTool() const {
-    // An entry without a size names no tool.
-    if (ToolNumber < 1 || ToolNumber >= millList->List.Count()) return nullptr;
-    return &millList->List.Items[size_t(ToolNumber)];
-}
-
 int32_t TAutoRoutePCBDlg::ReadTool() {
     ToolNumber = 0;
     const std::string text = ToolCbx->Text();
@@ -65,14 +49,15 @@ int32_t TAutoRoutePCBDlg::ReadTool() {
         return ToolNumber;
     }
     ToolRadius = entry.Size * kHalfMillionths;
-    if (unitsCode > 0) ToolRadius /= kMillimetresPerInch;
+    if (tools.UnitsCode > 0) ToolRadius /= kMillimetresPerInch;
     return ToolNumber;
 }
 
 double TAutoRoutePCBDlg::Extension(const std::string& text) const {
     double extension = FloatFromText(text) * kMillionths;
-    if (unitsCode > 0) extension /= kMillimetresPerInch;
-    const TNCToolRecord* tool = SelectedTool();
+    if (tools.UnitsCode > 0) extension /= kMillimetresPerInch;
+    // An entry without a size (tool -1) names no tool and adds no radius.
+    const TNCToolRecord* tool = tools.Tool(ToolNumber);
     return extension + (tool ? tool->Size * kRadiusPerToolUnit : 0.0);
 }
 
@@ -85,7 +70,7 @@ bool TAutoRoutePCBDlg::SetState_AllControls() {
     PlungeEdt->SetText(SettingsFile().ReadString(kSection, "Plunge", kDefaultExtension));
     RetractEdt->SetText(SettingsFile().ReadString(kSection, "Retract", kDefaultExtension));
     ToolCbx->OnChange = nullptr;
-    for (const std::string& entry : ToolEntries(*millList, divisor)) ToolCbx->Items().Add(entry);
+    for (const std::string& entry : ToolEntries(*tools.MillList, tools.Divisor)) ToolCbx->Items().Add(entry);
     ToolCbx->SetItemIndex(0);
     ToolCbx->OnChange = [this](ui::TObject*) { ToolCbxChange(); };
     ReadTool();
@@ -113,15 +98,14 @@ void TAutoRoutePCBDlg::ExtensionEdtChange(ui::TCustomEdit* edit) {
 
 bool TAutoRoutePCBDlg::GetState_AllControls() {
     ReadTool();
-    const TNCToolRecord* chosen = SelectedTool();
+    TNCToolRecord* chosen = tools.Tool(ToolNumber);
     if (!chosen) return false;
-    TNCToolRecord& tool = millList->List.Items[size_t(ToolNumber)];
+    TNCToolRecord& tool = *chosen;
     if (tool.Comp == 0 &&
         ui::MessageDlg(kMissingCompensation, ui::mtInformation, {ui::mbYes, ui::mbNo}, 0) == ui::mrYes)
         tool.Comp = tool.Size;
-    millList->Transfer(kEngineWrites);
-    int32_t units = unitsCode, aperture = tool.DCode - kDCodeOffset;
-    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineWrites, document, &units, &aperture);
+    tools.MillList->Transfer(kEngineWrites);
+    tools.MakeToolDCodeCurrent(tool);
     SettingsFile().WriteString(kSection, "Plunge", PlungeEdt->Text());
     SettingsFile().WriteString(kSection, "Retract", RetractEdt->Text());
     return true;

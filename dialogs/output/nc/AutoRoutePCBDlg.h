@@ -4,14 +4,12 @@
 // and remembered as typed in [MillAuto]; the caller gets them in millionths of an inch, each
 // with the tool's radius added. OK makes the tool's D-code the current aperture and may give
 // a tool without compensation its size as compensation.
-#include "dialogs/core/MillList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
+#include "dialogs/output/nc/NCToolEntries.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"
-
-#include <memory>
 
 namespace dialogs {
 
@@ -28,10 +26,7 @@ public:
     double RetractExtension = 0;
 
 private:
-    std::unique_ptr<TCAMMillList> millList = std::make_unique<TCAMMillList>();
-    int32_t document = 0;
-    int32_t unitsCode = 0;
-    double divisor;
+    TDocumentTools tools;
     uint8_t plungeInvalid = 0;
     uint8_t retractInvalid = 0;
 
@@ -52,7 +47,6 @@ private:
     ui::packs::TTeButton* CancelBtn =
         add<ui::packs::TTeButton>("CancelBtn", {241, 186, 75, 25}, ui::mrCancel);
 
-    const TNCToolRecord* SelectedTool() const;
     int32_t ReadTool();
     double Extension(const std::string& text) const;
     void ComputeExtensions();

@@ -1,10 +1,7 @@
 #include "dialogs/output/nc/MillingDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/SettingsFile.h"
-#include "dialogs/output/nc/NCToolEntries.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {
@@ -17,13 +14,7 @@ constexpr int32_t kDCodeOffset = 10;
 } // namespace
 
 TMillingDlg::TMillingDlg() {
-    CAMApi::CAMAPI_GetCurrentDocHandle(document);
-    TGlobalDocumentData documentData;
-    documentData.Transfer(kEngineFills);
-    unitsCode = documentData.UnitsCode;
-    divisor = DisplayDivisor(unitsCode);
-    millList->Transfer(kEngineFills);
-    ToolNumber = FindToolByDCode(*millList, documentData.CurrentAperture + kDCodeOffset);
+    ToolNumber = FindToolByDCode(*tools.MillList, tools.CurrentAperture + kDCodeOffset);
     SetCaption("Milling");
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(320);
@@ -43,7 +34,7 @@ bool TMillingDlg::SetState_AllControls() {
     DeleteChckBox->SetChecked(DeleteOld != 0);
     for (const std::string& item : LayerPickList()) LayerCbx->Items().Add(item);
     LayerCbx->SetItemIndex(StoredLayerIndex);
-    for (const std::string& entry : ToolEntries(*millList, divisor)) ToolCbx->Items().Add(entry);
+    for (const std::string& entry : ToolEntries(*tools.MillList, tools.Divisor)) ToolCbx->Items().Add(entry);
     ToolCbx->SetItemIndex(ToolNumber >= 1 ? ToolNumber - 1 : 0);
     return true;
 }

@@ -2,13 +2,11 @@
 // "Milling": the NC tool and the target layer of the paths a milling command generates, and
 // whether the old objects are deleted. [Mill] remembers the delete choice and the two fixed
 // layer items ("Same Layer", "New Layer").
-#include "dialogs/core/MillList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
+#include "dialogs/output/nc/NCToolEntries.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/packs/ThemedControls.h"
-
-#include <memory>
 
 namespace dialogs {
 
@@ -24,10 +22,7 @@ public:
     int32_t DeleteOld = 0;
 
 private:
-    std::unique_ptr<TCAMMillList> millList = std::make_unique<TCAMMillList>();
-    int32_t document = 0;
-    int32_t unitsCode = 0;
-    double divisor;
+    TDocumentTools tools;
     int32_t StoredLayerIndex = 0;
 
     ui::packs::TKsCustomTabControl* TabControl =

@@ -1,12 +1,19 @@
 #include "dialogs/output/nc/NCToolEntries.h"
 
+#include "dialogs/core/GlobalDocumentData.h"
 #include "dialogs/core/QuillonUtils.h"
 #include "platform/ui/MessageDialog.h"
+#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace dialogs {
+namespace {
+
+constexpr int32_t kDCodeOffset = 10;
+
+} // namespace
 
 double DisplayDivisor(int32_t UnitsCode) {
     return UnitsCode == 0 ? 10000.0 : kUnitsPerMillimetre;
@@ -24,6 +31,27 @@ std::vector<std::string> ToolEntries(const TCAMMillList& MillList, double Diviso
         if (MillList.List.Items[size_t(tool)].DCode > 0)
             entries.push_back(ToolEntryText(tool, MillList.List.Items[size_t(tool)], Divisor));
     return entries;
+}
+
+TDocumentTools::TDocumentTools() {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+    TGlobalDocumentData documentData;
+    documentData.Transfer(kEngineFills);
+    UnitsCode = documentData.UnitsCode;
+    CurrentAperture = documentData.CurrentAperture;
+    Divisor = DisplayDivisor(UnitsCode);
+    MillList->Transfer(kEngineFills);
+}
+
+TNCToolRecord* TDocumentTools::Tool(int32_t ToolNumber) const {
+    if (ToolNumber < 1 || ToolNumber > kToolUpperBound || ToolNumber >= MillList->List.Count())
+        return nullptr;
+    return &MillList->List.Items[size_t(ToolNumber)];
+}
+
+void TDocumentTools::MakeToolDCodeCurrent(const TNCToolRecord& Tool) const {
+    int32_t units = UnitsCode, aperture = Tool.DCode - kDCodeOffset;
+    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineWrites, Document, &units, &aperture);
 }
 
 TToolEntry ReadToolEntry(std::string_view Text) {

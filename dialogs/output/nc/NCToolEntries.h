@@ -5,6 +5,7 @@
 #include "dialogs/core/MillList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,24 @@ double DisplayDivisor(int32_t UnitsCode);
 std::string ToolEntryText(int32_t ToolNumber, const TNCToolRecord& Tool, double Divisor);
 // One entry per tool 1 to 99 that refers to a D-code, in tool-number order.
 std::vector<std::string> ToolEntries(const TCAMMillList& MillList, double Divisor);
+
+// The current document's tools as the milling and routing dialogs read them when they are
+// made: the document, its units code and current aperture, the display divisor and tools 1
+// to 99.
+struct TDocumentTools {
+    TDocumentTools();
+
+    int32_t Document = 0;
+    int32_t UnitsCode = 0;
+    int32_t CurrentAperture = 0; // D-code - 10
+    double Divisor = 10000;
+    std::unique_ptr<TCAMMillList> MillList = std::make_unique<TCAMMillList>();
+
+    // Tool 1 to 99, or nullptr for a number that names none.
+    TNCToolRecord* Tool(int32_t ToolNumber) const;
+    // Makes the tool's D-code the document's current aperture.
+    void MakeToolDCodeCurrent(const TNCToolRecord& Tool) const;
+};
 
 // An entry read back: the tool number is the integer between the first blank and the first
 // ":", the size the number between the ": " that follows and the next blank.

@@ -1,13 +1,10 @@
 #include "dialogs/output/nc/ToolPathCamDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
-#include "dialogs/output/nc/NCToolEntries.h"
 #include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {
 
-constexpr int32_t kDCodeOffset = 10;
 constexpr size_t kCompensationLimit = 255;
 
 std::unique_ptr<TToolPathCamDlg>& Window() {
@@ -49,29 +46,19 @@ TToolPathCamDlg::TToolPathCamDlg() {
         CAMApi::CAMAPI_ToolPathCancel();
         Hide();
     };
-    ReadTools();
     SetState_AllControls();
 }
 
-void TToolPathCamDlg::ReadTools() {
-    millList = std::make_unique<TCAMMillList>();
-    CAMApi::CAMAPI_GetCurrentDocHandle(document);
-    TGlobalDocumentData documentData;
-    documentData.Transfer(kEngineFills);
-    unitsCode = documentData.UnitsCode;
-    divisor = DisplayDivisor(unitsCode);
-    millList->Transfer(kEngineFills);
-}
-
 void TToolPathCamDlg::Refresh() {
-    ReadTools();
+    tools = std::make_unique<TDocumentTools>();
     SetState_AllControls();
 }
 
 bool TToolPathCamDlg::SetState_AllControls() {
     Filling = 1;
     ToolCbx->Items().Clear();
-    for (const std::string& entry : ToolEntries(*millList, divisor)) ToolCbx->Items().Add(entry);
+    for (const std::string& entry : ToolEntries(*tools->MillList, tools->Divisor))
+        ToolCbx->Items().Add(entry);
     ToolCbx->SetItemIndex(0);
     Filling = 0;
     return true;
@@ -122,9 +109,9 @@ void TToolPathCamDlg::ToolCbxChange() {
         return;
     }
     toolNumber = entry.ToolNumber;
-    if (toolNumber < 1 || toolNumber >= millList->List.Count()) return;
-    int32_t units = unitsCode, aperture = millList->List.Items[size_t(toolNumber)].DCode - kDCodeOffset;
-    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineWrites, document, &units, &aperture);
+    const TNCToolRecord* tool = tools->Tool(toolNumber);
+    if (!tool) return;
+    tools->MakeToolDCodeCurrent(*tool);
     CAMApi::CAMAPI_ToolPathCamApply();
 }
 

@@ -4,9 +4,9 @@
 // and lead-out chosen in it go to the engine at once through its argument-less entries; OK
 // and Cancel only hide it. The library keeps at most one (ToolPathWindow), made, configured,
 // shown, queried and freed by the engine through the route-path exports.
-#include "dialogs/core/MillList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
+#include "dialogs/output/nc/NCToolEntries.h"
 #include "platform/ui/packs/ThemedControls.h"
 
 #include <memory>
@@ -40,10 +40,7 @@ private:
     int32_t toolNumber = 0;
     int32_t side = kSideLeft;
     std::string compensation;
-    int32_t unitsCode = 0;
-    int32_t document = 0;
-    std::unique_ptr<TCAMMillList> millList;
-    double divisor = 10000;
+    std::unique_ptr<TDocumentTools> tools = std::make_unique<TDocumentTools>();
 
     ui::packs::TKsCustomTabControl* TabControl =
         add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 292, 200});
@@ -66,7 +63,6 @@ private:
     ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {140, 210, 75, 25});
     ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {221, 210, 75, 25});
 
-    void ReadTools();
     void ToolCbxChange();
     void SideClick(int32_t Value);
     void CheckSideButton();
