@@ -1,5 +1,7 @@
 #include "dialogs/output/nc/MillingDlg.h"
 
+#include "dialogs/output/nc/NCToolEntries.h"
+
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/SettingsFile.h"
 
@@ -9,7 +11,6 @@ namespace {
 constexpr const char* kSection = "Mill";
 constexpr int32_t kSameLayerIndex = 0;
 constexpr int32_t kNewLayerIndex = 1;
-constexpr int32_t kDCodeOffset = 10;
 
 } // namespace
 

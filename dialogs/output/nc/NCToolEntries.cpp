@@ -9,12 +9,6 @@
 #include <cstdio>
 
 namespace dialogs {
-namespace {
-
-constexpr int32_t kDCodeOffset = 10;
-
-} // namespace
-
 double DisplayDivisor(int32_t UnitsCode) {
     return UnitsCode == 0 ? 10000.0 : kUnitsPerMillimetre;
 }

@@ -12,6 +12,9 @@
 
 namespace dialogs {
 
+// Aperture index = D-code - 10 in every exchange with the engine.
+inline constexpr int32_t kDCodeOffset = 10;
+
 // Internal units (1/10000 inch) per display unit: 10000 for an inch document, 393.7 (mm) for
 // any other units code.
 double DisplayDivisor(int32_t UnitsCode);

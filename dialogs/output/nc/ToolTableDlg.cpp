@@ -49,7 +49,6 @@ constexpr int32_t kLastNewApertureIndex = 9990;
 constexpr int32_t kFirstToolDCode = 9500;
 constexpr int32_t kDCodeModeTools = 0;
 constexpr uint8_t kDCodeFlagTools = 1;
-constexpr int32_t kDCodeOffset = 10;
 
 constexpr const char* kDuplicateWarning =
     "Aperture/Dcode Reference Warning:\n\nEach Tool Must have its own unique Aperture/Dcode.";
