@@ -9,6 +9,7 @@
 #include "platform/camvyro/LayerBehaviour.h"
 #include "platform/camvyro/LayerStackBehaviour.h"
 #include "platform/camvyro/MouseBehaviour.h"
+#include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
@@ -25,6 +26,7 @@ struct TBehaviour : THookBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,
-                    TPcbExportBehaviour {};
+                    TPcbExportBehaviour,
+                    TNCBehaviour {};
 
 } // namespace camvyro

@@ -254,6 +254,18 @@ struct TEnginePcbTables {
     std::vector<std::string> LoadedRules;
 };
 
+// The options of NC drill and mill import and export as the last dialog handed them over.
+struct TNCImportOptions {
+    int32_t Lead = 2, Trail = 4, Units = 0, Zero = 0, Type = 0;
+    double ToolSize = 0; // default size of tools the file does not size, document units
+};
+struct TNCExportOptions {
+    int32_t Lead = 2, Trail = 4, Units = 0, Zero = 0, Type = 0;
+    int32_t Layer = 0; // 0 all layers, k the k-th layer offered
+    uint8_t Step = 0, Report = 0;
+    std::string Header; // up to 512 characters
+};
+
 struct TEngineDocument {
     int32_t Handle = 0;
     int32_t PluginDocument = 0;  // the plug-in's document object, passed back in callbacks
@@ -277,6 +289,9 @@ struct TEngineDocument {
     std::array<TEngineLayer, kLayerCount + 1> Layers{};
     std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);
     std::array<TEngineTool, kToolCount + 1> Tools{};
+    int32_t SelectedTool = 0; // the NC tool the tool-adding commands use
+    TNCImportOptions NCImport;
+    TNCExportOptions NCExport;
     std::vector<TEnginePrimitive> Primitives;        // in list order
     std::unordered_map<int32_t, size_t> PrimitiveAt; // handle -> position
     std::vector<std::string> Blocks;                 // list 0 of GetListItem: block names
