@@ -7,7 +7,7 @@
 //   preference says; a used D-code carries the degree sign in its D-code cell.
 // - In import mode (the DXF import) nothing an edit or OK does makes a row the document's
 //   current aperture, and no row is marked used.
-// - Around the grid: go to a D-code, next undefined aperture, delete unused, the special
+// - Around the grid: go to a D-code, next undefined aperture, delete unused, the shape
 //   parameters dialog, filters (all, used only, used or defined) and copy, cut and paste of
 //   whole rows through a clipboard of the editor's own.
 #include "dialogs/core/ApertureInfo.h"
@@ -100,6 +100,7 @@ private:
     void PreviewRow(int32_t Row);
 
     // Commands around the grid.
+    void DropCellEdit();
     void GotoBtnClick();
     void NextUndefBtnClick();
     void DeleteUnusedBtnClick();

@@ -1,4 +1,4 @@
-// The commands around the aperture grid: go to, next undefined, delete unused, the special
+// The commands around the aperture grid: go to, next undefined, delete unused, the shape
 // parameters, filters, the pop-up menus and keys, and copy, cut and paste of rows.
 #include "dialogs/core/ApertureShapes.h"
 #include "dialogs/core/QuillonUtils.h"
@@ -128,7 +128,14 @@ void TAperturesDlg::NextUndefBtnClick() {
     AperturesGrid->SetFocus();
 }
 
+// A row command rewrites cells itself: an editor left open on one of them (the shape list
+// opens on entry) would put its old text back when it closes.
+void TAperturesDlg::DropCellEdit() {
+    if (AperturesGrid->Editing()) AperturesGrid->CancelEdit();
+}
+
 void TAperturesDlg::DeleteUnusedBtnClick() {
+    DropCellEdit();
     for (int32_t row = 1; row < AperturesGrid->RowCount(); ++row) {
         TApertElement& entry = RowEntry(row);
         if (entry.Used) continue;
@@ -139,6 +146,7 @@ void TAperturesDlg::DeleteUnusedBtnClick() {
 }
 
 void TAperturesDlg::ModifyParams() {
+    DropCellEdit();
     const int32_t row = AperturesGrid->Row();
     const int32_t index = RowApertureIndex(row);
     info->DocumentData.CurrentAperture = index;
@@ -226,6 +234,7 @@ std::string TAperturesDlg::RowLine(int32_t Row) const {
 // The rows of the selected range: the clipboard commands act on what the user selected,
 // whichever way the range was dragged.
 void TAperturesDlg::VisitSelectedRows(bool Cut) {
+    DropCellEdit();
     clipboard->Clear();
     const ui::packs::TGridRect selection = AperturesGrid->Selection();
     const int32_t first = std::max(1, selection.Top);
@@ -256,6 +265,7 @@ void TAperturesDlg::CutApertureRows() {
 }
 
 void TAperturesDlg::PasteApertureRows() {
+    DropCellEdit();
     const int32_t count = clipboard->Count();
     const int32_t current = AperturesGrid->Row();
     if (current + count > AperturesGrid->RowCount()) return;

@@ -2,6 +2,7 @@
 
 #include "dialogs/output/apertures/ApertureOpenDlg.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
+#include "dialogs/output/apertures/AptWizardDlg.h"
 #include "dialogs/output/apertures/UndefAptsDlg.h"
 #include "platform/win/Buffer.h"
 
@@ -23,4 +24,8 @@ MODULE_EXPORT int32_t QUILLON_RunUndefAptsDialog(const char* Text) {
     const std::string text = Text ? std::string(win::BufferText(Text, win::kTextBufferSize)) : std::string();
     auto dialog = CreateDorvelDialog<TUndefAptsDlg>(text);
     return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunApertureWizardDialog() {
+    return RunApertureWizard();
 }

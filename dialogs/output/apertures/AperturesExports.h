@@ -15,3 +15,7 @@ MODULE_EXPORT int32_t QUILLON_RunApertureOpenDialog(char* FormatName, char* File
 // Tells the user that undefined apertures were found, in the engine's words (at most 255
 // characters of Text); 1 when closed with OK, else 0.
 MODULE_EXPORT int32_t QUILLON_RunUndefAptsDialog(const char* Text);
+
+// The aperture wizard: its work is the rule files it saves. It is left with Close, so the
+// answer is 0.
+MODULE_EXPORT int32_t QUILLON_RunApertureWizardDialog();

@@ -130,6 +130,11 @@ TEST_F(ApertureCommands, CopyLeavesCustomRowsOutAndPasteFitsOrDoesNothing) {
                   f.ok();
               }),
               1);
+    EXPECT_EQ(Aperture(9998).Shape, kShapeRound);
+    EXPECT_DOUBLE_EQ(Aperture(9998).Diameter, 100);
+    EXPECT_EQ(Aperture(9999).Shape, kShapeSquare);
+    EXPECT_EQ(Aperture(61).Shape, kNoAperture);
+    EXPECT_EQ(Aperture(60).Shape, kShapeRound); // copied, not cut
 }
 
 TEST_F(ApertureCommands, FiltersShowUsedOrDefinedRowsAndRowCommandsFollowThem) {

@@ -1,7 +1,6 @@
 // The aperture file dialogs: choosing a list file and a wizard format, and the notice of
 // undefined apertures.
 #include "ApertureEngine.h"
-#include "dialogs/core/LibraryFiles.h"
 #include "dialogs/output/apertures/AperturesExports.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Label.h"
@@ -16,9 +15,10 @@ class ApertureFileDialogs : public ApertureEngineTest {
 protected:
     void SetUp() override {
         ApertureEngineTest::SetUp();
-        // The formats lie beside the module that carries the dialogs: this test program.
-        std::filesystem::create_directories(dialogs::LibraryFolder() + "APTWIZ");
-        rule = dialogs::LibraryFolder() + "APTWIZ/" + kFormat + ".awr";
+        // The formats lie beside the module that carries the dialogs: this test program. The
+        // library knows its folder upper-cased; the real folder is made here.
+        std::filesystem::create_directories(PROJECT_BIN_DIR "/APTWIZ");
+        rule = std::string(PROJECT_BIN_DIR "/APTWIZ/") + kFormat + ".awr";
         WriteText(rule, "[APTWIZ]\nMoveTo=x\n");
     }
     void TearDown() override {
