@@ -105,7 +105,8 @@ bool IsParametricShape(int32_t Shape) {
     return kind != kNoParams && kind != kCustomParams;
 }
 
-bool IsRingShape(int32_t Shape) {
+// The rings whose size is an outside and an inside diameter.
+bool IsDiameterRingShape(int32_t Shape) {
     switch (Shape) {
     case kShapeDonut:
     case kShapeThermal:
@@ -114,12 +115,15 @@ bool IsRingShape(int32_t Shape) {
     case kShapeThermalSquare:
     case kShapeThermalSquareOpen:
     case kShapeThermalSquareRound:
-    case kShapeThermalRectangle:
-    case kShapeThermalRectangleOpen:
         return true;
     default:
         return false;
     }
+}
+
+bool IsRingShape(int32_t Shape) {
+    return IsDiameterRingShape(Shape) || Shape == kShapeThermalRectangle ||
+           Shape == kShapeThermalRectangleOpen;
 }
 
 bool IsSingleSizeShapeCode(int32_t Shape) {
@@ -333,18 +337,10 @@ std::string ParamsForNewSize(int32_t Shape, std::string_view Params, double X, d
 
 std::string SizeHint(int32_t Shape, std::string_view Units) {
     const char* label = "Aperture Size (Width:Height)";
+    if (IsDiameterRingShape(Shape)) label = "Aperture Size (Outside Diameter:Inside Diameter)";
     switch (Shape) {
     case kShapeCustom:
         label = "Aperture Size (X:Y - Extents)";
-        break;
-    case kShapeDonut:
-    case kShapeThermal:
-    case kShapeDonutSquare:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
-        label = "Aperture Size (Outside Diameter:Inside Diameter)";
         break;
     case kShapePoex:
     case kShapePoin:

@@ -13,31 +13,11 @@ using namespace dialogs;
 using ui::driver::Form;
 using ui::packs::TAdvStringGrid;
 
-constexpr const char* kGrid = "AperturesGrid";
-enum { kDCode, kShape, kSize, kRotation, kParams };
-
-int32_t RowOf(int32_t dcode) {
-    return dcode - 9;
-}
-
-class ApertureCommands : public ApertureEngineTest {
+class ApertureCommands : public ApertureEditorTest {
 protected:
-    void Define(int32_t dcode, int32_t shape, double size) {
-        camvyro::TEngineAperture& a = Aperture(dcode);
-        a.Shape = shape, a.XExtent = a.YExtent = a.Diameter = a.SquareSize = a.Width = a.Height = size;
-    }
-    int32_t Run(std::function<void(Form&)> user) {
-        driver.answer("Edit Apertures", std::move(user));
-        return QUILLON_RunAperturesDialog(0, 0);
-    }
-    static TAdvStringGrid& Grid(Form& f) { return ui::driver::findGrid(f, kGrid); }
     static void Press(Form& f, ui::WORD key, ui::TShiftState shift = 0) {
         f.focus(kGrid);
         f.press(key, shift);
-    }
-    void Choose(Form& f, std::string_view item) {
-        (void)f;
-        driver.chooseMenu(item);
     }
 };
 
@@ -105,7 +85,7 @@ TEST_F(ApertureCommands, CopyLeavesCustomRowsOutAndPasteFitsOrDoesNothing) {
                   f.clickAt(kGrid, {10, 10}, 0, ui::mbRight);
                   EXPECT_FALSE(driver.OpenPopup() == nullptr);
                   EXPECT_EQ(driver.OpenPopup()->Name(), "teApertPopupMenu");
-                  Choose(f, "Copy");
+                  driver.chooseMenu("Copy");
                   // Two lines on the last row do not fit; one row above they do.
                   ui::driver::clickCell(f, kGrid, kShape, 9990);
                   Press(f, 'V', ui::ssCtrl);
@@ -146,13 +126,13 @@ TEST_F(ApertureCommands, FiltersShowUsedOrDefinedRowsAndRowCommandsFollowThem) {
     Run([&](Form& f) {
         TAdvStringGrid& g = Grid(f);
         f.click("teDcodeFilterBtn");
-        Choose(f, "Used Only...");
+        driver.chooseMenu("Used Only...");
         EXPECT_EQ(g.RowCount(), 2);
         EXPECT_FALSE(f.find("teGotoBtn").Enabled());
         EXPECT_FALSE(f.find("teNextUndefBtn").Enabled());
         f.click("teDcodeFilterBtn");
         EXPECT_FALSE(driver.OpenPopup()->Items()->Find("Used Only...")->Enabled());
-        Choose(f, "Used or Defined...");
+        driver.chooseMenu("Used or Defined...");
         ASSERT_EQ(g.RowCount(), 5);
         EXPECT_EQ(g.Cells(kDCode, 3), "  15");
         ui::driver::clickCell(f, kGrid, kShape, 3);
@@ -161,7 +141,7 @@ TEST_F(ApertureCommands, FiltersShowUsedOrDefinedRowsAndRowCommandsFollowThem) {
         Press(f, 'V', ui::ssCtrl);
         EXPECT_EQ(g.Cells(kShape, 2), "Square");
         f.click("teDcodeFilterBtn");
-        Choose(f, "All...");
+        driver.chooseMenu("All...");
         EXPECT_EQ(g.RowCount(), 9991);
         EXPECT_EQ(g.Cells(kShape, RowOf(12)), "Square");
         EXPECT_TRUE(f.find("teGotoBtn").Enabled());

@@ -18,43 +18,44 @@ protected:
         // The formats lie beside the module that carries the dialogs: this test program. The
         // library knows its folder upper-cased; the real folder is made here.
         std::filesystem::create_directories(PROJECT_BIN_DIR "/APTWIZ");
-        rule = std::string(PROJECT_BIN_DIR "/APTWIZ/") + kFormat + ".awr";
+        // One file per test: the tests may run at once, and all share the folder.
+        format = std::string("aptopen_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        rule = std::string(PROJECT_BIN_DIR "/APTWIZ/") + format + ".awr";
         WriteText(rule, "[APTWIZ]\nMoveTo=x\n");
     }
     void TearDown() override {
         std::filesystem::remove(rule);
         ApertureEngineTest::TearDown();
     }
-    static constexpr const char* kFormat = "aptdlgtest";
-    std::string rule;
-    char format[256] = "untouched", file[256] = "untouched";
+    std::string format, rule;
+    char formatBuffer[256] = "untouched", fileBuffer[256] = "untouched";
 };
 
 TEST_F(ApertureFileDialogs, OkWantsBothNamesAndAsksAgainWithWhatWasChosen) {
-    driver.answer("Open Aperture File", [](Form& f) {
-        f.select("ApertureFormat", kFormat);
+    driver.answer("Open Aperture File", [this](Form& f) {
+        f.select("ApertureFormat", format);
         f.ok();
     });
     driver.answerMessage("has not yet been selected", "OK");
-    driver.answer("Open Aperture File", [](Form& f) {
-        EXPECT_EQ(f.find("ApertureFormat").Text(), kFormat);
+    driver.answer("Open Aperture File", [this](Form& f) {
+        EXPECT_EQ(f.find("ApertureFormat").Text(), format);
         f.type("ApertureFile", "/data/board.lst");
         f.ok();
     });
-    ASSERT_EQ(QUILLON_RunApertureOpenDialog(format, file), 1);
-    EXPECT_STREQ(format, kFormat);
-    EXPECT_STREQ(file, "/data/board.lst");
+    ASSERT_EQ(QUILLON_RunApertureOpenDialog(formatBuffer, fileBuffer), 1);
+    EXPECT_EQ(formatBuffer, format);
+    EXPECT_STREQ(fileBuffer, "/data/board.lst");
 }
 
 TEST_F(ApertureFileDialogs, CancelLeavesTheBuffersAlone) {
     driver.answer("Open Aperture File", [](Form& f) { f.cancel(); });
-    EXPECT_EQ(QUILLON_RunApertureOpenDialog(format, file), 0);
-    EXPECT_STREQ(format, "untouched");
+    EXPECT_EQ(QUILLON_RunApertureOpenDialog(formatBuffer, fileBuffer), 0);
+    EXPECT_STREQ(formatBuffer, "untouched");
 }
 
 TEST_F(ApertureFileDialogs, BrowseOffersTheExtensionOfTheFormat) {
-    driver.answer("Open Aperture File", [](Form& f) {
-        f.select("ApertureFormat", kFormat);
+    driver.answer("Open Aperture File", [this](Form& f) {
+        f.select("ApertureFormat", format);
         f.click("BrowseButton");
         EXPECT_EQ(f.find("ApertureFile").Text(), "/data/a.LST");
         f.cancel();
@@ -63,7 +64,7 @@ TEST_F(ApertureFileDialogs, BrowseOffersTheExtensionOfTheFormat) {
         EXPECT_EQ(d.dialog().Filter(), "Aperture files (*.LST)|*.LST|All files (*.*)|*.*");
         d.choose("/data/a.LST");
     });
-    QUILLON_RunApertureOpenDialog(format, file);
+    QUILLON_RunApertureOpenDialog(formatBuffer, fileBuffer);
 }
 
 TEST_F(ApertureFileDialogs, TheUndefinedNoticeShowsAtMost255Characters) {

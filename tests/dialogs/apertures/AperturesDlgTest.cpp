@@ -12,26 +12,7 @@ using namespace dialogs;
 using ui::driver::Form;
 using ui::packs::TAdvStringGrid;
 
-constexpr const char* kGrid = "AperturesGrid";
-enum { kDCode, kShape, kSize, kRotation, kParams };
-
-int32_t RowOf(int32_t dcode) {
-    return dcode - 9;
-}
-
-class AperturesDlg : public ApertureEngineTest {
-protected:
-    void Define(int32_t dcode, int32_t shape, double x, double y, double rotation = 0) {
-        camvyro::TEngineAperture& a = Aperture(dcode);
-        a.Shape = shape, a.XExtent = x, a.YExtent = y, a.Rotation = rotation;
-        a.Diameter = a.SquareSize = x, a.Width = x, a.Height = y;
-    }
-    int32_t Run(std::function<void(Form&)> user, uint8_t importMode = 0) {
-        driver.answer("Edit Apertures", std::move(user));
-        return QUILLON_RunAperturesDialog(importMode, 0);
-    }
-    static TAdvStringGrid& Grid(Form& f) { return ui::driver::findGrid(f, kGrid); }
-};
+class AperturesDlg : public ApertureEditorTest {};
 
 TEST_F(AperturesDlg, ShowsEveryDCodeAndStartsOnTheFirstUndefinedAperture) {
     Define(10, kShapeRound, 200, 200);

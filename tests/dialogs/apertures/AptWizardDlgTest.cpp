@@ -16,14 +16,15 @@ namespace {
 using ui::driver::Form;
 
 constexpr const char* kGrid = "LineFormatGrid";
-constexpr const char* kName = "aptdlgwizardtest";
 
 class AptWizardDlg : public ScratchFolders {
 protected:
     void SetUp() override {
         ScratchFolders::SetUp();
         std::filesystem::create_directories(PROJECT_BIN_DIR "/APTWIZ");
-        rule = std::string(PROJECT_BIN_DIR "/APTWIZ/") + kName + ".awr";
+        // One file per test: the tests may run at once, and all share the folder.
+        name = std::string("aptwiz_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        rule = std::string(PROJECT_BIN_DIR "/APTWIZ/") + name + ".awr";
         std::filesystem::remove(rule);
     }
     void TearDown() override {
@@ -35,8 +36,8 @@ protected:
         return QUILLON_RunApertureWizardDialog();
     }
     std::string Key(const char* key) { return ui::TIniFile(rule).ReadString("APTWIZ", key, "(none)"); }
-    static void FillSettings(Form& f) {
-        f.type("WizardNameBox", kName);
+    void FillSettings(Form& f) {
+        f.type("WizardNameBox", name);
         f.type("ExtensionBox", "APT");
         f.select("SkipAdditionalBox", "2");
         f.select("UnitsBox", "mm.");
@@ -51,11 +52,11 @@ protected:
     }
 
     ui::driver::TUserDriver driver;
-    std::string rule;
+    std::string name, rule;
 };
 
 TEST_F(AptWizardDlg, SavesTheTemplateRowsInGridOrderAndLoadsThemAgain) {
-    EXPECT_EQ(Run([](Form& f) {
+    EXPECT_EQ(Run([this](Form& f) {
                   FillSettings(f);
                   f.select("tePages", "Line Formats");
                   ui::driver::pickInCell(f, kGrid, 1, 2, "Round");
@@ -83,8 +84,8 @@ TEST_F(AptWizardDlg, SavesTheTemplateRowsInGridOrderAndLoadsThemAgain) {
         SCOPED_TRACE(key);
         EXPECT_EQ(Key(key), value);
     }
-    Run([](Form& f) {
-        f.select("WizardNameBox", kName);
+    Run([this](Form& f) {
+        f.select("WizardNameBox", name);
         EXPECT_EQ(f.find("ExtensionBox").Text(), "APT");
         EXPECT_EQ(f.find("ScaleBox").Text(), "0.5");
         EXPECT_EQ(f.find("SkipAdditionalBox").Text(), "2");
@@ -115,7 +116,7 @@ TEST_F(AptWizardDlg, AnExistingFileIsOverwrittenOnlyAfterYes) {
     ui::TIniFile(rule).WriteString("APTWIZ", "Extension", "OLD");
     driver.answerMessage("exists. Ok to overwrite?", "No");
     driver.answerMessage("exists. Ok to overwrite?", "Yes");
-    Run([](Form& f) {
+    Run([this](Form& f) {
         FillSettings(f);
         f.click("SaveButton");
         f.click("SaveButton");
