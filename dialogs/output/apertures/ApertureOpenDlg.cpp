@@ -3,6 +3,7 @@
 #include "dialogs/core/LibraryFiles.h"
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/library/InformationMessage.h"
+#include "dialogs/output/apertures/WizardRuleFiles.h"
 #include "platform/ui/IniFiles.h"
 #include "platform/win/Buffer.h"
 #include "server/CAMApi.h"
@@ -13,9 +14,6 @@
 namespace dialogs {
 namespace {
 
-constexpr const char* kRuleFolder = "APTWIZ\\";
-constexpr const char* kRuleMask = "APTWIZ\\*.awr";
-constexpr const char* kRuleSection = "APTWIZ";
 constexpr const char* kNotSelected = "Aperture File Name or Wizard Format has not yet been selected!";
 
 } // namespace
@@ -68,7 +66,7 @@ void TApertureOpenDlg::BrowseButtonClick() {
     std::array<char, win::MAX_PATH> root{};
     CAMApi::CAMAPI_QueryDocumentData_GetRootDir(document, root.data());
     ui::TIniFile rules(std::string(win::BufferText(root.data(), root.size())) + kRuleFolder +
-                       ApertureFormat->Text() + ".awr");
+                       ApertureFormat->Text() + kRuleExtension);
     const std::string pattern = "*." + rules.ReadString(kRuleSection, "Extension", "LST");
     FileOpenDlg->SetFilter("Aperture files (" + pattern + ")|" + pattern + "|All files (*.*)|*.*");
     if (FileOpenDlg->Execute()) ApertureFile->SetText(FileOpenDlg->FileName());

@@ -2,6 +2,7 @@
 
 #include "dialogs/core/LibraryFiles.h"
 #include "dialogs/core/QuillonUtils.h"
+#include "dialogs/output/apertures/WizardRuleFiles.h"
 #include "host/HostMessageForm.h"
 #include "platform/ui/IniFiles.h"
 #include "platform/win/FileSystem.h"
@@ -11,10 +12,7 @@
 namespace dialogs {
 namespace {
 
-constexpr const char* kSection = "APTWIZ";
-constexpr const char* kRuleFolder = "APTWIZ\\";
-constexpr const char* kRuleMask = "APTWIZ\\*.awr";
-constexpr const char* kRuleExtension = ".awr";
+constexpr const char* kSection = kRuleSection;
 constexpr int32_t kLineFormats = 29;
 constexpr win::COLORREF kGridColor = 16251903;
 constexpr const char* kShapeKeyword = "\"MyShape\"";
