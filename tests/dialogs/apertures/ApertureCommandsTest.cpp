@@ -30,6 +30,11 @@ TEST_F(ApertureCommands, GoToHoldsTheDCodeInsideTheTable) {
             f.click("teGotoBtn");
             EXPECT_EQ(Grid(f).Row(), row);
         }
+        f.type("teGotoEdt", "20");
+        f.enter();
+        EXPECT_EQ(Grid(f).Row(), RowOf(20));
+        f.type("teGotoEdt", "1234");
+        f.click("teGotoBtn");
         f.ok();
     });
     EXPECT_EQ(Document().CurrentAperture, 1224);
