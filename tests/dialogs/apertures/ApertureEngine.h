@@ -3,28 +3,14 @@
 // the settings file, and the user driver.
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/output/apertures/AperturesExports.h"
-#include "fixtures/EngineStandIn.h"
+#include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "platform/win/ScratchFolders.h"
 
 #include <functional>
 
-class ApertureEngineTest : public ScratchFolders {
+class ApertureEngineTest : public DialogEngineTest {
 protected:
-    void SetUp() override {
-        ScratchFolders::SetUp();
-        ASSERT_TRUE(engine.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
-        engine.Bind();
-        document = Control().CreateDocument();
-    }
-    void TearDown() override {
-        TEngineStandIn::Unbind();
-        dialogs::CloseSettingsFile();
-        ScratchFolders::TearDown();
-    }
-    camvyro::ITestControl& Control() { return engine.Control(); }
-    camvyro::TEngineDocument& Document() { return *Control().Document(document); }
     camvyro::TEngineAperture& Aperture(int32_t dcode) { return Document().Apertures[size_t(dcode - 10)]; }
     int32_t Use(int32_t dcode) {
         camvyro::TEnginePrimitive p;
@@ -33,9 +19,7 @@ protected:
         return Control().AddPrimitive(document, p);
     }
 
-    TEngineStandIn engine;
     ui::driver::TUserDriver driver;
-    int32_t document = 0;
 };
 
 // The aperture table editor over that engine: its grid's columns and a D-code's row.

@@ -4,10 +4,9 @@
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/output/prefs/GridSizes.h"
 #include "dialogs/output/prefs/PrefExports.h"
-#include "fixtures/EngineStandIn.h"
+#include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "platform/win/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +15,12 @@ namespace {
 
 using ui::driver::Form;
 
-class Preferences : public ScratchFolders {
+class Preferences : public DialogEngineTest {
 protected:
-    void SetUp() override {
-        ScratchFolders::SetUp();
-        ASSERT_TRUE(standIn.Loaded());
-        standIn.Bind();
-        document = standIn.Control().CreateDocument();
-    }
-    void TearDown() override {
-        TEngineStandIn::Unbind();
-        CloseSettingsFile();
-        ScratchFolders::TearDown();
-    }
     static std::string Stored(const char* section, const std::string& key) {
         return SettingsFile().ReadString(section, key, "(none)");
     }
-    void SetDocumentMetric(bool metric) { standIn.Control().Document(document)->Units = metric ? 1 : 0; }
-
-    TEngineStandIn standIn;
-    int32_t document = 0;
+    void SetDocumentMetric(bool metric) { Document().Units = metric ? 1 : 0; }
 };
 
 // Layer colours.
