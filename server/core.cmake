@@ -2,13 +2,17 @@
 # bindings of the dialogs library and the import library.
 project_add_static(server_core
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ApertureCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AutomationCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawToFlashCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HostCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LayerDataCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
