@@ -1,7 +1,6 @@
 #include "panel/DrcList.h"
 
 #include "panel/ListHelpers.h"
-#include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/VirtualKeys.h"
 #include "server/CAMApi.h"
@@ -126,12 +125,8 @@ TDrcFixItem DrcFixItemFor(const TdxTreeListNode& node) {
 
 TDrcList::TDrcList(TPLOTWISEPanel& panel) : Panel(panel), List(*panel.dxDrcTList) {
     using namespace ui::packs;
-    List.CreateBand().Caption = "DRC Errors";
-    List.CreateColumn();
-    List.SetColumnCaption(0, kColumnCaption);
-    List.SetColumnWidth(0, 264);
-    List.SetOptions(toColumnSizing | toAutoWidth | toIncSearch | toShowLines);
-    List.OnCompare = NaturalNodeOrder();
+    SetUpList(List, "DRC Errors", {{kColumnCaption, 264}},
+              toColumnSizing | toAutoWidth | toIncSearch | toShowLines);
     FixDRCErrorMnuItm =
         Panel.DrcTVTeThemePopupMenu->AddItem(kFixCaption, [this](ui::TObject*) { FixDRCErrorMnuClick(); });
     FixDRCErrorMnuItm->SetName("FixDRCErrorMnuItm");

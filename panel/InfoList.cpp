@@ -1,6 +1,6 @@
 #include "panel/InfoList.h"
 
-#include "panel/NaturalOrder.h"
+#include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
@@ -36,15 +36,8 @@ void SplitInfoRow(std::string& line, std::string& value) {
 
 TInfoList::TInfoList(TPLOTWISEPanel& panel) : Panel(panel), ListControl(*panel.dxInfoTList) {
     using namespace ui::packs;
-    ListControl.CreateBand().Caption = "Info Query";
-    ListControl.CreateColumn();
-    ListControl.SetColumnCaption(0, kNameCaption);
-    ListControl.SetColumnWidth(0, 115);
-    ListControl.CreateColumn();
-    ListControl.SetColumnCaption(1, kValueCaption);
-    ListControl.SetColumnWidth(1, 148);
-    ListControl.SetOptions(toColumnSizing | toRowSelect | toAutoWidth);
-    ListControl.OnCompare = NaturalNodeOrder();
+    SetUpList(ListControl, "Info Query", {{kNameCaption, 115}, {kValueCaption, 148}},
+              toColumnSizing | toRowSelect | toAutoWidth);
 }
 
 TdxTreeListNode* TInfoList::AddInfoRow(TdxTreeListNode* parent, const std::string& name, uint8_t kind,

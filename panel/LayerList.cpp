@@ -1,8 +1,9 @@
 #include "panel/LayerList.h"
+#include "panel/EngineText.h"
+#include "panel/ListHelpers.h"
 
 #include "dialogs/core/SettingsFile.h"
 #include "panel/MacroSteps.h"
-#include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
@@ -18,8 +19,6 @@ bool TLayerList::SkipNextLayerRebuild = false;
 
 namespace {
 
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 0;
 constexpr int32_t kOtherColourIcon = 6;
 constexpr const char* kNoCurrentLayer = "No current layer";
 constexpr const char* kCurrentLayerCaption = "Current Layer: ";
@@ -54,17 +53,10 @@ int32_t LayerImageIndex(int32_t colour) {
 
 TLayerList::TLayerList(TPLOTWISEPanel& panel) : Panel(panel), List(*panel.dxLayersTList) {
     using namespace ui::packs;
-    List.CreateBand().Caption = "Layers";
-    List.CreateColumn();
-    List.SetColumnCaption(0, "Layer Name");
-    List.SetColumnWidth(0, 212);
-    List.CreateColumn();
-    List.SetColumnCaption(1, "Layer No");
-    List.SetColumnWidth(1, 60);
-    List.SetOptions(toColumnSizing | toMultiSelect | toAutoWidth);
+    SetUpList(List, "Layers", {{"Layer Name", 212}, {"Layer No", 60}},
+              toColumnSizing | toMultiSelect | toAutoWidth);
     List.Metrics.StateImageWidth = 16;
     List.Metrics.ImageWidth = 16;
-    List.OnCompare = NaturalNodeOrder();
 }
 
 std::string TLayerList::LayerName(int32_t layer) const {
@@ -73,30 +65,14 @@ std::string TLayerList::LayerName(int32_t layer) const {
     return std::string(win::BufferText(name.data(), name.size()));
 }
 
-int32_t TLayerList::Visibility(int32_t layer) const {
-    int32_t off = 0;
-    CAMApi::CAMAPI_QueryDocumentData_OnOff(kRead, Panel.CachedEngineDocument, layer, &off);
-    return off;
+int32_t TLayerList::ReadValue(TLayerQuery query, int32_t layer) const {
+    int32_t value = 0;
+    query(kRead, Panel.CachedEngineDocument, layer, &value);
+    return value;
 }
 
-void TLayerList::SetVisibility(int32_t layer, int32_t off) const {
-    CAMApi::CAMAPI_QueryDocumentData_OnOff(kWrite, Panel.CachedEngineDocument, layer, &off);
-}
-
-int32_t TLayerList::LockFlag(int32_t layer) const {
-    int32_t locked = 0;
-    CAMApi::CAMAPI_QueryDocumentData_LockUnlock(kRead, Panel.CachedEngineDocument, layer, &locked);
-    return locked;
-}
-
-void TLayerList::SetLockFlag(int32_t layer, int32_t locked) const {
-    CAMApi::CAMAPI_QueryDocumentData_LockUnlock(kWrite, Panel.CachedEngineDocument, layer, &locked);
-}
-
-int32_t TLayerList::Colour(int32_t layer) const {
-    int32_t colour = 0;
-    CAMApi::CAMAPI_QueryDocumentData_LayerColor(kRead, Panel.CachedEngineDocument, layer, &colour);
-    return colour;
+void TLayerList::WriteValue(TLayerQuery query, int32_t layer, int32_t value) const {
+    query(kWrite, Panel.CachedEngineDocument, layer, &value);
 }
 
 int32_t TLayerList::WriteCurrentLayer(int32_t layer) const {

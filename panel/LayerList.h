@@ -4,6 +4,7 @@
 // icon (one more for the current layer), the current layer named in the band caption. Also the
 // isolate operation that the keys and menu items share.
 #include "platform/ui/packs/TreeList.h"
+#include "server/CAMApi.h"
 
 #include <cstdint>
 #include <string>
@@ -36,11 +37,21 @@ public:
 
     // Engine values of a layer of the cached document.
     std::string LayerName(int32_t layer) const;
-    int32_t Visibility(int32_t layer) const;
-    void SetVisibility(int32_t layer, int32_t off) const;
-    int32_t LockFlag(int32_t layer) const;
-    void SetLockFlag(int32_t layer, int32_t locked) const;
-    int32_t Colour(int32_t layer) const;
+    int32_t Visibility(int32_t layer) const {
+        return ReadValue(CAMApi::CAMAPI_QueryDocumentData_OnOff, layer);
+    }
+    void SetVisibility(int32_t layer, int32_t off) const {
+        WriteValue(CAMApi::CAMAPI_QueryDocumentData_OnOff, layer, off);
+    }
+    int32_t LockFlag(int32_t layer) const {
+        return ReadValue(CAMApi::CAMAPI_QueryDocumentData_LockUnlock, layer);
+    }
+    void SetLockFlag(int32_t layer, int32_t locked) const {
+        WriteValue(CAMApi::CAMAPI_QueryDocumentData_LockUnlock, layer, locked);
+    }
+    int32_t Colour(int32_t layer) const {
+        return ReadValue(CAMApi::CAMAPI_QueryDocumentData_LayerColor, layer);
+    }
     // Writes the engine's current layer and answers the value the engine left.
     int32_t WriteCurrentLayer(int32_t layer) const;
     int32_t ReadCurrentLayer() const;
@@ -52,6 +63,11 @@ public:
 private:
     TPLOTWISEPanel& Panel;
     ui::packs::TdxTreeList& List;
+
+    // A per-layer value of the cached engine document (mode, document, layer, value).
+    using TLayerQuery = int32_t (*)(int32_t, int32_t, int32_t, int32_t*);
+    int32_t ReadValue(TLayerQuery query, int32_t layer) const;
+    void WriteValue(TLayerQuery query, int32_t layer, int32_t value) const;
 
     void ApplySortMode();
     void SetBandCaption(std::string caption);

@@ -1,4 +1,5 @@
 #include "panel/LayerListActions.h"
+#include "panel/EngineText.h"
 
 #include "dialogs/core/SettingsFile.h"
 #include "panel/LayerList.h"
@@ -16,9 +17,6 @@
 using ui::packs::TdxTreeListNode;
 
 namespace {
-
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 0;
 
 bool IsLayerNo(int32_t layer) {
     return layer >= 1 && layer <= kMaxLayerNo;
@@ -238,23 +236,23 @@ void TLayerListActions::SetSelectionOff(int32_t off) {
 }
 
 void TLayerListActions::AllOnMnuItemClick() {
-    if (!HasDocument()) return;
-    if (Panel.MultiSelection) {
-        SetSelectionOff(0);
-    } else {
-        CAMApi::CAMAPI_ViewLayersAllOn();
-        Panel.RecordStep("ViewLayersAllOn");
-    }
-    Panel.FocusEditor();
+    TurnAll(0);
 }
 
 void TLayerListActions::AllOFFMnuItemClick() {
+    TurnAll(1);
+}
+
+void TLayerListActions::TurnAll(int32_t off) {
     if (!HasDocument()) return;
     if (Panel.MultiSelection) {
-        SetSelectionOff(1);
-    } else {
+        SetSelectionOff(off);
+    } else if (off) {
         CAMApi::CAMAPI_ViewLayersAllOff();
         Panel.RecordStep("ViewLayersAllOff");
+    } else {
+        CAMApi::CAMAPI_ViewLayersAllOn();
+        Panel.RecordStep("ViewLayersAllOn");
     }
     Panel.FocusEditor();
 }

@@ -51,6 +51,8 @@ private:
     void ToggleVisibilityIcon(ui::packs::TdxTreeListNode& node, int32_t layer);
     void ChooseColour(ui::packs::TdxTreeListNode& node, int32_t layer);
     void SetSelectionOff(int32_t off);
+    // All layers, or the selected ones, off (1) or on (0).
+    void TurnAll(int32_t off);
     void DeleteKey();
     void ExtentsAndRedraw();
     bool HasDocument() const;

@@ -1,5 +1,6 @@
 #include "panel/ListHelpers.h"
 
+#include "panel/NaturalOrder.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -37,4 +38,16 @@ THourglass::THourglass() : Previous(ui::Screen->Cursor()) {
 
 THourglass::~THourglass() {
     ui::Screen->SetCursor(Previous);
+}
+
+void SetUpList(ui::packs::TdxTreeList& list, const char* band, std::initializer_list<TColumnSpec> columns,
+               ui::packs::TdxTreeListOptions options) {
+    list.CreateBand().Caption = band;
+    for (const TColumnSpec& column : columns) {
+        list.CreateColumn();
+        list.SetColumnCaption(list.ColumnCount() - 1, column.Caption);
+        list.SetColumnWidth(list.ColumnCount() - 1, column.Width);
+    }
+    list.SetOptions(options);
+    list.OnCompare = NaturalNodeOrder();
 }

@@ -8,12 +8,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 // Enter, PageUp, PageDown, End, Home, 0-9, A-Z and a-z.
 bool IsFocusMovingKey(ui::WORD key);
 // Home, End, PageUp and PageDown.
 bool IsPageKey(ui::WORD key);
+
+struct TColumnSpec {
+    const char* Caption;
+    int32_t Width;
+};
+// The list's one band with its caption, its columns in order and its options; it sorts in
+// natural order.
+void SetUpList(ui::packs::TdxTreeList& list, const char* band, std::initializer_list<TColumnSpec> columns,
+               ui::packs::TdxTreeListOptions options);
 
 // The list opens its menus itself on the press, so the release opens none of its own.
 void OpenMenusOnPress(ui::packs::TdxTreeList& list);

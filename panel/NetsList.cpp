@@ -1,7 +1,7 @@
 #include "panel/NetsList.h"
+#include "panel/EngineText.h"
 
 #include "panel/ListHelpers.h"
-#include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/UpdateRegion.h"
@@ -20,23 +20,15 @@ int32_t TNetsList::LastZoomedNetCount = 0;
 namespace {
 
 constexpr const char* kUnnamedNet = "$Net";
-constexpr int32_t kRead = 1;
 
 } // namespace
 
 TNetsList::TNetsList(TPLOTWISEPanel& panel) : Panel(panel), List(*panel.dxNetsTList) {
     using namespace ui::packs;
-    List.CreateBand().Caption = "Nets";
-    List.CreateColumn();
-    List.SetColumnCaption(0, "Net Name");
-    List.SetColumnWidth(0, 150);
-    List.CreateColumn();
-    List.SetColumnCaption(1, "Length");
-    List.SetColumnWidth(1, 113);
-    List.SetOptions(toColumnSizing | toRowSelect | toMultiSelect | toAutoWidth | toAutoSort | toHeaderSort |
-                    toMultiSort | toIncSearch | toShowGrid);
+    SetUpList(List, "Nets", {{"Net Name", 150}, {"Length", 113}},
+              toColumnSizing | toRowSelect | toMultiSelect | toAutoWidth | toAutoSort | toHeaderSort |
+                  toMultiSort | toIncSearch | toShowGrid);
     List.GridLineColor = ui::TColor(0xE8E8E8);
-    List.OnCompare = NaturalNodeOrder();
     List.OnClick = [this](ui::TObject*) { ListClick(); };
     List.OnKeyDown = [this](ui::TObject*, ui::WORD& key, ui::TShiftState shift) { ListKeyDown(key, shift); };
     List.OnKeyUp = [this](ui::TObject*, ui::WORD& key, ui::TShiftState shift) {

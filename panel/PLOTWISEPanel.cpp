@@ -1,4 +1,5 @@
 #include "panel/PLOTWISEPanel.h"
+#include "panel/EngineText.h"
 
 #include "host/PanelGradient.h"
 #include "host/VerticalGradient.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr const char* kPanelCaption = "Plotwise";
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 0;
 constexpr int32_t kSpacerLeftWidth = 10;
 constexpr int32_t kSpacerRightWidth = 8;
 constexpr int32_t kSplitterHeight = 4;

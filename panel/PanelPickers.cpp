@@ -1,4 +1,5 @@
 #include "panel/PanelPickers.h"
+#include "panel/EngineText.h"
 
 #include "dialogs/core/ApertureList.h"
 #include "dialogs/core/ApertureShapes.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 0;
 constexpr int32_t kNoApertureShape = 30;
 constexpr int32_t kCustomShape = 0;
 constexpr int32_t kToolMode = 1;

@@ -4,6 +4,7 @@
 #include "dialogs/core/MillList.h"
 #include "dialogs/core/TransferDirection.h"
 #include "panel/BeamDataReaders.h"
+#include "panel/EngineText.h"
 #include "panel/InfoList.h"
 #include "panel/InfoReports.h"
 #include "panel/ListHelpers.h"
@@ -24,19 +25,13 @@ using dialogs::TFloatPoint;
 
 namespace {
 
-constexpr int32_t kRead = 1;
 constexpr int32_t kKindPolygon = 0;
 constexpr int32_t kKindCustomFlash = 9;
 constexpr int32_t kKindPolygonVoid = 11;
 constexpr int32_t kStepRepeatList = 5;
 constexpr double kLeastBulge = 0.04;
 constexpr double kMillimetresPerInch = 25.4;
-using TTextBuffer = std::array<char, win::kTextBufferSize>;
 using TAddRow = std::function<void(const std::string& name, const std::string& value)>;
-
-std::string Text(const TTextBuffer& buffer) {
-    return std::string(win::BufferText(buffer.data(), buffer.size()));
-}
 
 template <size_t N> std::string Text(const std::array<char, N>& buffer) {
     return std::string(win::BufferText(buffer.data(), std::min<size_t>(N, win::kTextBufferSize)));
@@ -237,7 +232,7 @@ public:
         if (const int32_t step = CAMApi::CAMAPI_QueryDocumentData_StepNumber(Document); step > 0) {
             TTextBuffer name{};
             CAMApi::CAMAPI_QueryDocumentData_StepName(kRead, Document, step, name.data());
-            add("Step:", Text(name));
+            add("Step:", TextOf(name));
         }
         add("Layer:", Format(layerFormat, Beam.Layer, LayerNameOf(Beam.Layer).c_str()));
         add("Layer Type:", LayerTypeOf(Document, Beam.Layer));
@@ -246,7 +241,7 @@ public:
     void AddShape(const TAddRow& add) const {
         TTextBuffer shape{};
         CAMApi::CAMAPI_QueryDocumentData_ShapeList(kRead, Beam.DCode - 10, shape.data());
-        add("Dcode Shape:", Text(shape));
+        add("Dcode Shape:", TextOf(shape));
         if (Beam.Kind == kKindCustomFlash) {
             dialogs::TCustomTextBuffer custom;
             custom.Clear();
@@ -291,7 +286,7 @@ public:
             CAMApi::CAMAPI_QueryDocumentData_GetListItem(kStepRepeatList, Document, Beam.ListItem,
                                                          item.data());
             std::vector<double> values;
-            dialogs::SplitFloats(Text(item), ",", values, 5);
+            dialogs::SplitFloats(TextOf(item), ",", values, 5);
             values.resize(5, 0.0);
             const double scale = UnitsCode == 1 ? kMillimetresPerInch : 1.0;
             add("Type:", "Step/Repeat");
@@ -365,7 +360,7 @@ void WalkQueryList(int32_t document, const std::function<void(int32_t handle)>& 
         TTextBuffer cursor{};
         CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kQueryList, 0, cursor.data());
         int32_t handle = 0, more = 0;
-        if (!dialogs::ParseIdPair(Text(cursor), handle, more)) return;
+        if (!dialogs::ParseIdPair(TextOf(cursor), handle, more)) return;
         // The end of the list reads "0|0": a cursor that names no primitive describes none.
         if (handle > 0) visit(handle);
         if (more <= 0) return;

@@ -1,7 +1,7 @@
 #include "panel/StepsList.h"
+#include "panel/EngineText.h"
 
 #include "panel/ListHelpers.h"
-#include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
 #include "panel/TextHelpers.h"
 #include "platform/ui/MessageDialog.h"
@@ -21,11 +21,8 @@ using ui::packs::TdxTreeListNode;
 namespace {
 
 constexpr const char* kColumnCaption = "Current Step:";
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 0;
 constexpr int32_t kStepNameKind = 1;
 constexpr int32_t kStepNameMatch = 3;
-using TTextBuffer = std::array<char, win::kTextBufferSize>;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -41,21 +38,13 @@ void WarningBox(const std::string& message) {
     ui::MessageDlg(message, ui::mtWarning, {ui::mbOK}, 0);
 }
 
-std::string BufferString(const TTextBuffer& buffer) {
-    return std::string(win::BufferText(buffer.data(), buffer.size()));
-}
-
 } // namespace
 
 TStepsList::TStepsList(TPLOTWISEPanel& panel) : Panel(panel), List(*panel.dxODBStepsTList) {
     using namespace ui::packs;
-    List.CreateBand().Caption = "ODB Steps";
-    List.CreateColumn();
-    List.SetColumnCaption(0, kColumnCaption);
-    List.SetColumnWidth(0, 250);
-    List.SetOptions(toColumnSizing | toAutoWidth | toShowRoot | toShowLines | toShowButtons);
+    SetUpList(List, "ODB Steps", {{kColumnCaption, 250}},
+              toColumnSizing | toAutoWidth | toShowRoot | toShowLines | toShowButtons);
     List.Metrics.ImageWidth = 16;
-    List.OnCompare = NaturalNodeOrder();
     CreateMenus();
     List.SetPopupMenu(Panel.ODBStepTeThemePopupMenu);
     OpenMenusOnPress(List);
@@ -136,7 +125,7 @@ int32_t TStepsList::StepCount() const {
 std::string TStepsList::StepName(int32_t step) const {
     TTextBuffer name{};
     CAMApi::CAMAPI_QueryDocumentData_StepName(kRead, Panel.CachedEngineDocument, step, name.data());
-    return BufferString(name);
+    return TextOf(name);
 }
 
 void TStepsList::SetSelectedODBStepsItem() {
@@ -261,7 +250,7 @@ void TStepsList::AddStepClick() {
     TTextBuffer entered{};
     char prompt[] = "Enter New Step Name:";
     if (QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, entered.data(), kStepNameKind) != 1) return;
-    std::string name = BufferString(entered);
+    std::string name = TextOf(entered);
     const size_t first = name.find_first_not_of(' ');
     name = first == std::string::npos ? std::string()
                                       : name.substr(first, name.find_last_not_of(' ') - first + 1);

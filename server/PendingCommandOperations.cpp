@@ -4,10 +4,10 @@
 
 #define PENDING_Simple(process)
 #define PENDING_GerberOut(process)
-#define PENDING_FileIo(process) PENDING_OPERATION(process)
+#define PENDING_FileIo(process)
 #define PENDING_Aperture(process)
 #define PENDING_LayerData(process)
-#define PENDING_DrawEdit(process) PENDING_OPERATION(process)
+#define PENDING_DrawEdit(process)
 #define PENDING_Tools(process)
 #define PENDING_PrefView(process)
 #define PENDING_Automation(process)

@@ -1,5 +1,6 @@
 // The document operations of the simple commands: each hands its command to the engine's
 // entry point as its row of SimpleCommands.def says.
+#include "server/BusyCursor.h"
 #include "server/NetListGuards.h"
 #include "server/PlotwiseDocumentOperations.h"
 #include "server/QuillonApi.h"
@@ -7,20 +8,6 @@
 #include <string>
 
 namespace {
-
-// Puts the previous screen cursor back however the engine call ends.
-class TBusyCursor {
-public:
-    explicit TBusyCursor(TPlotwiseDocumentOperations& document)
-        : Document_(document), Previous_(document.ExchangeScreenCursor(crHourGlass)) {}
-    ~TBusyCursor() { Document_.ExchangeScreenCursor(Previous_); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-
-private:
-    TPlotwiseDocumentOperations& Document_;
-    int32_t Previous_;
-};
 
 bool ChangesNetList(TSimpleVariant variant) {
     return variant == TSimpleVariant::WhenNetListExtractable || variant == TSimpleVariant::WhenNetsRenamable;

@@ -7,8 +7,10 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawEditOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawToFlashCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HostCommands.cpp
@@ -28,6 +30,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TearDropCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchCommands.cpp

@@ -1,4 +1,8 @@
 #include "platform/camvyro/ApertureBehaviour.h"
+#include "platform/camvyro/HookBehaviour.h"
+#include "platform/win/Paths.h"
+
+#include <filesystem>
 
 namespace camvyro {
 namespace {
@@ -127,6 +131,15 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_MillList(int32_t mode, int3
     ExchangeText(mode, comments, t.Comments);
     // The engine keeps the used flag itself.
     if (mode == kRead) Exchange(kRead, used, t.Used);
+    return 1;
+}
+
+int32_t TApertureBehaviour::My_ID_FILE_OPEN_APERTURE_EX(int32_t window, char*, char* aptFile,
+                                                        uint8_t emptyExisting) {
+    TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
+    std::error_code error;
+    if (!document || !std::filesystem::is_regular_file(win::ResolvePath(ReadText(aptFile)), error)) return 0;
+    if (emptyExisting) document->Apertures.assign(kApertureCount, TEngineAperture{});
     return 1;
 }
 

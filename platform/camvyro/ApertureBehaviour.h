@@ -3,6 +3,9 @@
 // (tools 1 to 99). ShapeList, XYList, CustomApt and AperturesList all read and write the same
 // record: the shape name is the name of the record's shape type, the X and Y sizes are its
 // extents, the custom text is its text.
+// The stand-in reads no aperture-list format: opening an aperture file by name answers whether
+// the file is there (emptying the table first when asked); the plain entry would ask for the
+// file in a dialog of the engine's own, which the stand-in has not, and answers 0.
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {
@@ -28,6 +31,8 @@ struct TApertureBehaviour {
                                               double* tab, int32_t* plate, int32_t* dcode, char* comments,
                                               uint8_t* used);
     int32_t CAMAPI_IsToolTableEmpty(int32_t document);
+    int32_t My_ID_FILE_OPEN_APERTURE_EX(int32_t window, char* aptWizFormat, char* aptFile,
+                                        uint8_t emptyExisting);
     void CAMAPI_UpdateToolsUsedFlag(int32_t document);
     int32_t CAMAPI_ExecDocumentMethod_DCoder(int32_t document, int32_t mode, int32_t startIndex, int32_t flag,
                                              double* shapeBlock, uint8_t shape);

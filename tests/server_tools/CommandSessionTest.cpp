@@ -1,42 +1,13 @@
 // The three command families in a host session: vyro runs a script on the example board with
 // the real plug-in and engine stand-in, and the engine's trace shows what reached it.
-#include "platform/win/ScratchFolders.h"
+#include "CommandSession.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A trace line of a call to entry whose arguments after the engine window are as given.
-bool Traced(const std::string& trace, const std::string& entry, const std::string& afterWindow) {
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(entry + "(", 0) != 0) continue;
-        const size_t comma = line.find(", ");
-        const std::string rest = comma == std::string::npos ? ")" : line.substr(comma + 2);
-        if (rest == afterWindow + ")") return true;
-    }
-    return false;
-}
-
-class CommandSession : public ScratchFolders {
-protected:
-    // The engine's trace of the script's session; empty when vyro failed.
-    std::string RunScript(const std::string& commands) {
-        const std::string script = Path("session.vyro");
-        WriteText(script, "open PLOTWISE " PROJECT_SOURCE_ROOT "/examples/board/top.gbr\n" + commands +
-                              "close PLOTWISE\n");
-        const std::string trace = Path("engine-trace.log");
-        const std::string command = "CAMVYRO_TRACE=" + trace + " " PROJECT_BIN_DIR "/vyro run " + script +
-                                    " >" + Path("vyro.out") + " 2>&1";
-        if (std::system(command.c_str()) != 0) return {};
-        return ReadText(trace);
-    }
-};
 
 TEST_F(CommandSession, ToolPreferenceAndAutomationCommandsReachTheEngineThroughThePlugIn) {
     WriteText((fs::path(WindowsFolder()) / "CAMVyro.INI").string(), "[Panelize]\nSheetY=18\nVent=1\n");

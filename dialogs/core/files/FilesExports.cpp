@@ -3,6 +3,7 @@
 #include "dialogs/core/files/CAMOpenDialog.h"
 #include "dialogs/core/files/ImportGerberDlg.h"
 #include "dialogs/core/files/PrintPreviewDlg.h"
+#include "dialogs/core/files/QuickLoadDlg.h"
 #include "platform/win/Export.h"
 
 #include <cstdint>
@@ -16,6 +17,11 @@ MODULE_EXPORT int32_t QUILLON_RunPrintPreviewDialog(int32_t Document) {
 
 MODULE_EXPORT int32_t QUILLON_RunImportGerberDialog(int32_t Document) {
     auto dialog = CreateDorvelDialog<TImportGerberDlg>(Document);
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunQuickLoadDialog(int32_t Document) {
+    auto dialog = CreateDorvelDialog<TQuickLoadDlg>(Document);
     return ExportResult(dialog->RunDialog());
 }
 

@@ -2,9 +2,8 @@
 
 #include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/TransferDirection.h"
-#include "dialogs/core/files/ApertureRuleCombo.h"
+#include "dialogs/core/files/ImportDialogParts.h"
 #include "dialogs/core/library/GerbOptionsDlg.h"
-#include "dialogs/core/library/GerbSettingsDlg.h"
 #include "platform/ui/FileDialog.h"
 
 namespace dialogs {
@@ -13,7 +12,6 @@ namespace {
 
 constexpr const char* kCaption = "Import Gerber(s) - Options";
 constexpr const char* kSettingsCaption = "Gerber Import Settings";
-constexpr int32_t kSummaryLength = 255;
 
 } // namespace
 
@@ -35,7 +33,9 @@ TImportGerberDlg::TImportGerberDlg(int32_t Document) : info(Document) {
     CancelBtn->SetCaption("Cancel");
     CancelBtn->SetCancel(true);
 
-    SettingsBtn->OnClick = [this](ui::TObject*) { ShowSettings(); };
+    SettingsBtn->OnClick = [this](ui::TObject*) {
+        ChangeImportSettings(kSettingsCaption, info.Settings, *SettingsLbl);
+    };
     LoadOptionsBtn->OnClick = [this](ui::TObject*) { RunGerbOptionsDialog(info.Options); };
     GerberTypeBtn->OnClick = [this](ui::TObject*) {
         int32_t type = GerberTypeFromCaption(GerberTypeBtn->Caption());
@@ -54,12 +54,6 @@ bool TImportGerberDlg::SetState_AllControls() {
     SettingsLbl->SetCaption(summary);
     AutoDetectCb->SetChecked(info.AutoDetect != 0);
     return true;
-}
-
-void TImportGerberDlg::ShowSettings() {
-    std::string summary;
-    if (RunGerbSettingsDialog(kSettingsCaption, info.Settings, summary, kSummaryLength, false))
-        SettingsLbl->SetCaption(summary);
 }
 
 void TImportGerberDlg::ChooseApertureFile() {

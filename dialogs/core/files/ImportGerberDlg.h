@@ -44,7 +44,6 @@ private:
     ui::packs::TTeButton* CancelBtn =
         add<ui::packs::TTeButton>("CancelBtn", {293, 244, 75, 25}, ui::mrCancel);
 
-    void ShowSettings();
     void ChooseApertureFile();
 };
 

@@ -286,14 +286,23 @@ TEST_F(LayersTableDlgTest, CompressAsksTheEngineFirst) {
 }
 
 TEST_F(LayersTableDlgTest, APickedColourIsStoredForItsColumn) {
+    // A click on a Draw cell, then Insert on a Flash cell (the picker's first and last colours).
     driver.answer("Change Layer Color", [](Form& f) { clickCell(f, "ColorGrid", 0, 0); });
+    driver.answer("Change Layer Color", [](Form& f) { clickCell(f, "ColorGrid", 9, 4); });
+    Layer(3).FlashColor = 7;
     EXPECT_EQ(Run([](Form& f) {
+                  auto& grid = findGrid(f, kGrid);
                   clickCell(f, kGrid, kDraw, 2);
-                  EXPECT_EQ(findGrid(f, kGrid).CellColor(kDraw, 2), 0x0000FFu);
+                  EXPECT_EQ(grid.CellColor(kDraw, 2), 0x0000FFu);
+                  f.press("Down");
+                  f.press("Right");
+                  f.press("Ins");
+                  EXPECT_EQ(grid.CellColor(4, 3), 0xE2A7C4u);
                   f.ok();
               }),
               1);
     EXPECT_EQ(Layer(2).Color, 0x0000FF);
+    EXPECT_EQ(Layer(3).FlashColor, 0xE2A7C4);
 }
 
 TEST_F(LayersTableDlgTest, ViewLayerOrderStoresFirstThenOpensTheDrawOrder) {

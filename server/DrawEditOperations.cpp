@@ -1,0 +1,198 @@
+// The document operations of the draw, drill, edit and selection commands that take parameters:
+// each reads its parameters and hands them to one engine entry, which does the geometric work
+// and reports its changes of the document itself.
+#include "server/BusyCursor.h"
+#include "server/CommandParameters.h"
+#include "server/DllApi.h"
+#include "server/PlotwiseDocumentOperations.h"
+#include "server/TextParameterCalls.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using TRealEntry = void (*)(int32_t window, double value);
+using TIntegerEntry = void (*)(int32_t window, int32_t value);
+
+// A real that does not convert goes as 0.0.
+void CallWithRealParameter(TPlotwiseDocumentOperations& document, const char* parameters, const char* name,
+                           TRealEntry entry) {
+    document.FocusEditorView();
+    entry(document.EngineWindowHandle(), RealParameter(parameters, name));
+}
+
+void CallWithIntegerParameter(TPlotwiseDocumentOperations& document, const char* parameters, const char* name,
+                              TIntegerEntry entry) {
+    document.FocusEditorView();
+    entry(document.EngineWindowHandle(), IntegerParameter(parameters, name));
+}
+
+// Absent 0, "True" 2, any other value 1.
+int32_t ThreeWayParameter(const char* parameters, const char* name) {
+    return ChoiceParameter(parameters, name, {{"True", 2}}, 1, 0);
+}
+
+// These edit the engine's document directly; without one there is nothing to edit.
+bool HasEngineDocument(TPlotwiseDocumentOperations& document) {
+    return document.EngineDocumentHandle() != 0;
+}
+
+} // namespace
+
+void TPlotwiseDocumentOperations::DrawAddLayer(win::IUnknown*, char* parameters) {
+    CallWithTextParameter(*this, parameters, "NewLayerName", DllApi::My_ID_DRAW_ADDLAYER);
+}
+
+void TPlotwiseDocumentOperations::DrawArcCsa(win::IUnknown*, char* parameters) {
+    CallWithRealParameter(*this, parameters, "SweepAngle", DllApi::My_ID_DRAW_ARC_CSA);
+}
+
+void TPlotwiseDocumentOperations::DrawArcTtr(win::IUnknown*, char* parameters) {
+    CallWithRealParameter(*this, parameters, "ArcTTRRadius", DllApi::My_ID_DRAW_ARC_TTR);
+}
+
+void TPlotwiseDocumentOperations::DrawCircleCenRad2(win::IUnknown*, char* parameters) {
+    CallWithRealParameter(*this, parameters, "CircleRadius", DllApi::My_ID_DRAW_CIRCLE_CENRAD2);
+}
+
+void TPlotwiseDocumentOperations::DrawCircleTtr(win::IUnknown*, char* parameters) {
+    CallWithRealParameter(*this, parameters, "CircleTTRRadius", DllApi::My_ID_DRAW_CIRCLE_TTR);
+}
+
+void TPlotwiseDocumentOperations::DrillAdd(win::IUnknown*, char* parameters) {
+    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_ADD);
+}
+
+void TPlotwiseDocumentOperations::DrillCircle(win::IUnknown*, char* parameters) {
+    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_CIRCLE);
+}
+
+void TPlotwiseDocumentOperations::DrillModify(win::IUnknown*, char* parameters) {
+    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_MODIFY);
+}
+
+void TPlotwiseDocumentOperations::DrillSlot(win::IUnknown*, char* parameters) {
+    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_SLOT);
+}
+
+// The distance and the radius go to the engine as the user wrote them.
+void TPlotwiseDocumentOperations::EditChamfer(win::IUnknown*, char* parameters) {
+    CallWithTextParameter(*this, parameters, "ChamferDist", DllApi::My_ID_EDIT_CHAMFER);
+}
+
+void TPlotwiseDocumentOperations::EditFillet(win::IUnknown*, char* parameters) {
+    CallWithTextParameter(*this, parameters, "FilletRadius", DllApi::My_ID_EDIT_FILLET);
+}
+
+void TPlotwiseDocumentOperations::EditCopyLayer(win::IUnknown*, char* parameters) {
+    if (!HasEngineDocument(*this)) return;
+    CallWithTextParameter(*this, parameters, "LayersSelection", DllApi::My_ID_EDIT_COPY_LAYER);
+}
+
+void TPlotwiseDocumentOperations::EditOffset(win::IUnknown*, char* parameters) {
+    CallWithRealParameter(*this, parameters, "Offset", DllApi::My_ID_EDIT_OFFSET);
+}
+
+// An angle that is not a number rotates nothing.
+void TPlotwiseDocumentOperations::EditRotate(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    const std::optional<double> angle = OptionalParameter(parameters, "RotationAngle")
+                                            ? WholeRealParameter(parameters, "RotationAngle")
+                                            : 0.0;
+    if (angle) DllApi::My_ID_EDIT_ROTATE(EngineWindowHandle(), *angle);
+}
+
+void TPlotwiseDocumentOperations::EditMirror(win::IUnknown*, char* parameters) {
+    if (!HasEngineDocument(*this)) return;
+    FocusEditorView();
+    DllApi::My_ID_EDIT_MIRROR(EngineWindowHandle(), ThreeWayParameter(parameters, "DeleteOldObjects"));
+}
+
+void TPlotwiseDocumentOperations::BonusComposAuto(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    DllApi::My_ID_BONUS_COMPOS_AUTO(
+        EngineWindowHandle(),
+        ChoiceParameter(parameters, "Polarity", {{"Negative", 1}, {"Positive", 0}}, 0, -1));
+}
+
+// Without a polygon type there is nothing to close.
+void TPlotwiseDocumentOperations::PolygonCloseFill(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    if (!OptionalParameter(parameters, "PolygonType")) return;
+    DllApi::My_ID_POLYGON_CLOSEFILL(EngineWindowHandle(),
+                                    ChoiceParameter(parameters, "PolygonType", {{"Fill", 1}}, 0, 0));
+}
+
+void TPlotwiseDocumentOperations::InfoDrc(win::IUnknown*, char* parameters) {
+    TBusyCursor busy(*this);
+    FocusEditorView();
+    DllApi::My_ID_INFO_DRC(EngineWindowHandle(), FlagParameter(parameters, "Parametrized"));
+}
+
+void TPlotwiseDocumentOperations::BuildMerge(win::IUnknown*, char* parameters) {
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "MergedLayerName", "SelectedLayers",
+                              DllApi::My_ID_BUILD_MERGE);
+}
+
+void TPlotwiseDocumentOperations::SelmenuAll(win::IUnknown*, char* parameters) {
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
+                              DllApi::My_ID_SELMENU_ALL);
+}
+
+void TPlotwiseDocumentOperations::SelmenuWindow(win::IUnknown*, char* parameters) {
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
+                              DllApi::My_ID_SELMENU_WINDOW);
+}
+
+void TPlotwiseDocumentOperations::DrawDimSettings(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    TCommandText height(TextParameter(parameters, "FontHeight", "0.100"));
+    TCommandText xScale(TextParameter(parameters, "FontXScale", "1.000"));
+    TCommandText style(TextParameter(parameters, "FontStyle", "txt.shx"));
+    TCommandText accuracy(TextParameter(parameters, "FontAccurracy", "4"));
+    TCommandText offset(TextParameter(parameters, "FontOffset", "0.100"));
+    DllApi::My_ID_DRAW_DIM_SETTING(EngineWindowHandle(), height.data(), xScale.data(), style.data(),
+                                   accuracy.data(), offset.data());
+}
+
+void TPlotwiseDocumentOperations::DrillHorText(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    const int32_t tool = IntegerParameter(parameters, "ToolNumber");
+    TCommandText message(TextParameter(parameters, "Message"));
+    const int32_t orientation = ChoiceParameter(parameters, "Orientation", {{"Horizontal", 0}}, 1, 0);
+    DllApi::My_ID_DRILL_HORTEXT(EngineWindowHandle(), tool, message.data(), orientation);
+}
+
+void TPlotwiseDocumentOperations::MillMilling(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    const int32_t layer = IntegerParameter(parameters, "LayerNoForNewObjects");
+    const int32_t tool = IntegerParameter(parameters, "ToolNumber");
+    DllApi::My_ID_MILL_MILLING(EngineWindowHandle(), layer, tool,
+                               FlagParameter(parameters, "DeleteOldObjects"));
+}
+
+// The step data counts only for a step-and-repeat array.
+void TPlotwiseDocumentOperations::EditArray(win::IUnknown*, char* parameters) {
+    if (!HasEngineDocument(*this)) return;
+    FocusEditorView();
+    const int32_t columns = IntegerParameter(parameters, "Columns", 1);
+    const int32_t rows = IntegerParameter(parameters, "Rows", 1);
+    const int32_t xStep = IntegerParameter(parameters, "XStepDistance");
+    const int32_t yStep = IntegerParameter(parameters, "YStepDistance");
+    const int32_t stepRepeat = FlagParameter(parameters, "UseStepRepeat");
+    TCommandText stepData(stepRepeat ? TextParameter(parameters, "StepData") : std::string());
+    DllApi::My_ID_EDIT_ARRAY(EngineWindowHandle(), columns, rows, xStep, yStep, stepRepeat, stepData.data());
+}
+
+// A scale that is not a number scales nothing; without one the engine gets 0.0 and code 0.
+void TPlotwiseDocumentOperations::EditScale(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    if (!OptionalParameter(parameters, "Scale")) {
+        DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), 0.0, 0);
+        return;
+    }
+    const std::optional<double> scale = WholeRealParameter(parameters, "Scale");
+    if (!scale) return;
+    DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), *scale, ThreeWayParameter(parameters, "ScaleApertures"));
+}

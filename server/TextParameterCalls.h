@@ -1,0 +1,27 @@
+#pragma once
+// The commands that hand the engine one or two text parameters after its window.
+#include "server/CommandParameters.h"
+#include "server/PlotwiseDocumentOperations.h"
+
+using TTextEntry = void (*)(int32_t window, char* text);
+using TTwoTextEntry = void (*)(int32_t window, char* first, char* second);
+
+inline void CallWithTextParameter(TPlotwiseDocumentOperations& document, const char* parameters,
+                                  const char* name, TTextEntry entry) {
+    document.FocusEditorView();
+    TCommandText text(TextParameter(parameters, name));
+    entry(document.EngineWindowHandle(), text.data());
+}
+
+enum class TFirstText { Text, Folder };
+
+// A first text that names a folder ends in a backslash.
+inline void CallWithTwoTextParameters(TPlotwiseDocumentOperations& document, const char* parameters,
+                                      TFirstText kind, const char* first, const char* second,
+                                      TTwoTextEntry entry) {
+    document.FocusEditorView();
+    TCommandText firstText(kind == TFirstText::Folder ? FolderParameter(parameters, first)
+                                                      : TextParameter(parameters, first));
+    TCommandText secondText(TextParameter(parameters, second));
+    entry(document.EngineWindowHandle(), firstText.data(), secondText.data());
+}
