@@ -34,6 +34,26 @@ function(project_add_module name)
   endif()
 endfunction()
 
+# The version script of a module whose exports are the rows of an entry table (every row
+# PREFIX##ENTRY(name, ...) or PREFIX##VOID(name, ...)) and the EXTRA names; OUT names the file.
+#   project_exports_from_table(OUT map TABLE EngineEntries.def PREFIX ENGINE_ NAME CAMVyro EXTRA ...)
+function(project_exports_from_table)
+  cmake_parse_arguments(E "" "OUT;TABLE;PREFIX;NAME" "EXTRA" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${E_TABLE})
+  file(STRINGS ${E_TABLE} rows REGEX "^${E_PREFIX}(ENTRY|VOID)\\(")
+  set(exports "")
+  foreach(name ${E_EXTRA})
+    string(APPEND exports "    ${name};\n")
+  endforeach()
+  foreach(row ${rows})
+    string(REGEX REPLACE "^${E_PREFIX}(ENTRY|VOID)\\(([A-Za-z0-9_]+),.*" "\\2" name "${row}")
+    string(APPEND exports "    ${name};\n")
+  endforeach()
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${E_NAME}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n${exports}  local: *;\n};\n")
+  set(${E_OUT} ${map} PARENT_SCOPE)
+endfunction()
+
 # A static PIC library of the system's code that several modules carry (host SDK, engine
 # binding): each module that links it gets its own copy of its slots and tables.
 #   project_add_static(host_sdk SOURCES ... LIBS ...)

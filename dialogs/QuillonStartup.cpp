@@ -3,6 +3,7 @@
 #include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/SPApi.h"
 #include "dialogs/output/CAMActions.h"
+#include "dialogs/output/nc/ToolPathCamDlg.h"
 #include "host/ClientApi.h"
 #include "host/LoadOrder.h"
 #include "server/CAMApi.h"
@@ -11,6 +12,8 @@ namespace dialogs {
 namespace {
 
 using host::NothingToFinish;
+
+void NothingToStart() {}
 using host::TLoadStep;
 
 // The load order. The engine binding finds the engine beside this library, and frees it at
@@ -21,6 +24,8 @@ constexpr TLoadStep kLoadOrder[] = {
     {BindSpreadAPI, NothingToFinish},
     {OpenSettingsFile, CloseSettingsFile},
     {StartCAMActions, FinishCAMActions},
+    // A route path window still open is freed while the engine and settings are there.
+    {NothingToStart, DestroyToolPathWindow},
 };
 
 } // namespace

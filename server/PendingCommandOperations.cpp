@@ -11,8 +11,8 @@
 #define PENDING_Tools(process)
 #define PENDING_PrefView(process)
 #define PENDING_Automation(process)
-#define PENDING_ExportPcb(process) PENDING_OPERATION(process)
-#define PENDING_DrcReload(process) PENDING_OPERATION(process)
+#define PENDING_ExportPcb(process)
+#define PENDING_DrcReload(process)
 
 #define PENDING_OPERATION(process)                                                                           \
     void TPlotwiseDocumentOperations::process(win::IUnknown*, char*) {}

@@ -16,8 +16,14 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/HostCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LayerDataCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrcReloadCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExportToPCBCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InternalCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadTresselPCBLib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListGuards.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OpenPCBBoard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PCBExporter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PCBExporterPadsAndVias.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelizeCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
@@ -25,6 +31,7 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseServerModule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseStartup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PluginProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferenceCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QuillonApi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleCommand.cpp
@@ -35,6 +42,8 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/ViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchCommands.cpp
   LIBS host_sdk engine_binding dialogs_core platform_ui platform_win)
+# The export to a PCB document and the rule reload use the PCB object model.
+target_link_libraries(server_core PUBLIC host_pcb)
 
 # The plug-in module: its load hooks and exports over the server core.
 project_add_module(Plotwise EXPORTS ${CMAKE_CURRENT_LIST_DIR}/Plotwise.map

@@ -26,12 +26,6 @@ constexpr const char* kMacroProcess = "PLOTWISE:EditAperture";
 // Kinds of macro elements.
 enum : int32_t { kMacroStart = 0, kMacroText = 1, kMacroInteger = 2, kMacroReal = 3, kMacroProcessName = 4 };
 
-int32_t DCodeOf(int32_t primitive) {
-    int32_t data[2] = {};
-    CAMApi::CAMAPI_QueryDocumentData_GetBeamData(primitive, data);
-    return data[0];
-}
-
 bool WalkBlock(int32_t document, int32_t block, const std::function<void(int32_t)>& visit) {
     if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListBlock, block) <= 0) return true;
     char cursor[kCursorSize];
@@ -50,6 +44,12 @@ void RecordMacro(int32_t document, int32_t kind, std::string name, std::string v
 }
 
 } // namespace
+
+int32_t PrimitiveDCode(int32_t Primitive) {
+    int32_t data[2] = {};
+    CAMApi::CAMAPI_QueryDocumentData_GetBeamData(Primitive, data);
+    return data[0];
+}
 
 bool ForEachDocumentPrimitive(int32_t Document, const std::function<void(int32_t Primitive)>& Visit) {
     if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kListAll, 0) > 0)
@@ -94,7 +94,7 @@ bool TCAMApertureEditList::Read() {
 
 bool TCAMApertureEditList::MarkUsedDCodes() {
     return ForEachDocumentPrimitive(owner.CurrentDocument, [this](int32_t primitive) {
-        const int32_t dcode = DCodeOf(primitive);
+        const int32_t dcode = PrimitiveDCode(primitive);
         // A D-code outside the table has no row to mark.
         if (dcode < kFirstDCode || dcode > kLastDCode || dcode - kFirstDCode >= List.Count()) return;
         List.Items[dcode - kFirstDCode].Used = 1;
@@ -123,7 +123,7 @@ bool TCAMApertureEditList::Repoint(int32_t Index, TApertureRecord& Record) {
     CAMApi::CAMAPI_QueryDocumentData_XYList(kEngineFills, Index, &Record.XExtent, &Record.YExtent);
     std::string shape = ApertureShapeName(Record.Shape);
     return ForEachDocumentPrimitive(document, [&](int32_t primitive) {
-        if (DCodeOf(primitive) == Index + kFirstDCode)
+        if (PrimitiveDCode(primitive) == Index + kFirstDCode)
             CAMApi::CAMAPI_ExecDocumentMethod_AssignApers(document, primitive, shape.data(), Record.XExtent,
                                                           Record.YExtent);
     });

@@ -81,6 +81,8 @@ public:
     uint8_t RecordMacro;
 };
 
+// The D-code of a primitive, 0 when the engine does not know it.
+int32_t PrimitiveDCode(int32_t Primitive);
 // Calls Visit with every primitive of the document's main list and of its blocks 0 to 99.
 // False when the engine's walk cursor cannot be read: the caller stops at once.
 bool ForEachDocumentPrimitive(int32_t Document, const std::function<void(int32_t Primitive)>& Visit);

@@ -12,16 +12,22 @@ constexpr int32_t kPickListText = 1;
 
 } // namespace
 
-std::vector<std::string> LayerPickList(bool WithSameLayer) {
+std::vector<std::string> EngineLayerItems() {
     std::vector<std::string> items;
-    if (WithSameLayer) items.push_back(kSameLayerItem);
-    items.push_back(kNewLayerItem);
     for (int32_t layer = 1; layer <= kLastLayer; ++layer) {
         char text[256] = {};
         // An engine that cannot answer leaves the text empty: that is no layer to offer.
         if (CAMApi::CAMAPI_QueryLayerName(layer, kPickListText, text) != 0 || text[0] == '\0') continue;
         items.emplace_back(win::BufferText(text, sizeof text));
     }
+    return items;
+}
+
+std::vector<std::string> LayerPickList(bool WithSameLayer) {
+    std::vector<std::string> items;
+    if (WithSameLayer) items.push_back(kSameLayerItem);
+    items.push_back(kNewLayerItem);
+    for (std::string& item : EngineLayerItems()) items.push_back(std::move(item));
     return items;
 }
 

@@ -12,6 +12,8 @@ namespace dialogs {
 inline constexpr const char* kSameLayerItem = "Same Layer";
 inline constexpr const char* kNewLayerItem = "New Layer";
 
+// The layers the engine offers, each as "L<number>: <name>", in layer order.
+std::vector<std::string> EngineLayerItems();
 // WithSameLayer false leaves out the first item, for dialogs that do not offer it.
 std::vector<std::string> LayerPickList(bool WithSameLayer = true);
 // The layer an item stands for: 0 for "Same Layer", -1 for "New Layer", else the number

@@ -223,7 +223,7 @@ int32_t TBeamBehaviour::CAMAPI_QueryBeamData_IntPlaneLayerNo(int32_t document, i
 
 int32_t TBeamBehaviour::CAMAPI_CheckType(int32_t document, int32_t primitive) {
     TEnginePrimitive* p = PrimitiveOf(document, primitive);
-    return p ? (p->Kind & 0xFF) : 0;
+    return p ? (p->LayerType & 0xFF) : 0;
 }
 
 int32_t TBeamBehaviour::CAMAPI_ExecDocumentMethod_IsBeamClosed(int32_t document, int32_t primitive) {

@@ -9,7 +9,9 @@
 #include "platform/camvyro/LayerBehaviour.h"
 #include "platform/camvyro/LayerStackBehaviour.h"
 #include "platform/camvyro/MouseBehaviour.h"
+#include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
+#include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -23,6 +25,8 @@ struct TBehaviour : THookBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
-                    TOutputBehaviour {};
+                    TOutputBehaviour,
+                    TPcbExportBehaviour,
+                    TNCBehaviour {};
 
 } // namespace camvyro

@@ -154,6 +154,10 @@ struct TEnginePrimitive {
     std::vector<TEnginePoint> Points;
     int32_t PadstackNo = -1;
     int32_t PlaneLayerNo = -1;
+    // The type of the primitive's layer as CheckType answers it: 0 top and 1 bottom signal,
+    // 2 inner signal, 3 plane, 5 to 7 drill, 8 and 9 overlay, 10 and 11 solder mask, 12 and 13
+    // paste, 19 keep-out, 26 mechanical; Layer is then the index within that type.
+    int32_t LayerType = 0;
     std::vector<int32_t> DrcSizes;
     int32_t BlockIndex = -1; // block 0 to 99 it belongs to, -1 for the main list
     bool Selected = false;
@@ -214,6 +218,54 @@ struct TOutputFiles {
     std::map<int32_t, std::vector<std::string>> Lists;
 };
 
+// What the export to a PCB document and the rule reload read from the engine: tables the
+// engine builds on request, seeded here. A padstack is the run of consecutive padstack
+// elements of one PadstackNo; the padstacks are counted from 0 in that order.
+struct TEngineStackItem {
+    int32_t Kind = 0; // 0 top, 1 bottom, 2 inner signal, 3 plane
+    int32_t Second = 0;
+    int32_t Index = 0; // within the kind
+};
+
+struct TEngineRule {
+    int32_t Field1 = 0;
+    double Value1 = 0, Value2 = 0, Value3 = 0;
+    std::string ScopeA, ScopeB;
+};
+
+struct TEngineSplitPlane {
+    std::string Net;
+    int32_t Primitive = 0;
+};
+
+struct TEnginePcbTables {
+    std::vector<TEngineStackItem> Stackup;
+    std::vector<int32_t> PadstackElements;                         // primitive handles
+    std::vector<int32_t> BlindBuriedPadstacks;                     // PadstackNo of each blind or buried one
+    std::vector<int32_t> Traces;                                   // primitive handles
+    std::map<int32_t, std::string> PlaneNets;                      // plane index -> net name
+    std::map<int32_t, std::vector<TEngineSplitPlane>> SplitPlanes; // plane index -> polygons
+    std::map<int32_t, std::vector<TEngineRule>> Rules;             // 0 clearance, 3 width
+    bool HasSolderLayer = false, HasPasteLayer = false;
+    std::string PcbAddress; // the associated PCB file
+    // The built tables: the split planes of one plane index and the rules of one kind.
+    int32_t BuiltPlane = -1, BuiltRuleKind = -1;
+    // The text of every rule file the engine was asked to load, in order.
+    std::vector<std::string> LoadedRules;
+};
+
+// The options of NC drill and mill import and export as the last dialog handed them over.
+struct TNCImportOptions {
+    int32_t Lead = 2, Trail = 4, Units = 0, Zero = 0, Type = 0;
+    double ToolSize = 0; // default size of tools the file does not size, document units
+};
+struct TNCExportOptions {
+    int32_t Lead = 2, Trail = 4, Units = 0, Zero = 0, Type = 0;
+    int32_t Layer = 0; // 0 all layers, k the k-th layer offered
+    uint8_t Step = 0, Report = 0;
+    std::string Header; // up to 512 characters
+};
+
 struct TEngineDocument {
     int32_t Handle = 0;
     int32_t PluginDocument = 0;  // the plug-in's document object, passed back in callbacks
@@ -237,6 +289,9 @@ struct TEngineDocument {
     std::array<TEngineLayer, kLayerCount + 1> Layers{};
     std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);
     std::array<TEngineTool, kToolCount + 1> Tools{};
+    int32_t SelectedTool = 0; // the NC tool the tool-adding commands use
+    TNCImportOptions NCImport;
+    TNCExportOptions NCExport;
     std::vector<TEnginePrimitive> Primitives;        // in list order
     std::unordered_map<int32_t, size_t> PrimitiveAt; // handle -> position
     std::vector<std::string> Blocks;                 // list 0 of GetListItem: block names
@@ -260,6 +315,7 @@ struct TEngineDocument {
     std::vector<TEngineLayerSet> LayerSets;
     std::vector<int32_t> MultiSelection; // layer numbers by entry index, as the dialogs wrote them
     bool LayerTypesNeedCompressing = false;
+    TEnginePcbTables Pcb;
 
     // A reader asks for one primitive several times in a row: the last position is tried first.
     TEnginePrimitive* Primitive(int32_t handle) {

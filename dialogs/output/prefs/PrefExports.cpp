@@ -3,6 +3,7 @@
 #include "dialogs/output/prefs/PrefColorDlg.h"
 #include "dialogs/output/prefs/PrefDrawingModesDlg.h"
 #include "dialogs/output/prefs/PrefGeneralDlg.h"
+#include "dialogs/output/prefs/PrefImpExpDlg.h"
 
 using namespace dialogs;
 
@@ -16,4 +17,8 @@ MODULE_EXPORT int32_t QUILLON_RunPrefGeneralDialog() {
 
 MODULE_EXPORT int32_t QUILLON_RunPrefDrawingModesDialog() {
     return ExportResult(CreateDorvelDialog<TPrefDrawingModesDlg>()->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunPrefImpExpDialog() {
+    return ExportResult(CreateDorvelDialog<TPrefImpExpDlg>()->RunDialog());
 }

@@ -8,3 +8,4 @@
 MODULE_EXPORT int32_t QUILLON_RunPrefColorDialog();
 MODULE_EXPORT int32_t QUILLON_RunPrefGeneralDialog();
 MODULE_EXPORT int32_t QUILLON_RunPrefDrawingModesDialog();
+MODULE_EXPORT int32_t QUILLON_RunPrefImpExpDialog();

@@ -1,0 +1,75 @@
+#include "dialogs/output/apertures/ApertureOpenDlg.h"
+
+#include "dialogs/core/LibraryFiles.h"
+#include "dialogs/core/QuillonUtils.h"
+#include "dialogs/core/library/InformationMessage.h"
+#include "dialogs/output/apertures/WizardRuleFiles.h"
+#include "platform/ui/IniFiles.h"
+#include "platform/win/Buffer.h"
+#include "server/CAMApi.h"
+
+#include <array>
+#include <vector>
+
+namespace dialogs {
+namespace {
+
+constexpr const char* kNotSelected = "Aperture File Name or Wizard Format has not yet been selected!";
+
+} // namespace
+
+TApertureOpenDlg::TApertureOpenDlg() : FileOpenDlg(new ui::TOpenDialog(this)) {
+    SetCaption("Open Aperture File");
+    SetBorderStyle(ui::bsDialog);
+    SetClientWidth(359);
+    SetClientHeight(145);
+    FileOpenDlg->SetName("FileOpenDlg");
+    FormatLbl->SetCaption("Existing wizard formats");
+    FileLbl->SetCaption("Aperture file");
+    BrowseButton->SetCaption("Browse...");
+    OkButton->SetCaption("OK");
+    OkButton->SetDefault(true);
+    CancelButton->SetCaption("Cancel");
+    BrowseButton->OnClick = [this](ui::TObject*) { BrowseButtonClick(); };
+}
+
+TApertureOpenDlg::~TApertureOpenDlg() = default;
+
+bool TApertureOpenDlg::RunDialog() {
+    std::vector<std::string> formats;
+    ListRuleFiles(LibraryFolder(), kRuleMask, formats);
+    for (std::string& format : formats) ApertureFormat->Items().Add(std::move(format));
+    ApertureFormat->SetItemIndex(0);
+    for (;;) {
+        if (!TDorvelDialog::RunDialog()) return false;
+        if (!formatName.empty() && !fileName.empty()) return true;
+        ShowInformationMessage(kNotSelected);
+    }
+}
+
+bool TApertureOpenDlg::SetState_AllControls() {
+    // The first pass keeps the first format chosen; a repeat shows what the user left.
+    if (!formatName.empty()) ApertureFormat->SetText(formatName);
+    ApertureFile->SetText(fileName);
+    return true;
+}
+
+bool TApertureOpenDlg::GetState_AllControls() {
+    formatName = ApertureFormat->Text().substr(0, kShortTextLimit);
+    fileName = ApertureFile->Text().substr(0, kShortTextLimit);
+    return true;
+}
+
+void TApertureOpenDlg::BrowseButtonClick() {
+    int32_t document = 0;
+    CAMApi::CAMAPI_GetCurrentDocHandle(document);
+    std::array<char, win::MAX_PATH> root{};
+    CAMApi::CAMAPI_QueryDocumentData_GetRootDir(document, root.data());
+    ui::TIniFile rules(std::string(win::BufferText(root.data(), root.size())) + kRuleFolder +
+                       ApertureFormat->Text() + kRuleExtension);
+    const std::string pattern = "*." + rules.ReadString(kRuleSection, "Extension", "LST");
+    FileOpenDlg->SetFilter("Aperture files (" + pattern + ")|" + pattern + "|All files (*.*)|*.*");
+    if (FileOpenDlg->Execute()) ApertureFile->SetText(FileOpenDlg->FileName());
+}
+
+} // namespace dialogs

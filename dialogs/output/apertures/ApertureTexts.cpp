@@ -1,0 +1,409 @@
+#include "dialogs/output/apertures/ApertureTexts.h"
+
+#include "dialogs/core/ApertureShapes.h"
+#include "dialogs/core/QuillonUtils.h"
+#include "platform/win/Buffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dialogs {
+namespace {
+
+enum TParamsKind { kNoParams, kCustomParams, kCorner, kCornerMask, kThermal, kThermalRect, kMoire };
+
+TParamsKind ParamsKind(int32_t shape) {
+    switch (shape) {
+    case kShapeCustom:
+        return kCustomParams;
+    case kShapeOctagon:
+    case kShapeHexagonHorizontal:
+    case kShapeHexagonVertical:
+        return kCorner;
+    case kShapeRectangleRounded:
+    case kShapeRectangleChamfered:
+        return kCornerMask;
+    case kShapeThermal:
+    case kShapeThermalRound:
+    case kShapeThermalSquare:
+    case kShapeThermalSquareOpen:
+    case kShapeThermalSquareRound:
+        return kThermal;
+    case kShapeThermalRectangle:
+    case kShapeThermalRectangleOpen:
+        return kThermalRect;
+    case kShapeMoire:
+        return kMoire;
+    default:
+        return kNoParams;
+    }
+}
+
+// Split by the number of values the text carries: the last value takes the rest of the text.
+std::vector<double> Values(std::string_view text, int32_t count) {
+    std::vector<double> values;
+    SplitFloats(text, ",", values, count);
+    values.resize(4);
+    return values;
+}
+
+int32_t Rounded(double value) {
+    return TruncToInt32(std::nearbyint(value));
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ",") + part;
+    return text;
+}
+
+std::string Fixed1(double value) {
+    return FixedText(value, 1);
+}
+
+std::string CornerNames(int32_t mask) {
+    if (mask < 0 || mask > 15) return "Unknown";
+    if (mask == 0) return "None";
+    static constexpr const char* names[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+    std::string text;
+    for (int bit = 0; bit < 4; ++bit)
+        if (mask & (1 << bit)) text += (text.empty() ? "" : "+") + std::string(names[bit]);
+    return text;
+}
+
+bool WholeNumber(std::string_view text, double& value) {
+    // Only what a decimal number is made of: no blanks, no hex, no words such as "inf".
+    if (text.empty() || text.find_first_not_of("+-0123456789.eE") != std::string_view::npos) return false;
+    return TryFloatFromText(text, value);
+}
+
+} // namespace
+
+int32_t ParamsValueCount(int32_t Shape) {
+    switch (ParamsKind(Shape)) {
+    case kCorner:
+        return 1;
+    case kCornerMask:
+        return 2;
+    case kThermal:
+        return 3;
+    case kThermalRect:
+    case kMoire:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::vector<double> ParamsValues(int32_t Shape, std::string_view Text) {
+    return Values(Text, ParamsValueCount(Shape));
+}
+
+bool IsParametricShape(int32_t Shape) {
+    const TParamsKind kind = ParamsKind(Shape);
+    return kind != kNoParams && kind != kCustomParams;
+}
+
+// The rings whose size is an outside and an inside diameter.
+bool IsDiameterRingShape(int32_t Shape) {
+    switch (Shape) {
+    case kShapeDonut:
+    case kShapeThermal:
+    case kShapeDonutSquare:
+    case kShapeThermalRound:
+    case kShapeThermalSquare:
+    case kShapeThermalSquareOpen:
+    case kShapeThermalSquareRound:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRingShape(int32_t Shape) {
+    return IsDiameterRingShape(Shape) || Shape == kShapeThermalRectangle ||
+           Shape == kShapeThermalRectangleOpen;
+}
+
+bool IsSingleSizeShapeCode(int32_t Shape) {
+    return IsSingleSizeShape(ApertureShapeName(Shape));
+}
+
+bool ParseSizeStrict(std::string_view Text, bool OnePart, double& X, double& Y) {
+    const size_t colon = Text.find(':');
+    if (OnePart && colon != std::string_view::npos) return false;
+    double x = 0, y = 0;
+    if (!WholeNumber(Text.substr(0, colon), x)) return false;
+    if (colon == std::string_view::npos || colon + 1 == Text.size())
+        y = x;
+    else if (!WholeNumber(Text.substr(colon + 1), y))
+        return false;
+    X = x, Y = y;
+    return true;
+}
+
+std::string ApertureParamsToText(const TApertureRecord& r, double F) {
+    const auto f2 = [](double v) { return FixedText(v, 2); };
+    switch (ParamsKind(r.Shape)) {
+    case kCustomParams:
+        return r.CustomName;
+    case kCorner:
+        return f2(r.CornerWidth / F);
+    case kCornerMask:
+        return Join({f2((r.Shape == kShapeRectangleRounded ? r.CornerRadius : r.CornerWidth) / F),
+                     std::to_string(r.Corners)});
+    case kThermal:
+        return Join({Fixed1(r.SpokeAngle), std::to_string(r.SpokeCount), Fixed1(r.SpokeWidth / F)});
+    case kThermalRect:
+        return Join(
+            {Fixed1(r.SpokeAngle), std::to_string(r.SpokeCount), f2(r.SpokeWidth / F), f2(r.AirGap / F)});
+    case kMoire:
+        return Join(
+            {f2(r.RingWidth / F), f2(r.RingGap / F), std::to_string(r.RingCount), f2(r.LineWidth / F)});
+    case kNoParams:
+        break;
+    }
+    return {};
+}
+
+void ApertureParamsFromText(TApertElement& Entry, std::string_view Text, double F) {
+    TApertureRecord& r = Entry.Record;
+    switch (ParamsKind(r.Shape)) {
+    case kCustomParams:
+        r.CustomName = std::string(Text);
+        break;
+    case kCorner:
+        r.CornerWidth = Values(Text, 1)[0] * F;
+        break;
+    case kCornerMask: {
+        const std::vector<double> v = ParamsValues(r.Shape, Text);
+        (r.Shape == kShapeRectangleRounded ? r.CornerRadius : r.CornerWidth) = v[0] * F;
+        r.Corners = static_cast<int16_t>(std::clamp(Rounded(v[1]), -32768, 32767));
+        break;
+    }
+    case kThermal:
+    case kThermalRect: {
+        const std::vector<double> v = ParamsValues(r.Shape, Text);
+        r.SpokeAngle = v[0];
+        r.SpokeCount = Rounded(v[1]);
+        r.SpokeWidth = v[2] * F;
+        if (ParamsKind(r.Shape) == kThermalRect) r.AirGap = v[3] * F;
+        break;
+    }
+    case kMoire: {
+        const std::vector<double> v = ParamsValues(r.Shape, Text);
+        r.RingWidth = v[0] * F;
+        r.RingGap = v[1] * F;
+        r.RingCount = Rounded(v[2]);
+        r.LineWidth = v[3] * F;
+        break;
+    }
+    case kNoParams:
+        break;
+    }
+}
+
+void ApertureSizeFromText(TApertElement& Entry, std::string_view Text, double F) {
+    double x = 0, y = 0;
+    ParseSizePair(Text, x, y);
+    x *= F, y *= F;
+    TApertureRecord& r = Entry.Record;
+    const auto extents = [&r](double ex, double ey) { r.XExtent = ex, r.YExtent = ey; };
+    switch (r.Shape) {
+    case kShapeUndefined:
+    case kNoAperture:
+        return;
+    // Poex and Poin are described by one diameter, as Round is.
+    case kShapePoex:
+    case kShapePoin:
+    case kShapeRound:
+    case kShapeTarget:
+    case kShapeButterfly:
+        extents(x, x), r.Diameter = x;
+        return;
+    case kShapeSquare:
+    case kShapeButterflySquare:
+        extents(x, x), r.SquareSize = x;
+        return;
+    case kShapeMoire:
+        extents(x, x), r.LineLength = x;
+        return;
+    case kShapeThermalRound:
+    case kShapeThermalSquare:
+    case kShapeThermalSquareOpen:
+    case kShapeThermalSquareRound:
+        extents(x, x), r.OuterDiameter = x, r.InnerDiameter = y;
+        return;
+    case kShapeDonut:
+    case kShapeThermal:
+    case kShapeDonutSquare:
+        extents(x, y), r.OuterDiameter = x, r.InnerDiameter = y;
+        return;
+    case kShapeTriangle:
+        extents(x, y), r.Base = x, r.Height = y;
+        return;
+    default:
+        if (r.Shape >= 0 && r.Shape < kShapeUndefined) extents(x, y), r.Width = x, r.Height = y;
+        return;
+    }
+}
+
+void ClearApertureGeometry(TApertElement& Entry) {
+    TApertureRecord cleared;
+    cleared.Shape = Entry.Record.Shape;
+    cleared.Rotation = Entry.Record.Rotation;
+    cleared.CustomName.clear();
+    Entry.Record = cleared;
+    Entry.SizeText.fill('\0');
+}
+
+void ResetApertureElement(TApertElement& Entry) {
+    Entry.Record = TApertureRecord();
+    Entry.Record.CustomName.clear();
+    Entry.SizeText.fill('\0');
+    Entry.Used = 0;
+    Entry.Modified = 1;
+}
+
+void DefaultParamsForShape(int32_t Shape, double X, double Y, std::string& Rotation, std::string& Params) {
+    const double corner = 0.25 * std::min(X, Y);
+    const double gap = (X - Y) / 2;
+    switch (ParamsKind(Shape)) {
+    case kCustomParams:
+        Rotation.clear(), Params.clear();
+        return;
+    case kCorner:
+        Params = Fixed1(corner);
+        return;
+    case kCornerMask:
+        Params = Join({Fixed1(corner), "15"});
+        return;
+    case kThermal:
+        Params = Join({Fixed1(45), "4", Fixed1(gap)});
+        return;
+    case kThermalRect:
+        Params = Join({Fixed1(45), "4", Fixed1(gap), Fixed1(gap)});
+        return;
+    case kMoire:
+        Params = Join({Fixed1(0.05 * X), Fixed1(0.1 * X), "4", Fixed1(0.05 * X)});
+        return;
+    case kNoParams:
+        break;
+    }
+    switch (Shape) {
+    case kShapeDonut:
+    case kShapePoex:
+    case kShapePoin:
+    case kShapeRound:
+        Rotation.clear(), Params.clear();
+        return;
+    case kShapeUndefined:
+    case kNoAperture:
+        return;
+    default:
+        Params.clear();
+        return;
+    }
+}
+
+std::string ParamsForNewSize(int32_t Shape, std::string_view Params, double X, double Y) {
+    const double corner = 0.25 * std::min(X, Y);
+    const double gap = (X - Y) / 2;
+    switch (ParamsKind(Shape)) {
+    case kCorner:
+        return Fixed1(corner);
+    case kCornerMask: {
+        const size_t comma = Params.find(',');
+        return Fixed1(corner) + "," +
+               std::string(comma == std::string_view::npos ? Params : Params.substr(comma + 1));
+    }
+    case kThermal: {
+        const std::vector<double> v = ParamsValues(Shape, Params);
+        return Join({Fixed1(v[0]), std::to_string(Rounded(v[1])), Fixed1(gap)});
+    }
+    case kThermalRect: {
+        const std::vector<double> v = ParamsValues(Shape, Params);
+        return Join({Fixed1(v[0]), std::to_string(Rounded(v[1])), Fixed1(gap), Fixed1(gap)});
+    }
+    case kMoire:
+        return Join({Fixed1(0.05 * X), Fixed1(0.1 * X), "4", Fixed1(0.05 * X)});
+    case kNoParams:
+    case kCustomParams:
+        break;
+    }
+    return std::string(Params);
+}
+
+std::string SizeHint(int32_t Shape, std::string_view Units) {
+    const char* label = "Aperture Size (Width:Height)";
+    if (IsDiameterRingShape(Shape)) label = "Aperture Size (Outside Diameter:Inside Diameter)";
+    switch (Shape) {
+    case kShapeCustom:
+        label = "Aperture Size (X:Y - Extents)";
+        break;
+    case kShapePoex:
+    case kShapePoin:
+    case kShapeRound:
+    case kShapeTarget:
+    case kShapeButterfly:
+        label = "Aperture Size (Diameter)";
+        break;
+    case kShapeSquare:
+    case kShapeButterflySquare:
+        label = "Aperture Size (Width)";
+        break;
+    case kShapeTriangle:
+        label = "Aperture Size (Base:Height)";
+        break;
+    case kShapeMoire:
+        label = "Aperture Size (Line Length:Line Length)";
+        break;
+    case kShapeUndefined:
+    case kNoAperture:
+        label = "Aperture Size (Not Defined)";
+        break;
+    default:
+        break;
+    }
+    return std::string(label) + " Units: " + std::string(Units);
+}
+
+std::string ParamsHint(int32_t Shape, std::string_view Params, std::string_view Units) {
+    const std::string u(Units);
+    const std::string nl = "\n\r";
+    switch (ParamsKind(Shape)) {
+    case kCorner: {
+        double value = 0;
+        if (!TryFloatFromText(Params, value)) return {};
+        return "Corner Width: " + Fixed1(value) + " " + u;
+    }
+    case kCornerMask: {
+        const std::vector<double> v = ParamsValues(Shape, Params);
+        const bool rounded = Shape == kShapeRectangleRounded;
+        return (rounded ? "Corner Radius: " : "Corner Width: ") + Fixed1(v[0]) + " " + u + nl +
+               (rounded ? "Rounded Corners: " : "Chamfered Corners: ") + CornerNames(Rounded(v[1]));
+    }
+    case kThermal:
+    case kThermalRect: {
+        const std::vector<double> v = ParamsValues(Shape, Params);
+        std::string hint = "Spoke Angle: " + Fixed1(v[0]) + nl +
+                           "Number Of Spokes: " + std::to_string(Rounded(v[1])) + nl +
+                           "Spokes Gap: " + Fixed1(v[2]) + " " + u;
+        if (ParamsKind(Shape) == kThermalRect) hint += nl + "Air Gap: " + Fixed1(v[3]) + " " + u;
+        return hint;
+    }
+    case kMoire: {
+        const std::vector<double> v = ParamsValues(Shape, Params);
+        return "Ring Width: " + Fixed1(v[0]) + " " + u + nl + "Ring Gap: " + Fixed1(v[1]) + " " + u + nl +
+               "Number Of Rings: " + std::to_string(Rounded(v[2])) + nl + "Line Width: " + Fixed1(v[3]) +
+               " " + u;
+    }
+    case kNoParams:
+    case kCustomParams:
+        break;
+    }
+    return "No Parameters";
+}
+
+} // namespace dialogs

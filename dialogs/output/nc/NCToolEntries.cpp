@@ -1,0 +1,81 @@
+#include "dialogs/output/nc/NCToolEntries.h"
+
+#include "dialogs/core/GlobalDocumentData.h"
+#include "dialogs/core/QuillonUtils.h"
+#include "platform/ui/MessageDialog.h"
+#include "server/CAMApi.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace dialogs {
+double DisplayDivisor(int32_t UnitsCode) {
+    return UnitsCode == 0 ? 10000.0 : kUnitsPerMillimetre;
+}
+
+std::string ToolEntryText(int32_t ToolNumber, const TNCToolRecord& Tool, double Divisor) {
+    return "Tool# " + std::to_string(ToolNumber) + ": " + FixedText(Tool.Size / Divisor, 4) +
+           "  C:" + FixedText(Tool.Comp / Divisor, 4) + "  Z:" + FixedText(Tool.ZAxis / Divisor, 4);
+}
+
+std::vector<std::string> ToolEntries(const TCAMMillList& MillList, double Divisor) {
+    std::vector<std::string> entries;
+    const int32_t last = std::min(kToolUpperBound, MillList.List.Count() - 1);
+    for (int32_t tool = 1; tool <= last; ++tool)
+        if (MillList.List.Items[size_t(tool)].DCode > 0)
+            entries.push_back(ToolEntryText(tool, MillList.List.Items[size_t(tool)], Divisor));
+    return entries;
+}
+
+TDocumentTools::TDocumentTools() {
+    CAMApi::CAMAPI_GetCurrentDocHandle(Document);
+    TGlobalDocumentData documentData;
+    documentData.Transfer(kEngineFills);
+    UnitsCode = documentData.UnitsCode;
+    CurrentAperture = documentData.CurrentAperture;
+    Divisor = DisplayDivisor(UnitsCode);
+    MillList->Transfer(kEngineFills);
+}
+
+TNCToolRecord* TDocumentTools::Tool(int32_t ToolNumber) const {
+    if (ToolNumber < 1 || ToolNumber > kToolUpperBound || ToolNumber >= MillList->List.Count())
+        return nullptr;
+    return &MillList->List.Items[size_t(ToolNumber)];
+}
+
+void TDocumentTools::MakeToolDCodeCurrent(const TNCToolRecord& Tool) const {
+    int32_t units = UnitsCode, aperture = Tool.DCode - kDCodeOffset;
+    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineWrites, Document, &units, &aperture);
+}
+
+TToolEntry ReadToolEntry(std::string_view Text) {
+    TToolEntry entry;
+    const size_t blank = Text.find(' ');
+    const size_t colon = Text.find(':');
+    if (blank != std::string_view::npos && colon != std::string_view::npos && colon > blank)
+        entry.ToolNumber = IntegerFromText(Text.substr(blank + 1, colon - blank - 1));
+    const size_t sizeStart = Text.find(": ", colon == std::string_view::npos ? 0 : colon);
+    if (sizeStart != std::string_view::npos) {
+        std::string_view rest = Text.substr(sizeStart + 2);
+        entry.Size = FloatFromText(rest.substr(0, rest.find(' ')));
+    }
+    return entry;
+}
+
+void ShowInvalidToolSelected() {
+    ui::MessageDlg("Invalid Tool Selected!\n\nPlease Try Again.", ui::mtError, {ui::mbOK}, 0);
+}
+
+} // namespace dialogs
+
+namespace dialogs {
+
+int32_t ChosenToolNumber(std::string_view Text, int32_t Unchanged) {
+    if (Text.find(':') == std::string_view::npos) return Unchanged;
+    const TToolEntry entry = ReadToolEntry(Text);
+    if (entry.Size > 0) return entry.ToolNumber;
+    ShowInvalidToolSelected();
+    return -1;
+}
+
+} // namespace dialogs

@@ -1,0 +1,60 @@
+#pragma once
+// The aperture dialogs' tests: the engine stand-in with one document, the scratch folders for
+// the settings file, and the user driver.
+#include "dialogs/core/SettingsFile.h"
+#include "dialogs/output/apertures/AperturesExports.h"
+#include "fixtures/EngineStandIn.h"
+#include "platform/ui/driver/StringGridActions.h"
+#include "platform/ui/driver/UserDriver.h"
+#include "platform/win/ScratchFolders.h"
+
+#include <functional>
+
+class ApertureEngineTest : public ScratchFolders {
+protected:
+    void SetUp() override {
+        ScratchFolders::SetUp();
+        ASSERT_TRUE(engine.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
+        engine.Bind();
+        document = Control().CreateDocument();
+    }
+    void TearDown() override {
+        TEngineStandIn::Unbind();
+        dialogs::CloseSettingsFile();
+        ScratchFolders::TearDown();
+    }
+    camvyro::ITestControl& Control() { return engine.Control(); }
+    camvyro::TEngineDocument& Document() { return *Control().Document(document); }
+    camvyro::TEngineAperture& Aperture(int32_t dcode) { return Document().Apertures[size_t(dcode - 10)]; }
+    int32_t Use(int32_t dcode) {
+        camvyro::TEnginePrimitive p;
+        p.DCode = dcode;
+        p.BlockIndex = -1;
+        return Control().AddPrimitive(document, p);
+    }
+
+    TEngineStandIn engine;
+    ui::driver::TUserDriver driver;
+    int32_t document = 0;
+};
+
+// The aperture table editor over that engine: its grid's columns and a D-code's row.
+class ApertureEditorTest : public ApertureEngineTest {
+protected:
+    static constexpr const char* kGrid = "AperturesGrid";
+    enum { kDCode, kShape, kSize, kRotation, kParams };
+    static int32_t RowOf(int32_t dcode) { return dcode - 9; }
+
+    // An aperture of X by Y (Y < 0: X by X) in 1/10000 inch, every size field set from them.
+    void Define(int32_t dcode, int32_t shape, double x, double y = -1, double rotation = 0) {
+        if (y < 0) y = x;
+        camvyro::TEngineAperture& a = Aperture(dcode);
+        a.Shape = shape, a.XExtent = x, a.YExtent = y, a.Rotation = rotation;
+        a.Diameter = a.SquareSize = x, a.Width = x, a.Height = y;
+    }
+    int32_t Run(std::function<void(ui::driver::Form&)> user, uint8_t importMode = 0) {
+        driver.answer("Edit Apertures", std::move(user));
+        return QUILLON_RunAperturesDialog(importMode, 0);
+    }
+    static ui::packs::TAdvStringGrid& Grid(ui::driver::Form& f) { return ui::driver::findGrid(f, kGrid); }
+};
