@@ -120,3 +120,14 @@ TNumberFormat NumberFormatParameters(const char* parameters) {
 int32_t GerberTypeParameter(const char* parameters) {
     return ChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}}, 2, 0);
 }
+
+std::vector<int32_t> LayerListParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    if (!value) return {};
+    std::vector<int32_t> layers;
+    std::string rest = *value;
+    for (size_t comma; (comma = rest.find(',')) != std::string::npos; rest.erase(0, comma + 1))
+        layers.push_back(LeadingInteger(rest.substr(0, comma)).Value);
+    layers.push_back(LeadingInteger(rest).Value);
+    return layers;
+}

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A text argument the operation owns for the length of the engine call.
 class TCommandText {
@@ -56,3 +57,7 @@ struct TNumberFormat {
 TNumberFormat NumberFormatParameters(const char* parameters);
 // "RS-274" 0, "RS-274-X" 1, else 2; absent 0.
 int32_t GerberTypeParameter(const char* parameters);
+
+// A text of layer numbers separated by commas, taken apart from the left, each piece read as
+// an integer (an empty piece gives 0); no layers when the parameter is absent.
+std::vector<int32_t> LayerListParameter(const char* parameters, const char* name);

@@ -6,7 +6,7 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/Export.h"
 #include "server/ErrorReport.h"
-#include "server/PlotwiseInterfaces.h"
+#include "server/FileOutput.h"
 
 #include <string>
 
@@ -15,8 +15,6 @@ namespace {
 constexpr size_t kTextBufferSize = 256;
 constexpr const char* kRightClickMenu = "CAMRCLICK";
 constexpr const char* kPolylineMenu = "CAMPOLYLINE";
-constexpr const char* kTextDocumentKind = "TEXT";
-constexpr const char* kCannotOpenFile = "Could not open file.";
 
 std::string progressCaption;
 bool progressRunning = false;
@@ -41,33 +39,10 @@ void ShowPopupMenu(const char* menuName) {
     if (gui) gui->ShowPopupMenu(menuName);
 }
 
-// Whether the platform's current view belongs to one of this plug-in's CAM documents.
-bool CurrentViewIsCamDocument() {
-    auto view = host::GetCurrentView();
-    if (!view) return false;
-    win::TInterfacePtr<host::IServerDocument> document;
-    view->GetOwnerDocument(document.OutParam());
-    return static_cast<bool>(document.Query<IPlotwiseDocumentInterface>());
-}
-
-void ShowTextFile(const std::string& fileName) {
-    auto client = host::GetClient();
-    if (!client) return;
-    win::TInterfacePtr<host::IServerDocument> document;
-    client->OpenDocument(kTextDocumentKind, fileName.c_str(), document.OutParam());
-    if (document)
-        client->ShowDocument(document.get());
-    else
-        host::ShowErrorMessage(kCannotOpenFile);
-}
-
 } // namespace
 
 MODULE_EXPORT void SERVERAPI_LoadFileOutput(char* fileName, uint8_t show) {
-    Guarded([&] {
-        const std::string name = Text(fileName);
-        if (show != 0 && CurrentViewIsCamDocument()) ShowTextFile(name);
-    });
+    Guarded([&] { LoadFileOutput(Text(fileName), show != 0); });
 }
 
 MODULE_EXPORT void SERVERAPI_LoadFolderOutput(char*, char*, uint8_t) {}

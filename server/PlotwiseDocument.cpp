@@ -133,3 +133,9 @@ void TPlotwiseDocument::SendGoTransparent() {
 void TPlotwiseDocument::SendStopTransparent() {
     NotifyAllViews(host::kViewNotificationStopTransparent);
 }
+
+win::TInterfacePtr<host::IServerDocumentView> TPlotwiseDocument::FirstView() {
+    win::TInterfacePtr<host::IServerDocumentView> view;
+    GetView(0, view.OutParam());
+    return view;
+}

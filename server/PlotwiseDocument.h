@@ -41,6 +41,7 @@ public:
     void FocusEditorView() override;
     int32_t DocumentHandle() override { return Handle_; }
     int32_t ExchangeScreenCursor(int32_t cursor) override;
+    win::TInterfacePtr<host::IServerDocumentView> FirstView() override;
 
     // Every view, in list order, is told to turn the platform's panels transparent or back.
     void SendGoTransparent();

@@ -3,6 +3,8 @@
 // procedure. It asks its document for what the operations need (the focus of the editor view,
 // the engine handles, the modified flag, the document handle and the screen cursor); the CAM
 // document answers those and adds its files, views and interfaces.
+#include "host/ServerInterfaces.h"
+#include "platform/win/InterfacePtr.h"
 #include "server/PlotwiseInterfaces.h"
 #include "server/SimpleCommand.h"
 
@@ -31,6 +33,10 @@ public:
     virtual int32_t DocumentHandle() = 0;
     // Sets the screen cursor; answers the one it replaces.
     virtual int32_t ExchangeScreenCursor(int32_t cursor) = 0;
+    // The workspace panel; nullptr while the document has none.
+    virtual TPLOTWISEPanel* GetPanel() = 0;
+    // The document's first view, its editor view; empty without one.
+    virtual win::TInterfacePtr<host::IServerDocumentView> FirstView() = 0;
 
 protected:
     ~TPlotwiseDocumentOperations() = default;

@@ -2,16 +2,10 @@
 // which keeps them; the document is left unmodified.
 #include "server/CommandParameters.h"
 #include "server/DllApi.h"
+#include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 namespace {
-
-// The object snap modes in the engine's order; any other value is no snap.
-constexpr std::initializer_list<TChoice> kObjectSnaps = {
-    {"Grid", 1},          {"Auto(Cen+End)", 2}, {"Center", 3},       {"CenterLine", 4},
-    {"Edge", 5},          {"End", 6},           {"Intersection", 7}, {"Mid", 8},
-    {"Object-Center", 9}, {"Quadrant", 10},     {"Text-Insert", 11},
-};
 
 using TDrawModeEntry = void (*)(int32_t window, int32_t gridOn, char* xGrid, char* yGrid, int32_t ortho,
                                 int32_t blip, int32_t arcDirection, int32_t objectSnap, int32_t units);

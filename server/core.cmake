@@ -2,6 +2,7 @@
 # bindings of the dialogs library and the import library.
 project_add_static(server_core
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ApertureCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AutomationCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CAMCommandLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
@@ -10,7 +11,10 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/DrawToFlashCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ErrorReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileCommandOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GerberWriteCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HostCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LayerDataCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandStateOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrcReloadCommand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExportToPCBCommand.cpp

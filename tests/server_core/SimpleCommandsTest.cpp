@@ -81,8 +81,9 @@ const std::set<std::string> kLeaveFocus = {"DrawArcCsed",
 const std::set<std::string> kNoEffect = {"MoveCursor", "MacroPauseRecording", "MacroAssign"};
 // Built in files of their own, with tests of their own.
 const std::set<std::string> kBuiltApart = {"GerberWrite"};
-const std::set<std::string> kFamiliesBuiltApart = {"FileIo",     "DrawEdit",  "Tools",    "PrefView",
-                                                   "Automation", "ExportPcb", "DrcReload"};
+const std::set<std::string> kFamiliesBuiltApart = {"FileIo",    "DrawEdit",   "Tools",
+                                                   "PrefView",  "Automation", "ExportPcb",
+                                                   "DrcReload", "LayerData",  "Aperture"};
 
 const std::map<std::string, std::string>& Families() {
     static const std::map<std::string, std::string> families = {
