@@ -25,7 +25,6 @@ project_add_static(server_core
     ${CMAKE_CURRENT_LIST_DIR}/PCBExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PCBExporterPadsAndVias.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelizeCommand.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PendingCommandOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorForm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotwiseEditorView.cpp

@@ -197,20 +197,13 @@ TEST_F(SimpleCommands, WithoutAnEditorViewCallTheEngineWithTheWindowZero) {
     EXPECT_EQ(calls[0].Arguments[0].Integer, 0);
 }
 
-TEST_F(SimpleCommands, PendingOperationsAreReachedAndDoNothingYet) {
+TEST_F(SimpleCommands, EveryOperationIsBuiltBySomeFamily) {
     std::set<std::string> simple;
     for (const TSimpleRow& row : SimpleRows()) simple.insert(row.Process);
-    for (const auto& [process, operation] : Operations()) {
-        if (simple.count(process) || kBuiltApart.count(process) ||
-            kFamiliesBuiltApart.count(Families().at(process)))
-            continue;
-        SCOPED_TRACE(process);
-        TTestDocument document = Document();
-        Run(document, process, "Layer=1");
-        EXPECT_TRUE(Control().Calls().empty());
-        EXPECT_TRUE(document.Events.empty());
-        EXPECT_FALSE(document.Modified);
-    }
+    for (const auto& [process, operation] : Operations())
+        EXPECT_TRUE(simple.count(process) || kBuiltApart.count(process) ||
+                    kFamiliesBuiltApart.count(Families().at(process)))
+            << process << " of family " << Families().at(process) << " has no operation";
 }
 
 // The netlist commands run only while their menu entry would be enabled.
