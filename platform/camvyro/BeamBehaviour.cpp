@@ -245,9 +245,22 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetBeamData_BeamRect(int32_t pr
     if (!p || !rect) return 0;
     TBounds bounds;
     bounds.Add(*p);
-    // Left, top, right, bottom in mils.
-    rect[0] = Scaled(bounds.Left, 1000), rect[1] = Scaled(bounds.Top, 1000);
-    rect[2] = Scaled(bounds.Right, 1000), rect[3] = Scaled(bounds.Bottom, 1000);
+    // Left, top, right, bottom in mils, top the smaller Y as in every engine rectangle.
+    rect[0] = Scaled(bounds.Left, 1000), rect[1] = Scaled(bounds.Bottom, 1000);
+    rect[2] = Scaled(bounds.Right, 1000), rect[3] = Scaled(bounds.Top, 1000);
+    return 1;
+}
+
+int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_RectList(int32_t handle, int32_t layer, int32_t* rect) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document || !rect) return 0;
+    TBounds bounds;
+    for (const TEnginePrimitive& p : document->Primitives)
+        if (p.BlockIndex < 0 && (layer == 0 || p.Layer == layer)) bounds.Add(p);
+    if (bounds.Empty()) bounds = TBounds{0, 0, 0, 0};
+    // x1, y1, x2, y2 in mils.
+    rect[0] = Scaled(bounds.Left, 1000), rect[1] = Scaled(bounds.Bottom, 1000);
+    rect[2] = Scaled(bounds.Right, 1000), rect[3] = Scaled(bounds.Top, 1000);
     return 1;
 }
 

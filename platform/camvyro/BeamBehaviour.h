@@ -42,6 +42,8 @@ struct TBeamBehaviour {
     int32_t CAMAPI_ExecDocumentMethod_IsBeamClosed(int32_t document, int32_t primitive);
     int32_t CAMAPI_ExecDocumentMethod_IsBeamCircle(int32_t document, int32_t primitive);
     int32_t CAMAPI_QueryDocumentData_GetBeamData_BeamRect(int32_t primitive, int32_t* rect);
+    // The extents of one layer's primitives (layer 0: all of them), or all zero when it has none.
+    int32_t CAMAPI_QueryDocumentData_RectList(int32_t document, int32_t layer, int32_t* rect);
     int32_t CAMAPI_QueryDocumentData_MinMaxLoad(int32_t mode, int32_t document, int32_t* minimum,
                                                 int32_t* maximum);
     int32_t CAMAPI_QueryDocumentData_ExtOffset(int32_t mode, int32_t document, double* x, double* y);

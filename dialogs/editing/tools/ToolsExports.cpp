@@ -1,0 +1,46 @@
+#include "dialogs/editing/tools/ToolsExports.h"
+
+#include "dialogs/editing/tools/BuildCentroidDlg.h"
+#include "dialogs/editing/tools/CreateFabDlg.h"
+#include "dialogs/editing/tools/EpoxyBarsDlg.h"
+#include "dialogs/editing/tools/HomebaseDlg.h"
+#include "dialogs/editing/tools/PartListFile.h"
+#include "dialogs/editing/tools/TearDropDlg.h"
+
+using namespace dialogs;
+
+namespace {
+
+template <class T> void Give(T* pointer, T value) {
+    if (pointer) *pointer = value;
+}
+
+} // namespace
+
+MODULE_EXPORT int32_t QUILLON_RunTearDropDialog(int32_t* Type, double* Offset, int32_t* DeleteOld,
+                                                int32_t* ApplyClearance, double* Trace2Trace,
+                                                double* Trace2Pad, double* Pad2Pad) {
+    auto dialog = CreateDorvelDialog<TTearDropDlg>();
+    if (!dialog->RunDialog()) return 0;
+    const TTearDropValues& v = dialog->Values();
+    Give(Type, v.Type), Give(Offset, v.Offset), Give(DeleteOld, v.DeleteOld);
+    Give(ApplyClearance, v.ApplyClearance), Give(Trace2Trace, v.Trace2Trace), Give(Trace2Pad, v.Trace2Pad);
+    Give(Pad2Pad, v.Pad2Pad);
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunHomebaseDialog() {
+    return ExportResult(CreateDorvelDialog<THomebaseDlg>()->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunEpoxyBarsDialog() {
+    return ExportResult(CreateDorvelDialog<TEpoxyBarsDlg>()->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunCreateFabDialog() {
+    return ExportResult(CreateDorvelDialog<TCreateFabDlg>()->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunBuildCentroidDialog() {
+    return ExportResult(CreateDorvelDialog<TBuildCentroidDlg>(PartListFilePath())->RunDialog());
+}
