@@ -2,6 +2,7 @@
 // What the engine's entries do, by area. An export runs the member of the same name when one
 // exists; an entry without one answers 0 (or nothing) and changes nothing.
 #include "platform/camvyro/ApertureBehaviour.h"
+#include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
@@ -17,6 +18,7 @@
 namespace camvyro {
 
 struct TBehaviour : THookBehaviour,
+                    TPanelizeBehaviour,
                     TLayerBehaviour,
                     TLayerStackBehaviour,
                     TApertureBehaviour,

@@ -172,6 +172,13 @@ struct TEngineStep {
     bool Nested = false;
 };
 
+// The document's step-and-repeat array as the edit array dialog exchanges it.
+struct TEngineEditArray {
+    int32_t UseStepRepeat = 0, Rows = 0, Columns = 0, XStep = 0, YStep = 0, ModifyMode = 0, SpacingMode = 0;
+    std::array<int32_t, 4> Extents{}; // left, top, right, bottom in mils
+    std::string StepText, XDistance, YDistance, XGap, YGap;
+};
+
 struct TEngineDrcError {
     int32_t Check = 0;
     std::string Text;
@@ -300,6 +307,8 @@ struct TEngineDocument {
     std::vector<int32_t> QueryObjects;
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
+    TEngineEditArray EditArray;
+    std::array<double, 4> SelectionBounds{}; // of the selection, millionths of an inch, as answered in order
     std::vector<std::string> Nets;   // net number = index + 1
     std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
