@@ -1,0 +1,34 @@
+#include "dialogs/output/exportopts/ExportOptionsExports.h"
+
+#include "dialogs/output/exportopts/DCodeFilterText.h"
+#include "dialogs/output/exportopts/DXFExportDlg.h"
+#include "dialogs/output/exportopts/ExportBitmapDlg.h"
+#include "dialogs/output/exportopts/ExportNetListDlg.h"
+#include "dialogs/output/exportopts/ImportHpglDlg.h"
+
+#include <algorithm>
+
+using namespace dialogs;
+
+MODULE_EXPORT int32_t QUILLON_RunDXFExportDialog(int32_t* LayerFlags, int32_t* DCodeFilter) {
+    auto dialog = CreateDorvelDialog<TDXFExportDlg>(DCodeFilter);
+    if (!dialog->RunDialog()) return 0;
+    if (LayerFlags) std::copy(dialog->LayerFlags().begin(), dialog->LayerFlags().end(), LayerFlags);
+    if (DCodeFilter) std::copy(dialog->DCodeFilter().begin(), dialog->DCodeFilter().end(), DCodeFilter);
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunExportBitmapDialog(int32_t WidthMils, int32_t HeightMils) {
+    auto dialog = CreateDorvelDialog<TExportBitmapDlg>(WidthMils, HeightMils);
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunExportNetListDialog() {
+    auto dialog = CreateDorvelDialog<TExportNetListDlg>();
+    return ExportResult(dialog->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunHpglImportDialog() {
+    auto dialog = CreateDorvelDialog<TImportHpglDlg>();
+    return ExportResult(dialog->RunDialog());
+}
