@@ -1,0 +1,20 @@
+#include "dialogs/editing/selection/ToolDocument.h"
+
+#include "dialogs/core/TransferDirection.h"
+#include "server/CAMApi.h"
+
+namespace dialogs {
+
+TToolDocument CurrentToolDocument() {
+    TToolDocument document;
+    CAMApi::CAMAPI_GetCurrentDocHandle(document.Handle);
+    int32_t aperture = 0;
+    CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineFills, document.Handle, &document.UnitsCode, &aperture);
+    return document;
+}
+
+double ToInches(double Length, bool Metric) {
+    return Metric ? Length / 25.4 : Length;
+}
+
+} // namespace dialogs
