@@ -47,7 +47,8 @@ bool TSpreadDlg::GetState_AllControls() {
     values.Delete = DeleteOldObjChckBox->Checked() ? 1 : 0;
     SettingsFile().WriteInteger(kSection, "Delete", values.Delete);
     SettingsFile().WriteString(kSection, "Size", SpreadEdt->Text());
-    values.Size = ToInches(size, document.UnitsCode == 1) * kAcrossBothSides;
+    // Millimetres whenever the label says so, not only for code 1.
+    values.Size = ToInches(size, document.UnitsCode != 0) * kAcrossBothSides;
     return true;
 }
 

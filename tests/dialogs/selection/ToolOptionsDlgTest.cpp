@@ -20,7 +20,9 @@ TEST_F(ToolOptions, SpreadHandsBackTheGrowthAcrossBothSidesInTenThousandthsOfAnI
         const char* typed;
         const char* label;
     } cases[] = {{0, "0.002", "Size(in.): (per side)\n(Use (-) value for Reduction)"},
-                 {1, "0.0508", "Size(mm.): (per side)\n(Use (-) value for Reduction)"}};
+                 {1, "0.0508", "Size(mm.): (per side)\n(Use (-) value for Reduction)"},
+                 // Every other code shows millimetres too, and takes them as such.
+                 {3, "0.0508", "Size(mm.): (per side)\n(Use (-) value for Reduction)"}};
     for (const Case& c : cases) {
         Document().Units = c.units;
         driver.answer("TSpreadDlg", [&c](Form& f) {
