@@ -102,6 +102,12 @@ ui::TCustomEdit* TTextDlg::NumberEdit(TNumberField Field) const {
     return edits[Field];
 }
 
+double& TTextDlg::NumberValue(TNumberField Field) {
+    const std::array<double*, kNumberFields> fields = {&values.Height, &values.Rotation, &values.XScale,
+                                                       &values.Quality};
+    return *fields[Field];
+}
+
 bool TTextDlg::SetState_AllControls() {
     charset = CharsetOfLanguage(SettingsFile().ReadString("PrefGeneral", "Language", "English"));
     for (const char* name : kJustifyNames) JustifyCbx->Items().Add(name);
@@ -138,13 +144,11 @@ void TTextDlg::ShowValues() {
         XScaleEdt->SetText(EditText(values.XScale, 3));
         MessageText->SetText(values.Text);
     } else {
-        std::array<double*, kNumberFields> targets = {&values.Height, &values.Rotation, &values.XScale,
-                                                      &values.Quality};
         for (int field = 0; field < kNumberFields; ++field) {
             const std::string text =
                 SettingsFile().ReadString(kSection, kNumberKeys[field].Key, kNumberKeys[field].Default);
             NumberEdit(TNumberField(field))->SetText(text);
-            *targets[field] = FloatFromText(text);
+            NumberValue(TNumberField(field)) = FloatFromText(text);
         }
         values.Quality = std::max(values.Quality, kLowestQuality);
         values.Style = SettingsFile().ReadString(kSection, "Style", kDefaultShxName);
@@ -219,11 +223,7 @@ void TTextDlg::NumberChanged(TNumberField Field) {
     // A text of height 0 cannot be drawn: OK stays off until the height is mended.
     if (Field == kHeight && !fieldInvalid && value == 0) fieldInvalid = true;
     invalid[Field] = fieldInvalid;
-    if (!fieldInvalid) {
-        const std::array<double*, kNumberFields> targets = {&values.Height, &values.Rotation, &values.XScale,
-                                                            &values.Quality};
-        *targets[Field] = value;
-    }
+    if (!fieldInvalid) NumberValue(Field) = value;
     bool othersInvalid = noText;
     for (int other = 0; other < kNumberFields; ++other)
         if (other != Field && invalid[other]) othersInvalid = true;

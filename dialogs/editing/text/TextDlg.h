@@ -94,6 +94,8 @@ private:
     void ImportText();
     void NumberChanged(TNumberField Field);
     ui::TCustomEdit* NumberEdit(TNumberField Field) const;
+    // The value a number field shows, in the dialog's values.
+    double& NumberValue(TNumberField Field);
 };
 
 } // namespace dialogs
