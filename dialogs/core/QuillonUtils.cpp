@@ -1,6 +1,6 @@
 #include "dialogs/core/QuillonUtils.h"
 
-#include "dialogs/core/controls/XPUtils.h"
+#include "dialogs/core/NaturalTextOrder.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "dialogs/core/controls/XPUtils.h"
+#include "dialogs/core/NaturalTextOrder.h"
 
 #include <gtest/gtest.h>
 
