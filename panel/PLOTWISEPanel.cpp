@@ -1,6 +1,7 @@
 #include "panel/PLOTWISEPanel.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "host/PanelGradient.h"
 #include "host/VerticalGradient.h"
 #include "panel/DrcList.h"
@@ -13,7 +14,6 @@
 #include "panel/PanelPickers.h"
 #include "panel/StepsList.h"
 #include "platform/win/Messages.h"
-#include "server/CAMApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 namespace {

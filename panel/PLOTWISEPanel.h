@@ -8,12 +8,12 @@
 // before most actions, never the handles of the document that owns the panel.
 #include "host/ServerViewForm.h"
 #include "host/XPTransparentPanel.h"
-#include "panel/MacroSteps.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/packs/ThemedControls.h"
 #include "platform/ui/packs/TreeList.h"
+#include "server/MacroSteps.h"
 
 #include <memory>
 #include <string>

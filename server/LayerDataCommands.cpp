@@ -2,14 +2,14 @@
 // starting an engine command. They are what the panel records the user's layer actions into,
 // so their parameters are the ones those steps carry. Without an engine document each does
 // nothing; none marks the document modified.
-#include "panel/MacroSteps.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "panel/PLOTWISEPanel.h"
-#include "panel/TextHelpers.h"
-#include "server/CAMApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
+#include "server/MacroSteps.h"
 #include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
+#include "server/TextHelpers.h"
 
 namespace {
 

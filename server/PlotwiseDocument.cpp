@@ -1,13 +1,13 @@
 #include "server/PlotwiseDocument.h"
 
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "host/ClientApi.h"
-#include "host/Notifications.h"
 #include "host/ServerDocumentView.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
+#include "sdk/Notifications.h"
 #include "server/LiveDocumentRegistry.h"
 #include "server/PlotwiseEditorView.h"
 

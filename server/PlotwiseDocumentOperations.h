@@ -3,8 +3,8 @@
 // procedure. It asks its document for what the operations need (the focus of the editor view,
 // the engine handles, the modified flag, the document handle and the screen cursor); the CAM
 // document answers those and adds its files, views and interfaces.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ServerInterfaces.h"
 #include "server/PlotwiseInterfaces.h"
 #include "server/SimpleCommand.h"
 

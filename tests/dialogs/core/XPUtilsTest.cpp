@@ -1,4 +1,4 @@
-#include "dialogs/core/NaturalTextOrder.h"
+#include "camdata/NaturalTextOrder.h"
 
 #include <gtest/gtest.h>
 
