@@ -264,3 +264,11 @@ void TPLOTWISEPanel::EraseBackground(ui::TMessage& message) {
     host::FillVerticalGradient(gdi::HDC(message.WParam), ClientRect(), top, bottom);
     message.Result = 1;
 }
+
+void RegisterPlotwisePanel() {
+    RegisterWorkspacePanel([] {
+        auto panel = ui::CreateForm<TPLOTWISEPanel>(nullptr);
+        IWorkspacePanel* workspacePanel = panel.get();
+        return TWorkspacePanelForm{std::move(panel), workspacePanel};
+    });
+}

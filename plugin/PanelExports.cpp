@@ -25,7 +25,7 @@ template <class F> void OnPanel(int32_t handle, F action) {
     if (handle <= 0) return;
     try {
         TPlotwiseDocument* document = TPlotwiseDocument::FromHandle(handle);
-        TPLOTWISEPanel* panel = document ? document->GetPanel() : nullptr;
+        auto* panel = document ? dynamic_cast<TPLOTWISEPanel*>(document->GetPanel()) : nullptr;
         if (panel) action(*panel, *document);
     } catch (...) {
         ReportCaughtException();

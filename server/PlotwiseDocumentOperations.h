@@ -34,7 +34,7 @@ public:
     // Sets the screen cursor; answers the one it replaces.
     virtual int32_t ExchangeScreenCursor(int32_t cursor) = 0;
     // The workspace panel; nullptr while the document has none.
-    virtual TPLOTWISEPanel* GetPanel() = 0;
+    virtual IWorkspacePanel* GetPanel() = 0;
     // The document's first view, its editor view; empty without one.
     virtual win::TInterfacePtr<host::IServerDocumentView> FirstView() = 0;
 

@@ -57,7 +57,7 @@ public:
     bool InfoFlag() override {
         return false;
     }
-    TPLOTWISEPanel* GetPanel() override {
+    IWorkspacePanel* GetPanel() override {
         return nullptr;
     }
     int32_t EngineWindowHandle() override {
