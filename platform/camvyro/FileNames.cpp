@@ -34,8 +34,10 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 
 std::string OutputFileName(const std::string& layerName) {
     std::string name = layerName;
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) std::fill(name.begin(), name.end(), '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
+        std::fill(name.begin(), name.end(), '_');
     return name.empty() ? "_" : name;
 }
 

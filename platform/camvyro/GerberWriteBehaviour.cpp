@@ -37,7 +37,8 @@ TDialogsExport DialogsExport() {
 
 // What the engine cannot do is the user's to see, in the plug-in's error box.
 void ReportError(const std::string& text) {
-    if (Engine().Plugin.SERVERAPI_ShowError) Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+    if (Engine().Plugin.SERVERAPI_ShowError)
+        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
 }
 
 bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {

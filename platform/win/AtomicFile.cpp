@@ -39,7 +39,8 @@ bool IsTemporaryOf(std::string_view entry, const std::string& name) {
     if (entry.size() != head + kUniqueSuffix.size() || !entry.starts_with('.')) return false;
     if (entry.substr(1, name.size()) != name || entry[head - 1] != '.') return false;
     const std::string_view unique = entry.substr(head);
-    return std::all_of(unique.begin(), unique.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return std::all_of(unique.begin(), unique.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 // A temporary file whose lock can be taken has no live writer: its process was killed.

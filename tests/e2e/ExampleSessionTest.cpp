@@ -50,13 +50,13 @@ protected:
 
     std::string Environment() const {
         const std::string settings = (folder / "settings").string();
-        return "VYRO_WINDOWS_DIR=" + settings + " VYRO_APPDATA_DIR=" + settings + " VYRO_PROFILE_DIR=" + settings;
+        return "VYRO_WINDOWS_DIR=" + settings + " VYRO_APPDATA_DIR=" + settings +
+               " VYRO_PROFILE_DIR=" + settings;
     }
     int Run() const {
-        const std::string command = Environment() +
-                                    " CAMVYRO_TRACE=" + (folder / "output" / "engine-trace.log").string() +
-                                    " " PROJECT_BIN_DIR "/vyro run " + (folder / "session.vyro").string() +
-                                    " 2>&1";
+        const std::string command =
+            Environment() + " CAMVYRO_TRACE=" + (folder / "output" / "engine-trace.log").string() +
+            " " PROJECT_BIN_DIR "/vyro run " + (folder / "session.vyro").string() + " 2>&1";
         return std::system(command.c_str());
     }
 
@@ -126,12 +126,14 @@ TEST_F(ExampleSession, AGerberWriteOnAFullDiskFailsTheStepWithTheReason) {
            "DecimalPartDigits=4|Units=Inch|Type=Absolute|ZeroSuppression=Leading|GerberType=RS-274-X\n";
     std::ofstream(folder / "output" / "big.gbr") << "old layer";
     disk.Fill();
-    const auto [messages, status] = RunCommand(disk.ShellPrefix() + Environment() + " " PROJECT_BIN_DIR "/vyro run " +
-                                               (folder / "full-disk.vyro").string());
+    const auto [messages, status] =
+        RunCommand(disk.ShellPrefix() + Environment() + " " PROJECT_BIN_DIR "/vyro run " +
+                   (folder / "full-disk.vyro").string());
     EXPECT_NE(status, 0);
     EXPECT_NE(messages.find("full-disk.vyro:2: PLOTWISE:GerberWrite"), std::string::npos) << messages;
     EXPECT_NE(messages.find("big.gbr: " + disk.Reason() + "\""), std::string::npos) << messages;
     EXPECT_EQ(ReadAll(folder / "output" / "big.gbr"), "old layer");
     for (const auto& entry : fs::directory_iterator(folder / "output"))
-        EXPECT_TRUE(entry.path().filename() == "big.gbr" || entry.path().filename() == "filler") << entry.path();
+        EXPECT_TRUE(entry.path().filename() == "big.gbr" || entry.path().filename() == "filler")
+            << entry.path();
 }

@@ -102,14 +102,16 @@ TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
     const std::string reason = disk.Run([&] {
         win::TAtomicFileWriter writer(file);
         if (!writer.Open()) return "not opened: " + writer.Reason();
-        while (writer.Write(bigger)) {} // until the disk refuses
+        while (writer.Write(bigger)) {
+        } // until the disk refuses
         return writer.Commit() ? std::string("committed") : writer.Reason();
     });
     EXPECT_EQ(reason, disk.Reason());
     ExpectOldFileAlone(disk.Folder(), file, "old contents");
 
     std::string whole;
-    EXPECT_FALSE(disk.Run([&] { return win::WriteFileAtomically(file, bigger, whole) ? "" : whole; }).empty());
+    EXPECT_FALSE(
+        disk.Run([&] { return win::WriteFileAtomically(file, bigger, whole) ? "" : whole; }).empty());
     ExpectOldFileAlone(disk.Folder(), file, "old contents");
 }
 

@@ -171,10 +171,14 @@ TEST_F(GerberOutput, ALayerNameNeverLeadsOutsideTheFolder) {
         const char* file;
     };
     const Case cases[] = {
-        {"../top.gbr", "out/.._top.gbr"},     {"a/b.gbr", "out/a_b.gbr"},
-        {"sub\\..\\x.gbr", "out/sub_.._x.gbr"}, {"/tmp/abs.gbr", "out/_tmp_abs.gbr"},
-        {"C:\\abs.gbr", "out/C__abs.gbr"},     {"..", "out/__"},
-        {".", "out/_"},                       {"..top.gbr", "out/..top.gbr"},
+        {"../top.gbr", "out/.._top.gbr"},
+        {"a/b.gbr", "out/a_b.gbr"},
+        {"sub\\..\\x.gbr", "out/sub_.._x.gbr"},
+        {"/tmp/abs.gbr", "out/_tmp_abs.gbr"},
+        {"C:\\abs.gbr", "out/C__abs.gbr"},
+        {"..", "out/__"},
+        {".", "out/_"},
+        {"..top.gbr", "out/..top.gbr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layer);
@@ -188,7 +192,8 @@ TEST_F(GerberOutput, ALayerNameNeverLeadsOutsideTheFolder) {
 
 TEST_F(GerberOutput, TheLayersOwnSourceFileIsNotWrittenOver) {
     LoadDialogsLibrary();
-    const auto folder = std::filesystem::temp_directory_path() / ("gerber-output-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gerber-output-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "top.gbr") << "G04 source*";
     Document().Layers[2].Name = "top.gbr";
@@ -199,8 +204,8 @@ TEST_F(GerberOutput, TheLayersOwnSourceFileIsNotWrittenOver) {
     Write(given.c_str(), "top.gbr,bottom.gbr", 1, 0);
     ASSERT_EQ(ExportCalls().size(), 1u);
     EXPECT_EQ(ExportCalls()[0].Layer, 4);
-    EXPECT_EQ(ErrorsShown(),
-              std::vector<std::string>{given + "top.gbr: is the layer's own source file and is not written over"});
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{
+                                 given + "top.gbr: is the layer's own source file and is not written over"});
     std::filesystem::remove_all(folder);
 }
 
