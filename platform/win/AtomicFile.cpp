@@ -104,10 +104,19 @@ bool TAtomicFileWriter::Write(std::string_view text) {
 bool TAtomicFileWriter::Commit() {
     if (Fd_ < 0) return false;
     if (::fsync(Fd_) != 0) return Fail(errno);
+    // The lock lives on the open file description: a duplicate keeps it held until the
+    // rename is done, so a concurrent writer's clean-up never takes this file for abandoned.
+    const int lock = ::dup(Fd_);
+    if (lock < 0) return Fail(errno);
     const int fd = Fd_;
     Fd_ = -1;
-    if (::close(fd) != 0) return Fail(errno);
-    if (::rename(Temporary_.c_str(), Path_.c_str()) != 0) return Fail(errno);
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    const bool renamed = closed && ::rename(Temporary_.c_str(), Path_.c_str()) == 0;
+    const int renameError = errno;
+    ::close(lock);
+    if (!closed) return Fail(closeError);
+    if (!renamed) return Fail(renameError);
     Temporary_.clear();
     return true;
 }
