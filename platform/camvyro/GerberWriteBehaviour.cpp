@@ -13,32 +13,12 @@ namespace {
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);
 
-TRunExportGerber DialogsExport() {
-    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
-    return module ? reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber"))
-                  : nullptr;
-}
-
 int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
     for (int32_t layer = 1; layer <= kLayerCount; ++layer)
         if (document.Layers[layer].InUse() && win::EqualsNoCase(document.Layers[layer].Name, name))
             return layer;
     return 0;
 }
-
-// The writer works on the current document: the window's, for the length of the output.
-class TCurrentDocument {
-public:
-    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
-        Engine().CurrentDocumentHandle = document;
-    }
-    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
-    TCurrentDocument(const TCurrentDocument&) = delete;
-    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
-
-private:
-    int32_t Previous;
-};
 
 } // namespace
 
@@ -53,9 +33,10 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
     document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
     document->GerberType = gerberType;
-    const TRunExportGerber run = DialogsExport();
+    const auto run = DialogsExport<TRunExportGerber>("QUILLON_RunExportGerber");
     if (!run) return;
     const std::string base = ReadText(folder);
+    // The writer works on the current document.
     TCurrentDocument current(document->Handle);
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);

@@ -27,4 +27,12 @@ void TDialogAnswers::Report() {
     for (; Reported_ < lines.size(); ++Reported_) Log_.Add("Dialog " + lines[Reported_]);
 }
 
+bool TDialogAnswers::NewFailure(std::string& reason) {
+    const std::vector<std::string>& failures = Driver_.failures();
+    const bool found = FailuresSeen_ < failures.size();
+    if (found) reason = failures[FailuresSeen_];
+    FailuresSeen_ = failures.size();
+    return found;
+}
+
 } // namespace vyro

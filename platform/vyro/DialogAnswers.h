@@ -26,12 +26,16 @@ public:
     std::vector<std::string> Unused() const { return Driver_.unusedAnswers(); }
     // Copies what the driver did and saw since the last report into the session log.
     void Report();
+    // The first dialog since the last call that nobody answered (or whose answer failed),
+    // also when the code that showed it caught the failure; false when there was none.
+    bool NewFailure(std::string& reason);
 
 private:
     TSessionLog& Log_;
     ui::driver::TUserDriver Driver_;
     std::string Lines_;
     size_t Reported_ = 0;
+    size_t FailuresSeen_ = 0;
 };
 
 } // namespace vyro

@@ -54,6 +54,13 @@ bool TScriptRunner::Run(std::istream& script, std::string_view scriptName, std::
         Host_.Log().Add("> " + std::string(step));
         bool ran = RunStep(step, reason);
         Answers_.Report();
+        // The plug-in catches what its commands raise, so a dialog nobody answered inside one
+        // is found in the driver's record, not in the step's result.
+        std::string unanswered;
+        if (Answers_.NewFailure(unanswered) && ran) {
+            ran = false;
+            reason = unanswered;
+        }
         if (!ran) return fail({number, std::string(step)});
         Host_.RunIdle();
     }
