@@ -37,7 +37,8 @@ private:
 
 // What the engine cannot do it tells the user in the plug-in's error box.
 inline void ShowEngineError(const std::string& text) {
-    if (Engine().Plugin.SERVERAPI_ShowError) Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+    if (Engine().Plugin.SERVERAPI_ShowError)
+        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
 }
 
 // Mode 1 asks the engine to fill the caller's values, mode 0 hands them to the engine.
@@ -61,7 +62,7 @@ template <class Field, class Value> void Exchange(int32_t mode, Field* address, 
         value = static_cast<Value>(*address);
 }
 [[gnu::always_inline]] inline void ExchangeText(int32_t mode, char* buffer, std::string& value,
-                                              size_t size = win::kTextBufferSize) {
+                                                size_t size = win::kTextBufferSize) {
     if (!buffer) return;
     if (mode == kRead)
         WriteText(buffer, value, size);

@@ -40,11 +40,38 @@ bool IsRound(const TEngineDocument& document, int32_t dcode) {
     return a && a->Shape == static_cast<int32_t>(ApertureShapeType::Round) && a->Diameter > 0;
 }
 
-std::string Where(const TEngineDocument& document, const TEnginePrimitive& p) {
+const char* KindName(int32_t kind) {
+    switch (kind) {
+    case kKindPolygon:
+        return "polygon";
+    case kKindDraw:
+        return "draw";
+    case kKindArc:
+        return "arc";
+    case kKindFlash:
+        return "flash";
+    case kKindDrillHit:
+        return "drill hit";
+    case kKindDrillSlot:
+        return "drill slot";
+    case kKindCustomFlash:
+        return "custom flash";
+    case kKindPolygonVoid:
+        return "polygon void";
+    default:
+        return "object";
+    }
+}
+
+// "layer top.gbr: the Rectangle flash (D12) at X 5.0000 Y 5.0000 inch"
+std::string Described(const TEngineDocument& document, const TEnginePrimitive& p) {
+    const TEngineAperture* a = ApertureOf(document, p.DCode);
     char at[96];
     std::snprintf(at, sizeof at, " at X %.4f Y %.4f inch", p.X / kPositionUnitsPerInch,
                   p.Y / kPositionUnitsPerInch);
-    return "layer " + document.Layers[size_t(p.Layer)].Name + ": " + at;
+    return "layer " + document.Layers[size_t(p.Layer)].Name + ": the " +
+           (a ? std::string(kApertureShapeNames[size_t(a->Shape)]) + " " : std::string()) + KindName(p.Kind) +
+           " (D" + std::to_string(p.DCode) + ")" + at;
 }
 
 bool StraightPath(const TEnginePrimitive& p) {
@@ -59,21 +86,18 @@ bool HolesOf(const TEngineDocument& document, const TEnginePrimitive& p, std::ve
     const auto hit = [&] { holes.push_back({p.Layer, p.DCode, 0, p.X, p.Y, false, 0, 0}); };
     const auto slots = [&] {
         for (size_t i = 1; i < p.Path.size(); ++i)
-            holes.push_back({p.Layer, p.DCode, 0, p.Path[i - 1].X, p.Path[i - 1].Y, true, p.Path[i].X,
-                             p.Path[i].Y});
+            holes.push_back(
+                {p.Layer, p.DCode, 0, p.Path[i - 1].X, p.Path[i - 1].Y, true, p.Path[i].X, p.Path[i].Y});
     };
     if (p.Value1 == kClearPolarity) {
-        reason = Where(document, p) + " a clear object cannot be drilled";
+        reason = Described(document, p) + " is clear: it cannot be drilled";
         return false;
     }
     if (p.Kind == kKindDrillHit) return hit(), true;
     if (p.Kind == kKindDrillSlot && p.Path.size() == 2) return slots(), true;
     if (p.Kind == kKindFlash && IsRound(document, p.DCode)) return hit(), true;
     if (p.Kind == kKindDraw && IsRound(document, p.DCode) && StraightPath(p)) return slots(), true;
-    const TEngineAperture* a = ApertureOf(document, p.DCode);
-    const std::string shape = a ? std::string(" ") + kApertureShapeNames[size_t(a->Shape)] : "";
-    reason = Where(document, p) + " a" + shape + " object of kind " + std::to_string(p.Kind) + " (D" +
-             std::to_string(p.DCode) + ") is not a drill hole";
+    reason = Described(document, p) + " is not a drill hole";
     return false;
 }
 

@@ -103,8 +103,9 @@ TAsked AskEasyDialog(TEngineDocument& document, TDrillJob& job, std::string& rea
         if (run() != 1) return TAsked::Cancelled;
     }
     // The dialog keeps its choice in the settings file, with its defaults.
-    job.Format = {DrillExportSetting("Lead", 2), DrillExportSetting("Trail", 3), DrillExportSetting("Units", 0),
-                  DrillExportSetting("Type", 0), DrillExportSetting("Zero", 1)};
+    job.Format = {DrillExportSetting("Lead", 2), DrillExportSetting("Trail", 3),
+                  DrillExportSetting("Units", 0), DrillExportSetting("Type", 0),
+                  DrillExportSetting("Zero", 1)};
     job.Layer = DrillExportSetting("Layer", kAllDrillLayers);
     return TAsked::Given;
 }
@@ -141,16 +142,16 @@ void Save(TEngineDocument& document, const std::string& folder, const std::strin
     const std::string path = file.empty() ? std::string() : win::ResolvePath(InFolder(folder, file));
     if (asked == TAsked::Given && file.empty()) reason = "no file name was given";
     if (reason.empty() && WriteDrillFile(document, path, job, reason)) return;
-    ShowEngineError("The drill file " + (path.empty() ? std::string() : path + " ") + "was not written: " +
-                    reason);
+    ShowEngineError("The drill file " + (path.empty() ? std::string() : path + " ") +
+                    "was not written: " + reason);
 }
 
 } // namespace
 
 void TDrillSaveBehaviour::My_ID_DRILL_SAVE(int32_t window, char* folder, char* file, int32_t integerDigits,
                                            int32_t decimalDigits, int32_t units, int32_t coordinateType,
-                                           int32_t zeroSuppression, uint8_t useStepRepeat, uint8_t writeReport,
-                                           char* headerFile, int32_t layer) {
+                                           int32_t zeroSuppression, uint8_t useStepRepeat,
+                                           uint8_t writeReport, char* headerFile, int32_t layer) {
     TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
     if (!document) return;
     const std::string base = ReadText(folder), name = ReadText(file, win::MAX_PATH);

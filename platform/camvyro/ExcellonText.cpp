@@ -24,7 +24,9 @@ bool Metric(const TExcellonFormat& f) {
 }
 
 const char* ZeroWords(const TExcellonFormat& f) {
-    return f.Zero == 0 ? "leading zeros omitted" : f.Zero == 1 ? "trailing zeros omitted" : "no zeros omitted";
+    return f.Zero == 0   ? "leading zeros omitted"
+           : f.Zero == 1 ? "trailing zeros omitted"
+                         : "no zeros omitted";
 }
 
 std::string FormatName(const TExcellonFormat& f) {
@@ -138,9 +140,9 @@ private:
         char number[64];
         std::snprintf(number, sizeof number, "%.*f", int(Format.Trail),
                       double(value) / std::pow(10.0, Format.Trail));
-        reason = "layer " + Document.Layers[size_t(hole.Layer)].Name + ": the coordinate " + axis + " " + number +
-                 (Metric(Format) ? " mm" : " inch") + " does not fit the number format " + FormatName(Format) +
-                 "; choose more integer digits or omit leading zeros";
+        reason = "layer " + Document.Layers[size_t(hole.Layer)].Name + ": the coordinate " + axis + " " +
+                 number + (Metric(Format) ? " mm" : " inch") + " does not fit the number format " +
+                 FormatName(Format) + "; choose more integer digits or omit leading zeros";
         return false;
     }
 
@@ -167,8 +169,8 @@ bool ExcellonText(const TEngineDocument& document, const TExcellonFormat& format
     for (const TDrillHole& hole : holes) byTool[hole.Tool].push_back(&hole);
     std::set<int32_t> tools;
     for (const auto& [tool, ignored] : byTool) tools.insert(tool);
-    std::vector<std::string> lines =
-        header.empty() ? OwnHeader(document, format, tools) : CompletedHeader(document, format, header, tools);
+    std::vector<std::string> lines = header.empty() ? OwnHeader(document, format, tools)
+                                                    : CompletedHeader(document, format, header, tools);
     lines.push_back(format.AbsInc != 0 ? "G91" : "G90");
     lines.push_back("G05");
     TCoordinates coordinates(document, format);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace camvyro {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 bool Failed(const char* step, std::string& reason) {
     reason = std::string("cannot ") + step + " the file: " + std::strerror(errno);
     return false;
+}
+
+// Only a file of our own making is removed, never a device or what a link points to.
+void RemovePartialFile(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) std::remove(path.c_str());
 }
 
 } // namespace
@@ -23,7 +30,7 @@ bool WriteOutputFile(const std::string& path, std::string_view text, std::string
     if (written && closed) return true;
     if (!written) errno = savedErrno;
     Failed("write", reason);
-    std::remove(path.c_str());
+    RemovePartialFile(path);
     return false;
 }
 
