@@ -40,27 +40,25 @@ bool IsRound(const TEngineDocument& document, int32_t dcode) {
     return a && a->Shape == static_cast<int32_t>(ApertureShapeType::Round) && a->Diameter > 0;
 }
 
+struct TKindName {
+    int32_t Kind;
+    const char* Name;
+};
+constexpr TKindName kKindNames[] = {
+    {kKindPolygon, "polygon"},
+    {kKindDraw, "draw"},
+    {kKindArc, "arc"},
+    {kKindFlash, "flash"},
+    {kKindDrillHit, "drill hit"},
+    {kKindDrillSlot, "drill slot"},
+    {kKindCustomFlash, "custom flash"},
+    {kKindPolygonVoid, "polygon void"},
+};
+
 const char* KindName(int32_t kind) {
-    switch (kind) {
-    case kKindPolygon:
-        return "polygon";
-    case kKindDraw:
-        return "draw";
-    case kKindArc:
-        return "arc";
-    case kKindFlash:
-        return "flash";
-    case kKindDrillHit:
-        return "drill hit";
-    case kKindDrillSlot:
-        return "drill slot";
-    case kKindCustomFlash:
-        return "custom flash";
-    case kKindPolygonVoid:
-        return "polygon void";
-    default:
-        return "object";
-    }
+    for (const TKindName& k : kKindNames)
+        if (k.Kind == kind) return k.Name;
+    return "object";
 }
 
 // "layer top.gbr: the Rectangle flash (D12) at X 5.0000 Y 5.0000 inch"
