@@ -166,8 +166,9 @@ TEST_F(DrillRoundTrip, GerbvReadsEveryDrillLayerWrittenWithTheHolesOfItsSource) 
         GTEST_SKIP() << "no Gerber fixtures in " PROJECT_GERBER_FIXTURES;
     if (!GerbvInstalled()) GTEST_SKIP() << "gerbv is not installed";
     WriteText(Path("flash-drill.gbr"), kFlashDrillDrawing);
-    const std::string sources[] = {Fixture("board-a/drill0.exc"), Fixture("large/plated-drill.cnc"),
-                                   Fixture("board-b/plated-drill.grb"), Path("flash-drill.gbr")};
+    const std::string sources[] = {Fixture("board-a/drill0.exc"), Fixture("board-a/drill20.exc"),
+                                   Fixture("large/plated-drill.cnc"), Fixture("board-b/plated-drill.grb"),
+                                   Path("flash-drill.gbr")};
     // Not with trailing zeros omitted: given the digits (the ";FILE_FORMAT" line of the file),
     // gerbv reads every coordinate as if its trailing zeros were written, so "X005" in a 2.4
     // inch file lands at 0.0005 instead of 0.5. The engine's tests check those digits instead.
