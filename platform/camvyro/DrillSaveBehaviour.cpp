@@ -136,8 +136,8 @@ bool WriteDrillFile(TEngineDocument& document, const std::string& path, const TD
 }
 
 // Writes the file of the job, or says why not.
-void Save(TEngineDocument& document, const std::string& folder, const std::string& file, TAsked asked,
-          const TDrillJob& job, std::string reason) {
+void SaveOrReport(TEngineDocument& document, const std::string& folder, const std::string& file, TAsked asked,
+                  const TDrillJob& job, std::string reason) {
     if (asked == TAsked::Cancelled) return;
     const std::string path = file.empty() ? std::string() : win::ResolvePath(InFolder(folder, file));
     if (asked == TAsked::Given && file.empty()) reason = "no file name was given";
@@ -154,16 +154,16 @@ void TDrillSaveBehaviour::My_ID_DRILL_SAVE(int32_t window, char* folder, char* f
                                            uint8_t writeReport, char* headerFile, int32_t layer) {
     TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
     if (!document) return;
-    const std::string base = ReadText(folder), name = ReadText(file, win::MAX_PATH);
+    const std::string base = ReadText(folder), name = ReadText(file);
     TDrillJob job{{integerDigits, decimalDigits, units, coordinateType, zeroSuppression}, layer, {}};
     std::string reason;
     TAsked asked = TAsked::Given;
-    const std::string header = ReadText(headerFile, win::MAX_PATH);
+    const std::string header = ReadText(headerFile);
     if (!FormatGiven(job.Format))
         asked = AskExportDialog(*document, useStepRepeat, writeReport, job, reason);
     else if (!header.empty() && !ReadHeaderFile(win::ResolvePath(InFolder(base, header)), job.Header, reason))
         asked = TAsked::Failed;
-    Save(*document, base, name, asked, job, reason);
+    SaveOrReport(*document, base, name, asked, job, reason);
 }
 
 void TDrillSaveBehaviour::My_ID_DRILL_SAVE_EASY(int32_t window, char* folder, char* file,
@@ -175,7 +175,7 @@ void TDrillSaveBehaviour::My_ID_DRILL_SAVE_EASY(int32_t window, char* folder, ch
     TDrillJob job{{integerDigits, decimalDigits, units, coordinateType, zeroSuppression}, drillLayer, {}};
     std::string reason;
     const TAsked asked = FormatGiven(job.Format) ? TAsked::Given : AskEasyDialog(*document, job, reason);
-    Save(*document, ReadText(folder), ReadText(file, win::MAX_PATH), asked, job, reason);
+    SaveOrReport(*document, ReadText(folder), ReadText(file), asked, job, reason);
 }
 
 } // namespace camvyro
