@@ -112,6 +112,13 @@ public:
         Scale = std::pow(10.0, f.Trail) / kPositionUnitsPerInch * (Metric(f) ? kMillimetresPerInch : 1.0);
     }
     bool Point(const TDrillHole& hole, double x, double y, std::string& out, std::string& reason) {
+        // Far beyond any board, and not a number, are refused before they are rounded.
+        constexpr double kFarthest = 1e15;
+        if (!(std::abs(x * Scale) < kFarthest && std::abs(y * Scale) < kFarthest)) {
+            reason = "layer " + Document.Layers[size_t(hole.Layer)].Name +
+                     ": a hole lies outside any drill format";
+            return false;
+        }
         const long long ax = std::llround(x * Scale), ay = std::llround(y * Scale);
         const bool incremental = Format.AbsInc != 0;
         const long long wx = incremental ? ax - LastX : ax, wy = incremental ? ay - LastY : ay;

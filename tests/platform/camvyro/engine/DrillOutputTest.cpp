@@ -232,11 +232,20 @@ TEST_F(DrillOutput, AFileThatCannotBeWrittenIsReportedWithItsReasonAndNothingIsL
          "",
          "",
          "the coordinate X 3124.200 mm does not fit the number format 3.3 mm with no zeros omitted"},
+        {"a hole beyond any format",
+         {},
+         "out.drl",
+         kCopperLayer + 1,
+         "",
+         "",
+         "layer far.drl: a hole lies outside any drill format"},
     };
     Layer(kCopperLayer, "top.gbr");
     Aperture(12, 100, 9);
     Add(camvyro::kKindFlash, 12, kCopperLayer, {{5, 5}});
     Hit(2, 123, 0);
+    Layer(kCopperLayer + 1, "far.drl", "Drill Top");
+    Add(camvyro::kKindDrillHit, 9500, kCopperLayer + 1, {{1e300, 0}});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         PluginCalls().clear();
