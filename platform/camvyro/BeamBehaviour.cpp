@@ -48,6 +48,7 @@ std::vector<int32_t> TBeamBehaviour::ListHandles(const TEngineDocument& document
                                                  int32_t index) {
     std::vector<int32_t> handles;
     if (list == kListQuery) return document.QueryObjects;
+    if (list == kListTrace) return document.TraceSelection;
     if (list == kListOutline) {
         if (document.OutlineHead) handles.push_back(document.OutlineHead);
         return handles;

@@ -14,6 +14,7 @@
 #include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/PcbExportBehaviour.h"
+#include "platform/camvyro/QuoteBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -25,6 +26,7 @@ struct TBehaviour : THookBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
+                    TQuoteBehaviour,
                     TFileBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
