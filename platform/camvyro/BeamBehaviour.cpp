@@ -308,6 +308,8 @@ void TBeamBehaviour::CAMAPI_QueryDocumentData_BeamRemoveAll(int32_t handle, int3
         for (TEnginePrimitive& p : document->Primitives) p.Selected = false;
     else if (list == kListQuery)
         document->QueryObjects.clear();
+    else if (list == kListTrace)
+        document->TraceSelection.clear();
     else
         Engine().RemovePrimitives(*document, ListHandles(*document, list, 0));
 }

@@ -49,6 +49,7 @@ struct TBeamBehaviour {
     int32_t CAMAPI_QueryDocumentData_ExtOffset(int32_t mode, int32_t document, double* x, double* y);
     int32_t CAMAPI_QueryDocumentData_FindBeam(int32_t document, int32_t primitive, int32_t, int32_t);
     void CAMAPI_QueryDocumentData_BeamRemoveAt(int32_t document, int32_t position, int32_t, int32_t);
+    // Empties the selections (lists 1, 6 and 8); deletes the primitives of the other lists.
     void CAMAPI_QueryDocumentData_BeamRemoveAll(int32_t document, int32_t list, int32_t);
     void CAMAPI_QueryDocumentData_DeleteList(int32_t document, int32_t list, int32_t zero) {
         CAMAPI_QueryDocumentData_BeamRemoveAll(document, list, zero);

@@ -41,7 +41,8 @@ struct TBorder {
 
 TBorder BorderOf(TEngineDocument& document) {
     TBorder border;
-    const TEnginePrimitive* outline = document.OutlineHead ? document.Primitive(document.OutlineHead) : nullptr;
+    const TEnginePrimitive* outline =
+        document.OutlineHead ? document.Primitive(document.OutlineHead) : nullptr;
     if (!outline || outline->Path.empty()) return border;
     const auto [left, right] = std::minmax_element(outline->Path.begin(), outline->Path.end(),
                                                    [](const auto& a, const auto& b) { return a.X < b.X; });
@@ -84,8 +85,8 @@ std::vector<std::string> QuoteReport(TEngineDocument& document) {
     std::vector<std::string> report{std::string("Units: ") + units.Name};
     if (Included("Dim1")) {
         const TBorder border = BorderOf(document);
-        report.push_back(Formatted("Size (X, Y): %.3f x %.3f", border.Width * units.PerMil,
-                                   border.Height * units.PerMil));
+        report.push_back(
+            Formatted("Size (X, Y): %.3f x %.3f", border.Width * units.PerMil, border.Height * units.PerMil));
     }
     if (Included("Dim5")) {
         const TMinimumTrace trace = MinimumTraceOf(document);

@@ -19,8 +19,9 @@ constexpr int32_t kBorderList = 5, kTraceList = 6;
 constexpr int32_t kFirstDCode = 10;
 constexpr int32_t kLayerTypeMatch = 0;
 constexpr const char* kRouteLayerTypes[] = {"Top", "Bottom", "Internal"};
-constexpr const char* kReselectBorder = "Build PCB Report:\n\nA Selection already exists for the PCB Border.\n"
-                                        "Do you wish to re-select?";
+constexpr const char* kReselectBorder =
+    "Build PCB Report:\n\nA Selection already exists for the PCB Border.\n"
+    "Do you wish to re-select?";
 constexpr const char* kNoRouteLayers = "Build PCB Report:\n\nNo Route Layers have been defined yet!\n"
                                        "Please select Proper Route Layer(s) before proceeding";
 
@@ -35,7 +36,8 @@ std::string Formatted(const char* format, double value) {
     return text;
 }
 
-void ShowPair(ui::TLabel* first, ui::TLabel* second, bool enabled, std::string firstText, std::string secondText) {
+void ShowPair(ui::TLabel* first, ui::TLabel* second, bool enabled, std::string firstText,
+              std::string secondText) {
     first->SetEnabled(enabled);
     second->SetEnabled(enabled);
     first->SetCaption(std::move(firstText));
@@ -97,7 +99,8 @@ void TPCBQuoteDlg::ShowMinimumTrace() {
     CAMApi::CAMAPI_QueryViewData_PCBQuote_GetMinDcode(view, &dcode, &width);
     // An answer without a D-code leaves what was shown before.
     if (dcode >= kFirstDCode)
-        ShowPair(WidthLbl, DCodeLbl, true, Formatted("Width: %.4f", width), "Dcode: " + std::to_string(dcode));
+        ShowPair(WidthLbl, DCodeLbl, true, Formatted("Width: %.4f", width),
+                 "Dcode: " + std::to_string(dcode));
 }
 
 void TPCBQuoteDlg::ShowBorder() {

@@ -14,7 +14,12 @@
 namespace dialogs {
 
 // What a showing answers.
-enum TQuoteAction : uint8_t { kQuoteRunReport = 0, kQuoteCancelled = 1, kQuoteSelectBorder = 2, kQuoteSelectTrace = 3 };
+enum TQuoteAction : uint8_t {
+    kQuoteRunReport = 0,
+    kQuoteCancelled = 1,
+    kQuoteSelectBorder = 2,
+    kQuoteSelectTrace = 3
+};
 // What the next pick in the engine's view selects.
 enum TQuoteSelectMode : int32_t { kQuoteBorderMode = 0, kQuoteTraceMode = -1 };
 
@@ -38,13 +43,17 @@ private:
     int32_t unitsCode = 0;
     double borderWidth = 0, borderHeight = 0; // mils
 
-    ui::packs::TTeThemeGroupBox* BorderGrpBox = add<ui::packs::TTeThemeGroupBox>("BorderGrpBox", {8, 8, 280, 72});
-    ui::packs::TTeButton* SelPCBBorderBtn = BorderGrpBox->add<ui::packs::TTeButton>("SelPCBBorderBtn", {10, 24, 75, 25});
+    ui::packs::TTeThemeGroupBox* BorderGrpBox =
+        add<ui::packs::TTeThemeGroupBox>("BorderGrpBox", {8, 8, 280, 72});
+    ui::packs::TTeButton* SelPCBBorderBtn =
+        BorderGrpBox->add<ui::packs::TTeButton>("SelPCBBorderBtn", {10, 24, 75, 25});
     ui::TImage* BorderPicture = BorderGrpBox->add<ui::TImage>("BorderPicture", {92, 20, 32, 32});
     ui::TLabel* PCBWidthLbl = BorderGrpBox->add<ui::TLabel>("PCBWidthLbl", {132, 22, 140, 13});
     ui::TLabel* PCBHeightLbl = BorderGrpBox->add<ui::TLabel>("PCBHeightLbl", {132, 44, 140, 13});
-    ui::packs::TTeThemeGroupBox* TraceGrpBox = add<ui::packs::TTeThemeGroupBox>("TraceGrpBox", {8, 88, 280, 72});
-    ui::packs::TTeButton* SelTraceGapBtn = TraceGrpBox->add<ui::packs::TTeButton>("SelTraceGapBtn", {10, 24, 75, 25});
+    ui::packs::TTeThemeGroupBox* TraceGrpBox =
+        add<ui::packs::TTeThemeGroupBox>("TraceGrpBox", {8, 88, 280, 72});
+    ui::packs::TTeButton* SelTraceGapBtn =
+        TraceGrpBox->add<ui::packs::TTeButton>("SelTraceGapBtn", {10, 24, 75, 25});
     ui::TImage* TracePicture = TraceGrpBox->add<ui::TImage>("TracePicture", {92, 20, 32, 32});
     ui::TLabel* WidthLbl = TraceGrpBox->add<ui::TLabel>("WidthLbl", {132, 22, 140, 13});
     ui::TLabel* DCodeLbl = TraceGrpBox->add<ui::TLabel>("DCodeLbl", {132, 44, 140, 13});
@@ -52,7 +61,8 @@ private:
     ui::TImage* BoardPicture = add<ui::TImage>("BoardPicture", {48, 168, 32, 32});
     ui::packs::TTeButton* OptionsBtn = add<ui::packs::TTeButton>("OptionsBtn", {8, 208, 90, 25});
     ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {132, 208, 75, 25}, ui::mrOk);
-    ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {213, 208, 75, 25}, ui::mrCancel);
+    ui::packs::TTeButton* CancelBtn =
+        add<ui::packs::TTeButton>("CancelBtn", {213, 208, 75, 25}, ui::mrCancel);
 
     void ShowMinimumTrace();
     void ShowBorder();

@@ -125,7 +125,8 @@ void TPCBQuoteOptionsDlg::AddOptionControls() {
         ui::packs::TTeThemeGroupBox* group = groups[option.Group];
         int32_t& y = nextRow[option.Group];
         if (IsCombo(option)) {
-            group->add<ui::TLabel>(LabelName(option.Control), {10, y + 4, 80, 13})->SetCaption(option.Caption);
+            group->add<ui::TLabel>(LabelName(option.Control), {10, y + 4, 80, 13})
+                ->SetCaption(option.Caption);
             auto* combo = group->add<TXPComboBox>(option.Control, {96, y, 94, 21});
             if (option.Kind == UnitsCombo)
                 for (const TReportUnits& units : kReportUnits) combo->Items().Add(units.Name);
@@ -172,7 +173,8 @@ bool TPCBQuoteOptionsDlg::GetState_AllControls() {
                                   static_cast<TXPComboBox*>(bound.Control)->ItemIndex());
         else
             settings.WriteInteger(kPcbQuoteSection, option.Key,
-                                  static_cast<ui::packs::TTeThemeCheckBox*>(bound.Control)->Checked() ? 1 : 0);
+                                  static_cast<ui::packs::TTeThemeCheckBox*>(bound.Control)->Checked() ? 1
+                                                                                                      : 0);
     }
     return true;
 }

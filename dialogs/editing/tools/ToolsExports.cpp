@@ -47,7 +47,8 @@ MODULE_EXPORT int32_t QUILLON_RunBuildCentroidDialog() {
     return ExportResult(CreateDorvelDialog<TBuildCentroidDlg>(PartListFilePath())->RunDialog());
 }
 
-MODULE_EXPORT int32_t QUILLON_RunVect2OutDialog(int32_t* Layer, int32_t* DCode, int32_t* Mode, int32_t* DeleteOld) {
+MODULE_EXPORT int32_t QUILLON_RunVect2OutDialog(int32_t* Layer, int32_t* DCode, int32_t* Mode,
+                                                int32_t* DeleteOld) {
     auto dialog = CreateDorvelDialog<TVect2OutDlg>();
     if (!dialog->RunDialog()) return 0;
     Give(Layer, dialog->Layer()), Give(DCode, dialog->DCode()), Give(Mode, dialog->Mode());

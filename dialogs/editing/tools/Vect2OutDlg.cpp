@@ -65,7 +65,8 @@ int32_t TVect2OutDlg::ChosenDCode() const {
     // An aperture item's D-code is read from its text; one that cannot be read falls back.
     if (position >= kFirstAperturePosition) chosen = DCodeFromItemText(DCodeCbx->Text());
     if (position == kPolygonPosition) chosen = FoundOrMadeDCode(kShapePoex, 0, 0);
-    if (chosen == 0) chosen = FoundOrMadeDCode(kShapeRound, Metric() ? kDefaultMillimetres : kDefaultInches, 0);
+    if (chosen == 0)
+        chosen = FoundOrMadeDCode(kShapeRound, Metric() ? kDefaultMillimetres : kDefaultInches, 0);
     return chosen;
 }
 

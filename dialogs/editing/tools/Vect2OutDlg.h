@@ -25,7 +25,8 @@ private:
     int32_t mode = 2;
     int32_t dcode = 0;
 
-    ui::packs::TTeThemeGroupBox* ModeGrpBox = add<ui::packs::TTeThemeGroupBox>("ModeGrpBox", {8, 68, 300, 92});
+    ui::packs::TTeThemeGroupBox* ModeGrpBox =
+        add<ui::packs::TTeThemeGroupBox>("ModeGrpBox", {8, 68, 300, 92});
     ui::packs::TTeRadioButton* Mode1RadioBtn =
         ModeGrpBox->add<ui::packs::TTeRadioButton>("Mode1RadioBtn", {10, 20, 86, 17});
     ui::packs::TTeRadioButton* Mode2RadioBtn =
@@ -35,7 +36,8 @@ private:
     ui::TImage* Mode1Img = ModeGrpBox->add<ui::TImage>("Mode1Img", {10, 42, 86, 40});
     ui::TImage* Mode2Img = ModeGrpBox->add<ui::TImage>("Mode2Img", {106, 42, 86, 40});
     ui::TImage* Mode3Img = ModeGrpBox->add<ui::TImage>("Mode3Img", {202, 42, 86, 40});
-    ui::packs::TTeThemeGroupBox* DCodeGrpBox = add<ui::packs::TTeThemeGroupBox>("DCodeGrpBox", {8, 168, 300, 52});
+    ui::packs::TTeThemeGroupBox* DCodeGrpBox =
+        add<ui::packs::TTeThemeGroupBox>("DCodeGrpBox", {8, 168, 300, 52});
     TXPComboBox* DCodeCbx = DCodeGrpBox->add<TXPComboBox>("DCodeCbx", {10, 20, 280, 21});
 
     void FillDCodes();

@@ -22,7 +22,8 @@ private:
 
     ui::packs::TTeThemeGroupBox* ToolSizeGrpBox =
         add<ui::packs::TTeThemeGroupBox>("ToolSizeGrpBox", {8, 68, 300, 52});
-    ui::packs::TTeEdit* ToolSizeEdt = ToolSizeGrpBox->add<ui::packs::TTeEdit>("ToolSizeEdt", {10, 20, 100, 21});
+    ui::packs::TTeEdit* ToolSizeEdt =
+        ToolSizeGrpBox->add<ui::packs::TTeEdit>("ToolSizeEdt", {10, 20, 100, 21});
     TNumberEditFields numbers{OKBtn};
 };
 

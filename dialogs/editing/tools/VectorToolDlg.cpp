@@ -79,7 +79,8 @@ bool TVectorToolDlg::GetState_AllControls() {
     }
     const int32_t position = LayerCbx->ItemIndex();
     layer = LayerFromPickItem(LayerCbx->Text());
-    if (position == 0 || position == kNewLayerPosition) settings.WriteInteger(kind.Section, kLayerKey, position);
+    if (position == 0 || position == kNewLayerPosition)
+        settings.WriteInteger(kind.Section, kLayerKey, position);
     return true;
 }
 

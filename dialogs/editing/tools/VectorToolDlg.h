@@ -53,7 +53,8 @@ protected:
     // the engine makes none.
     int32_t FoundOrMadeDCode(int32_t Shape, double Size, int32_t StartIndex) const;
 
-    ui::packs::TTeThemeGroupBox* LayerGrpBox = add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {8, 8, 300, 52});
+    ui::packs::TTeThemeGroupBox* LayerGrpBox =
+        add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {8, 8, 300, 52});
     TXPComboBox* LayerCbx = LayerGrpBox->add<TXPComboBox>("LayerCbx", {10, 20, 280, 21});
     ui::packs::TTeButton* OKBtn;
     ui::packs::TTeButton* CancelBtn;

@@ -54,10 +54,12 @@ protected:
         for (const std::string& call : Calls("CAMAPI_QueryViewData_UpdateSelectMode"))
             modes.push_back(call == "CAMAPI_QueryViewData_UpdateSelectMode(" + view + ", 0)"    ? "border"
                             : call == "CAMAPI_QueryViewData_UpdateSelectMode(" + view + ", -1)" ? "trace"
-                                                                                                 : call);
+                                                                                                : call);
         return modes;
     }
-    static bool Checked(Form& f, const char* name) { return dynamic_cast<ui::TCheckBox&>(f.find(name)).Checked(); }
+    static bool Checked(Form& f, const char* name) {
+        return dynamic_cast<ui::TCheckBox&>(f.find(name)).Checked();
+    }
     static std::string Label(Form& f, const char* name) { return f.find(name).Text(); }
     static bool Enabled(Form& f, const char* name) { return f.find(name).Enabled(); }
 };
@@ -265,15 +267,16 @@ TEST_F(QuoteOptions, OKWritesAllThirtyKeysInTheirOrder) {
         f.ok();
     });
     const std::vector<std::string> keys{
-        "Units",     "Dim1",        "Dim2",        "Dim3",        "Dim4",        "Dim5",   "Dim6",   "PSize",
-        "Drill1",    "Drill2",      "Drill3",      "Drill4",      "Drill5",      "GoldArea1", "GoldArea2",
-        "GoldFinger1", "GoldFinger2", "GoldFinger3", "GoldFinger4", "Smt1",      "Smt2",   "Smt3",   "Smt4",
-        "Via1",      "Via2",        "Via3",        "Via4",        "Opt1",        "Opt2",   "Opt3"};
+        "Units",       "Dim1",      "Dim2",      "Dim3",        "Dim4",        "Dim5",
+        "Dim6",        "PSize",     "Drill1",    "Drill2",      "Drill3",      "Drill4",
+        "Drill5",      "GoldArea1", "GoldArea2", "GoldFinger1", "GoldFinger2", "GoldFinger3",
+        "GoldFinger4", "Smt1",      "Smt2",      "Smt3",        "Smt4",        "Via1",
+        "Via2",        "Via3",      "Via4",      "Opt1",        "Opt2",        "Opt3"};
     EXPECT_EQ(win::ReadProfileKeyNames("CAMVyro.INI", "PcbQuote"), keys);
     struct Case {
         const char *key, *value;
-    } cases[] = {{"Units", "1"},  {"Dim1", "0"},        {"Dim2", "1"},      {"PSize", "14:26"}, {"Drill5", "1"},
-                 {"Smt4", "1"},   {"GoldArea1", "0"},   {"GoldArea2", "1"}, {"Opt3", "1"}};
+    } cases[] = {{"Units", "1"}, {"Dim1", "0"},      {"Dim2", "1"},      {"PSize", "14:26"}, {"Drill5", "1"},
+                 {"Smt4", "1"},  {"GoldArea1", "0"}, {"GoldArea2", "1"}, {"Opt3", "1"}};
     for (const Case& c : cases) EXPECT_EQ(Setting("PcbQuote", c.key), c.value) << c.key;
 }
 

@@ -22,7 +22,9 @@ protected:
         a.Shape = dialogs::kShapeRound;
         a.XExtent = a.YExtent = a.Diameter = size;
     }
-    const camvyro::TEngineAperture& Aperture(int32_t dcode) { return Document().Apertures[size_t(dcode - 10)]; }
+    const camvyro::TEngineAperture& Aperture(int32_t dcode) {
+        return Document().Apertures[size_t(dcode - 10)];
+    }
     int32_t DefinedApertures() {
         int32_t count = 0;
         for (const camvyro::TEngineAperture& a : Document().Apertures) count += a.Defined();
