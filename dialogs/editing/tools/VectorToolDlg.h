@@ -56,8 +56,8 @@ protected:
     ui::packs::TTeThemeGroupBox* LayerGrpBox =
         add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {8, 8, 300, 52});
     TXPComboBox* LayerCbx = LayerGrpBox->add<TXPComboBox>("LayerCbx", {10, 20, 280, 21});
-    ui::packs::TTeButton* OKBtn;
-    ui::packs::TTeButton* CancelBtn;
+    ui::packs::TTeButton* OKBtn = nullptr; // placed below the options, in the constructor
+    ui::packs::TTeButton* CancelBtn = nullptr;
 
 private:
     int32_t layer = 0;

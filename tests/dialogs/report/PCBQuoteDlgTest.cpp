@@ -1,5 +1,6 @@
 // The sales quote window as the engine drives it (Create, Run after each pick, Destroy) and its
 // report options, worked by the user driver against the engine stand-in.
+#include "camdata/ApertureShapes.h"
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/report/QuoteExports.h"
 #include "dialogs/layers/LayerDialogFixture.h"
@@ -36,7 +37,7 @@ protected:
     void PickTrace(int32_t dcode, double size) {
         if (dcode >= 10) {
             camvyro::TEngineAperture& a = Document().Apertures[size_t(dcode - 10)];
-            a.Shape = 7;
+            a.Shape = dialogs::kShapeRound;
             a.XExtent = a.YExtent = a.Diameter = size;
         }
         camvyro::TEnginePrimitive p;
