@@ -180,7 +180,9 @@ TEST(RegistryTree, FileTextReadsBackTheTree) {
     root.Create("A")->SetValue({"", win::REG_DWORD, "", 4294967295u});
     root.Create("C");
     std::string text = win::SerializeRegistry(root);
-    std::unique_ptr<win::RegistryKey> back = win::ParseRegistry(text + "garbage line\ndword\tbad\tx\n");
+    win::RegistryFile file = win::ParseRegistry(text + "garbage line\ndword\tbad\tx\n");
+    EXPECT_TRUE(file.Damaged);
+    std::unique_ptr<win::RegistryKey>& back = file.Root;
     ASSERT_NE(back->Find("a\\b"), nullptr);
     ASSERT_NE(back->Find("C"), nullptr);
     const win::RegistryValue* value = back->Find("A\\B")->FindValue("TAB\tNAME=");
