@@ -1,6 +1,6 @@
 #include "dialogs/core/library/DorvelDialog.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 

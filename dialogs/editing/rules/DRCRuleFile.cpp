@@ -1,7 +1,7 @@
 #include "dialogs/editing/rules/DRCRuleFile.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/rules/DRCRules.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"
