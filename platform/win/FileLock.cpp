@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/win/AtomicFile.h"
+#include "platform/win/SettingsFileWriter.h"
 
 namespace win {
 namespace {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +68,7 @@ bool WriteEdits(std::string_view fileName, const std::string& path, const std::v
     std::string text = document.Text();
     if (text == current->Text()) return true;
     if (!lock.Held()) {
-        ReportSettingsWriteFailure(path, lock.Error());
+        ReportSettingsWriteFailure(path, std::generic_category().message(lock.Error()));
         return false;
     }
     return ReplaceSettingsFile(path, text, current->Damaged());

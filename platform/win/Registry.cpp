@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 #include "platform/win/Buffer.h"
 #include "platform/win/FileLock.h"
@@ -84,7 +85,7 @@ private:
         std::string path = RegistryFilePath();
         if (path.empty()) return ERROR_WRITE_FAULT;
         if (!fileLock_->Held()) {
-            ReportSettingsWriteFailure(path, fileLock_->Error());
+            ReportSettingsWriteFailure(path, std::generic_category().message(fileLock_->Error()));
             return ERROR_WRITE_FAULT;
         }
         return ReplaceSettingsFile(path, SerializeRegistry(*root_), damaged_) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;

@@ -1,11 +1,14 @@
 #include "platform/win/SettingsFileWriter.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "platform/win/AtomicFile.h"
@@ -13,6 +16,23 @@
 
 namespace win {
 namespace {
+
+// The system's own limit on links followed in one path.
+constexpr int kMaxLinkHops = 40;
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The text of a symbolic link; false when path is no link.
+bool ReadLink(const std::string& path, std::string& target) {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer) return false;
+    target.assign(buffer, static_cast<size_t>(length));
+    return true;
+}
 
 enum class Warning { WriteFailed, KeptCorrupt };
 
@@ -25,13 +45,15 @@ void WarnOnce(Warning kind, const std::string& path, const std::string& message)
     std::fprintf(stderr, "warning: %s\n", message.c_str());
 }
 
-// Copies the file as it is now to "<name>.corrupt" beside the file a write replaces.
-bool KeepCorruptCopy(const std::string& path) {
-    const std::string target = WriteTargetOf(path);
+// Copies the file as it is now to "<name>.corrupt" beside it.
+bool KeepCorruptCopy(const std::string& path, const std::string& target, std::string& reason) {
     std::optional<FileSnapshot> old = ReadFileSnapshot(target);
-    if (!old) return false;
+    if (!old) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
     const std::string copy = target + kCorruptSuffix;
-    if (!WriteFileAtomically(copy, old->Text)) return false;
+    if (!WriteFileAtomically(copy, old->Text, reason)) return false;
     WarnOnce(Warning::KeptCorrupt, path,
              "the settings file " + path + " could not be read whole; it is kept as " + copy +
                  " and written anew");
@@ -40,17 +62,27 @@ bool KeepCorruptCopy(const std::string& path) {
 
 } // namespace
 
-void ReportSettingsWriteFailure(const std::string& path, int error) {
-    WarnOnce(Warning::WriteFailed, path,
-             "the settings file " + path + " could not be written: " + std::strerror(error));
+std::string WriteTargetOf(const std::string& path) {
+    std::string current = path;
+    std::string link;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        if (!ReadLink(current, link)) return current;
+        current = link.front() == '/' ? link : FolderOf(current) + link;
+    }
+    return {};
+}
+
+void ReportSettingsWriteFailure(const std::string& path, const std::string& reason) {
+    WarnOnce(Warning::WriteFailed, path, "the settings file " + path + " could not be written: " + reason);
 }
 
 bool ReplaceSettingsFile(const std::string& path, std::string_view text, bool oldTextDamaged) {
-    if ((oldTextDamaged && !KeepCorruptCopy(path)) || !WriteFileAtomically(path, text)) {
-        ReportSettingsWriteFailure(path, errno);
-        return false;
-    }
-    return true;
+    const std::string target = WriteTargetOf(path);
+    std::string reason = target.empty() ? std::generic_category().message(ELOOP) : std::string();
+    const bool written = !target.empty() && (!oldTextDamaged || KeepCorruptCopy(path, target, reason)) &&
+                         WriteFileAtomically(target, text, reason);
+    if (!written) ReportSettingsWriteFailure(path, reason);
+    return written;
 }
 
 } // namespace win
