@@ -38,9 +38,15 @@ Sessions& TheSessions() {
 
 void Apply(IniDocument& document, const ProfileEdit& edit) {
     switch (edit.What) {
-    case ProfileEdit::Kind::SetValue: document.SetValue(edit.Section, edit.Key, edit.Value); break;
-    case ProfileEdit::Kind::DeleteKey: document.DeleteKey(edit.Section, edit.Key); break;
-    case ProfileEdit::Kind::EraseSection: document.EraseSection(edit.Section); break;
+    case ProfileEdit::Kind::SetValue:
+        document.SetValue(edit.Section, edit.Key, edit.Value);
+        break;
+    case ProfileEdit::Kind::DeleteKey:
+        document.DeleteKey(edit.Section, edit.Key);
+        break;
+    case ProfileEdit::Kind::EraseSection:
+        document.EraseSection(edit.Section);
+        break;
     }
 }
 

@@ -88,7 +88,8 @@ private:
             ReportSettingsWriteFailure(path, std::generic_category().message(fileLock_->Error()));
             return ERROR_WRITE_FAULT;
         }
-        return ReplaceSettingsFile(path, SerializeRegistry(*root_), damaged_) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+        return ReplaceSettingsFile(path, SerializeRegistry(*root_), damaged_) ? ERROR_SUCCESS
+                                                                              : ERROR_WRITE_FAULT;
     }
 
     void Refresh() {
@@ -97,7 +98,8 @@ private:
         if (loaded_ && path == loadedPath_ && stamp == loadedStamp_ && (!stamp || IsStampSettled(*stamp)))
             return;
         std::optional<FileSnapshot> snapshot = stamp ? ReadFileSnapshot(path) : std::nullopt;
-        RegistryFile file = snapshot ? ParseRegistry(snapshot->Text) : RegistryFile{std::make_unique<RegistryKey>()};
+        RegistryFile file =
+            snapshot ? ParseRegistry(snapshot->Text) : RegistryFile{std::make_unique<RegistryKey>()};
         root_ = std::move(file.Root);
         damaged_ = file.Damaged;
         loadedStamp_ = snapshot ? std::optional<FileStamp>(snapshot->Stamp) : std::nullopt;

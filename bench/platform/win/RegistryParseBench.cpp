@@ -9,7 +9,8 @@ namespace {
 
 std::string RegistryText(int64_t values) {
     std::string text = "key\tSoftware\\Big\n";
-    for (int64_t n = 0; n < values; ++n) text += "dword\tV" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
+    for (int64_t n = 0; n < values; ++n)
+        text += "dword\tV" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
     return text;
 }
 

@@ -43,7 +43,8 @@ TEST_F(Preferences, LayerColoursDefaultToThePaletteAndOkWritesEveryLayer) {
 }
 
 TEST_F(Preferences, OkStoresEveryLayerColourByOneReplacementOfTheSettingsFile) {
-    WriteText(WindowsFolder() + "/" + kSettingsFileName, "[PrefGeneral]\r\nColor3=7\r\n[Other]\r\nKept=1\r\n");
+    WriteText(WindowsFolder() + "/" + kSettingsFileName,
+              "[PrefGeneral]\r\nColor3=7\r\n[Other]\r\nKept=1\r\n");
     FolderWatch watch(WindowsFolder());
     ui::driver::TUserDriver driver;
     driver.answer("TPrefColorDlg", [](Form& f) { f.ok(); });

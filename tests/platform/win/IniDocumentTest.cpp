@@ -23,7 +23,8 @@ void Apply(win::IniDocument& document, const Edit& edit) {
         document.SetValue(edit.section, edit.key, edit.value);
 }
 
-void ExpectSameReads(const win::IniDocument& edited, const win::IniDocument& fresh, const std::vector<Edit>& edits) {
+void ExpectSameReads(const win::IniDocument& edited, const win::IniDocument& fresh,
+                     const std::vector<Edit>& edits) {
     EXPECT_EQ(edited.SectionNames(), fresh.SectionNames());
     for (const std::string& section : fresh.SectionNames()) {
         EXPECT_EQ(edited.KeyNames(section), fresh.KeyNames(section)) << section;
@@ -44,17 +45,26 @@ TEST(IniDocument, EditsReadAsTheirTextReadAfresh) {
         std::vector<Edit> edits;
     };
     const Case cases[] = {
-        {"new sections and keys", "", {{"A", "k", "1"}, {"B", "x", "2"}, {"a", "K", "3"}, {"A", "n", "4"}, {"b", "y", "5"}}},
+        {"new sections and keys",
+         "",
+         {{"A", "k", "1"}, {"B", "x", "2"}, {"a", "K", "3"}, {"A", "n", "4"}, {"b", "y", "5"}}},
         {"a repeated section is not read",
          "[A]\nk=1\n[B]\nj=1\n[a]\nk=9\nz=1\n",
          {{"A", "z", "2"}, {"A", "k", "3"}, {"B", "n", "1"}, {"A", "m", "4"}}},
         {"the first of two keys", "[A]\nk=1\nK=2\n", {{"A", "k", "3"}, {"A", "K", "4"}, {"A", "j", "5"}}},
         {"quotes and blanks", "[A]\n", {{"A", "q", "\"x\""}, {"A", "b", "  v  "}, {"A", "q", "'y'"}}},
         {"keys above the first section", "top=1\n[A]\nk=1\n", {{"A", "top", "2"}, {"B", "top", "3"}}},
-        {"an empty section before another", "[A]\n[B]\nx=1\n", {{"A", "k", "1"}, {"B", "y", "2"}, {"A", "j", "3"}}},
+        {"an empty section before another",
+         "[A]\n[B]\nx=1\n",
+         {{"A", "k", "1"}, {"B", "y", "2"}, {"A", "j", "3"}}},
         {"deletes and erases between sets",
          "[A]\nk=1\n[B]\nx=1\n[C]\nc=1\n",
-         {{"A", "k", nullptr}, {"A", "n", "1"}, {"B", nullptr, nullptr}, {"C", "d", "2"}, {"B", "y", "2"}, {"A", "k", "2"}}},
+         {{"A", "k", nullptr},
+          {"A", "n", "1"},
+          {"B", nullptr, nullptr},
+          {"C", "d", "2"},
+          {"B", "y", "2"},
+          {"A", "k", "2"}}},
         {"comments and odd lines stay in place",
          "[A]\n; note\nk=1\nFlag\n=v\n\n[B]\n",
          {{"A", "n", "1"}, {"B", "m", "2"}, {"A", "k", "3"}}},

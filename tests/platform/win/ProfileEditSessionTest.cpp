@@ -19,7 +19,8 @@ const char* const kBefore = "[Colors]\r\nColor1=1\r\n; kept\r\n[Other]\r\nx=1\r\
 // The same writes, whether gathered or made one by one.
 void WriteColours(const std::string& file) {
     for (int layer = 1; layer <= 60; ++layer)
-        ASSERT_TRUE(win::WriteProfileString(file, "Colors", "Color" + std::to_string(layer), std::to_string(layer * 3)));
+        ASSERT_TRUE(win::WriteProfileString(file, "Colors", "Color" + std::to_string(layer),
+                                            std::to_string(layer * 3)));
     ASSERT_TRUE(win::DeleteProfileKey(file, "Other", "x"));
     ASSERT_TRUE(win::EraseProfileSection(file, "Gone"));
 }
@@ -38,7 +39,8 @@ TEST_F(ProfileEditSession, GatheredWritesAreOneReplacementWithTheTextOfSingleWri
     EXPECT_EQ(win::ReadProfileString(gathered, "Other", "x", "deleted"), "deleted");
     EXPECT_EQ(win::ReadProfileSectionNames(gathered), (std::vector<std::string>{"Colors", "Other"}));
     char buffer[8];
-    EXPECT_EQ(win::GetPrivateProfileString("Colors", "Color7", "", buffer, sizeof buffer, gathered.c_str()), 2u);
+    EXPECT_EQ(win::GetPrivateProfileString("Colors", "Color7", "", buffer, sizeof buffer, gathered.c_str()),
+              2u);
     EXPECT_STREQ(buffer, "21");
     EXPECT_EQ(watch.MovedIn("gathered.ini"), 0);
 

@@ -180,7 +180,8 @@ TEST_F(Registry, ChangeThatCannotBeWrittenIsNotKept) {
 TEST_F(Registry, AKeyOfHalfAMillionValuesReadsWhole) {
     constexpr uint32_t kValues = 500'000;
     std::string text = "key\tSoftware\\Big\n";
-    for (uint32_t n = 0; n < kValues; ++n) text += "dword\tV" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
+    for (uint32_t n = 0; n < kValues; ++n)
+        text += "dword\tV" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
     text += "dword\tv0\t7\n"; // the same name again, in another case: the later line wins
     const std::string file = ProfileFolder() + "/" + win::kRegistryFileName;
     WriteText(file, text);

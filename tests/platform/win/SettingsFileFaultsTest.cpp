@@ -25,17 +25,20 @@ struct Target {
     Store Kind;
     std::string Folder;
 
-    std::string File() const { return Folder + "/" + (Kind == Store::Ini ? "settings.ini" : win::kRegistryFileName); }
+    std::string File() const {
+        return Folder + "/" + (Kind == Store::Ini ? "settings.ini" : win::kRegistryFileName);
+    }
 
     bool Write(const char* name, const char* value) const {
         if (Kind == Store::Ini) return win::WriteProfileString(File(), "A", name, value);
         setenv("VYRO_PROFILE_DIR", Folder.c_str(), 1);
         win::HKEY key = 0;
-        if (win::RegCreateKey(win::HKEY_CURRENT_USER, "Software\\A", &key) != win::ERROR_SUCCESS) return false;
+        if (win::RegCreateKey(win::HKEY_CURRENT_USER, "Software\\A", &key) != win::ERROR_SUCCESS)
+            return false;
         const std::string text = value;
-        const win::LONG result = win::RegSetValueEx(key, name, 0, win::REG_SZ,
-                                                    reinterpret_cast<const win::BYTE*>(text.c_str()),
-                                                    static_cast<win::DWORD>(text.size() + 1));
+        const win::LONG result =
+            win::RegSetValueEx(key, name, 0, win::REG_SZ, reinterpret_cast<const win::BYTE*>(text.c_str()),
+                               static_cast<win::DWORD>(text.size() + 1));
         win::RegCloseKey(key);
         return result == win::ERROR_SUCCESS;
     }
@@ -44,7 +47,8 @@ struct Target {
         if (Kind == Store::Ini) return win::ReadProfileString(File(), "A", name, "(none)");
         setenv("VYRO_PROFILE_DIR", Folder.c_str(), 1);
         win::HKEY key = 0;
-        if (win::RegOpenKey(win::HKEY_CURRENT_USER, "Software\\A", &key) != win::ERROR_SUCCESS) return "(none)";
+        if (win::RegOpenKey(win::HKEY_CURRENT_USER, "Software\\A", &key) != win::ERROR_SUCCESS)
+            return "(none)";
         std::string text = win::RegReadString(key, name, "(none)");
         win::RegCloseKey(key);
         return text;
@@ -69,7 +73,8 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -158,7 +163,8 @@ TEST_F(SettingsFileFaults, AFileReachedThroughALinkIsWrittenThroughIt) {
 
         ASSERT_TRUE(target.Write("new", "2"));
         EXPECT_TRUE(fs::is_symlink(target.File()));
-        EXPECT_EQ(Entries(target.Folder), std::vector<std::string>{fs::path(target.File()).filename().string()});
+        EXPECT_EQ(Entries(target.Folder),
+                  std::vector<std::string>{fs::path(target.File()).filename().string()});
         EXPECT_NE(ReadText(real).find("new"), std::string::npos);
         EXPECT_EQ(target.Read("new"), "2");
         EXPECT_EQ(target.Read("old"), c.before ? "1" : "(none)");
