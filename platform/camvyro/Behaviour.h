@@ -4,6 +4,7 @@
 #include "platform/camvyro/ApertureBehaviour.h"
 #include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
@@ -25,6 +26,7 @@ struct TBehaviour : THookBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
+                    TDxfImportBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,

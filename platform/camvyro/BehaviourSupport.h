@@ -49,4 +49,19 @@ template <class Field, class Value> void Exchange(int32_t mode, Field* address, 
         value = ReadText(buffer, size);
 }
 
+// Makes a document the current one for the length of a scope, as the engine does while the
+// dialogs library works on it.
+class TCurrentDocument {
+public:
+    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
+        Engine().CurrentDocumentHandle = document;
+    }
+    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
+    TCurrentDocument(const TCurrentDocument&) = delete;
+    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
+
+private:
+    int32_t Previous;
+};
+
 } // namespace camvyro

@@ -26,20 +26,6 @@ int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
     return 0;
 }
 
-// The writer works on the current document: the window's, for the length of the output.
-class TCurrentDocument {
-public:
-    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
-        Engine().CurrentDocumentHandle = document;
-    }
-    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
-    TCurrentDocument(const TCurrentDocument&) = delete;
-    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
-
-private:
-    int32_t Previous;
-};
-
 } // namespace
 
 void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, char* files,
@@ -56,6 +42,7 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     const TRunExportGerber run = DialogsExport();
     if (!run) return;
     const std::string base = ReadText(folder);
+    // The writer works on the current document: the window's, for the length of the output.
     TCurrentDocument current(document->Handle);
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);

@@ -7,6 +7,8 @@
 namespace camvyro {
 
 inline constexpr const char* kPluginLibraryName = "Plotwise.dll";
+// The dialogs library, which the engine asks for options and output.
+inline constexpr const char* kDialogsLibraryName = "Quillon.dll";
 
 void BindPluginModule(TPluginCallbacks& plugin);
 
