@@ -127,6 +127,8 @@ bool TOpenDxfDlg::SetState_AllControls() {
     defaults.OutlinePoly = SettingsFile().ReadInteger(kDxfInSection, "OutPoly", 0) != 0;
     defaults.FlashRound = SettingsFile().ReadInteger(kDxfInSection, "FlashRound", 1) != 0;
     ClearGrid(LayerNameList.size());
+    // Unused rows show the defaults too, ready for a layer a settings file brings.
+    for (int32_t row = 1; row < LayersGrid->RowCount(); ++row) ShowOptions(row, defaults);
     for (size_t i = 0; i < LayerNameList.size(); ++i) ShowLayer(int32_t(i + 1), LayerNameList[i], defaults);
     return true;
 }
@@ -143,6 +145,10 @@ void TOpenDxfDlg::ClearGrid(size_t Layers) {
 void TOpenDxfDlg::ShowLayer(int32_t Row, const std::string& Name, const TDxfLayerOptions& Options) {
     LayersGrid->SetCells(kNameCol, Row, Name);
     LayersGrid->SetCheckBoxState(kImportCol, Row, true);
+    ShowOptions(Row, Options);
+}
+
+void TOpenDxfDlg::ShowOptions(int32_t Row, const TDxfLayerOptions& Options) {
     LayersGrid->SetCheckBoxState(kFillCol, Row, Options.FillClosed);
     LayersGrid->SetCheckBoxState(kOutlineCol, Row, Options.OutlinePoly);
     LayersGrid->SetCheckBoxState(kRoundCol, Row, Options.FlashRound);

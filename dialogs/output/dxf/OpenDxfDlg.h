@@ -93,6 +93,7 @@ private:
     // five check boxes unticked.
     void ClearGrid(size_t Layers);
     void ShowLayer(int32_t Row, const std::string& Name, const TDxfLayerOptions& Options);
+    void ShowOptions(int32_t Row, const TDxfLayerOptions& Options);
     bool Ticked(int32_t Col, int32_t Row) const;
     int32_t LayerRows() const; // the rows that hold a layer name of LayerNameList
     bool Imported(int32_t Row) const;

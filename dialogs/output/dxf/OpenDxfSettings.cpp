@@ -32,6 +32,12 @@ bool InchUnits(int32_t units) {
     return units == 0 || units == 3 || units == 5;
 }
 
+// The engine keeps a custom aperture's text ended by "*", and a saved file holds it so: the end
+// is added only where the file lacks it, so that a file saved and opened again keeps its texts.
+std::string CustomApertureText(const std::string& text) {
+    return text.empty() || text.back() == *kCustomEnd ? text : text + kCustomEnd;
+}
+
 bool ReadInteger(std::string_view text, int32_t& value) {
     return TryIntegerFromText(TrimDxfText(text), value);
 }
@@ -167,7 +173,7 @@ void TOpenDxfDlg::ReadApertures(const std::vector<std::string>& Lines) const {
         if (!line) continue;
         CAMApi::CAMAPI_QueryDocumentData_ShapeList(0, line->Index, line->Shape.data());
         CAMApi::CAMAPI_QueryDocumentData_XYList(0, line->Index, &line->X, &line->Y);
-        std::string custom = line->Custom.empty() ? std::string() : line->Custom + kCustomEnd;
+        std::string custom = CustomApertureText(line->Custom);
         CAMApi::CAMAPI_QueryDocumentData_CustomApt(0, document, line->Index, custom.data());
         if (line->Custom.empty()) continue;
         std::string block = line->Custom + " - " + std::to_string(line->Index);
