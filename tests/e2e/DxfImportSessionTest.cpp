@@ -31,7 +31,7 @@ protected:
                       folder / "drawings" / "three-layers.dxf");
         std::ofstream(folder / "drawings" / "board.dwg", std::ios::binary) << std::string("AC1032\0\0\0\0", 10);
     }
-    void TearDown() override { if (!std::getenv("KEEP")) fs::remove_all(folder); }
+    void TearDown() override { fs::remove_all(folder); }
 
     int Run(const std::string& script) const {
         std::ofstream(folder / "session.vyro") << script;
