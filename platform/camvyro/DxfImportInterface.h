@@ -27,7 +27,8 @@ struct TOpenDxfBufferSizes {
     size_t Options;
     size_t Scale;
 };
-inline constexpr TOpenDxfBufferSizes kOpenDxfBufferSizes{32768, kDxfTableBufferSize, 32768, 32768, 32768, 256};
+inline constexpr TOpenDxfBufferSizes kOpenDxfBufferSizes{32768, kDxfTableBufferSize, 32768, 32768, 32768,
+                                                         256};
 
 // QUILLON_RunDxfWizardDialog: the per-layer preset.
 inline constexpr size_t kDxfPresetBufferSize = 256;

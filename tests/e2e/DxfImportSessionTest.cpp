@@ -26,10 +26,12 @@ protected:
         folder = fs::temp_directory_path() / ("dxf-session-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "drawings");
-        fs::copy(fs::path(PROJECT_SOURCE_ROOT) / "examples" / "board", folder / "board", fs::copy_options::recursive);
+        fs::copy(fs::path(PROJECT_SOURCE_ROOT) / "examples" / "board", folder / "board",
+                 fs::copy_options::recursive);
         fs::copy_file(fs::path(PROJECT_SOURCE_ROOT) / "tests" / "fixtures" / "dxf" / "three-layers.dxf",
                       folder / "drawings" / "three-layers.dxf");
-        std::ofstream(folder / "drawings" / "board.dwg", std::ios::binary) << std::string("AC1032\0\0\0\0", 10);
+        std::ofstream(folder / "drawings" / "board.dwg", std::ios::binary)
+            << std::string("AC1032\0\0\0\0", 10);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -60,8 +62,8 @@ TEST_F(DxfImportSession, TheUsersAnswersReachTheEngine) {
                   "answer   select UnitsBox mm.\n"
                   "answer   type ScaleEdit 2.0\n"
                   "answer   ok\n" +
-                  Import("three-layers.dxf") +
-                  "answer message \"DWG drawings are not read\" OK\n" + Import("board.dwg") +
+                  Import("three-layers.dxf") + "answer message \"DWG drawings are not read\" OK\n" +
+                  Import("board.dwg") +
                   "close PLOTWISE\n"
                   "log session.log\n"),
               0)

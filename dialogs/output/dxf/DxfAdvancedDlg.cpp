@@ -9,7 +9,8 @@ TDXFAdvancedDlg::TDXFAdvancedDlg() {
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(420);
     SetClientHeight(285);
-    for (ui::packs::TTeRadioButton* mode : {Mode1Button, Mode2Button, Mode3Button}) mode->SetCaption("RadioButton");
+    for (ui::packs::TTeRadioButton* mode : {Mode1Button, Mode2Button, Mode3Button})
+        mode->SetCaption("RadioButton");
     FillCheckBox->SetCaption("   Fill OWP");
     AddEndcapCheckBox->SetCaption("   Add endcap to OWP");
     IgnoreHatchCheckBox->SetCaption("Ignore hatch patterns");

@@ -1,6 +1,6 @@
 #include "dialogs/output/dxf/DxfInControls.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
 
 namespace dialogs {
@@ -22,7 +22,8 @@ int32_t CheckedPosition(const TDxfInChoice& c) {
 } // namespace
 
 void TDxfInControls::Load() const {
-    for (const TDxfInText& t : Texts) t.Edit->SetText(SettingsFile().ReadString(kDxfInSection, t.Key, t.Default));
+    for (const TDxfInText& t : Texts)
+        t.Edit->SetText(SettingsFile().ReadString(kDxfInSection, t.Key, t.Default));
     for (const TDxfInFlag& f : Flags)
         f.Box->SetChecked(SettingsFile().ReadInteger(kDxfInSection, f.Key, f.Default) == 1);
     for (const TDxfInChoice& c : Choices) LoadChoice(c);
@@ -30,8 +31,10 @@ void TDxfInControls::Load() const {
 
 void TDxfInControls::Store() const {
     for (const TDxfInText& t : Texts) SettingsFile().WriteString(kDxfInSection, t.Key, t.Edit->Text());
-    for (const TDxfInFlag& f : Flags) SettingsFile().WriteInteger(kDxfInSection, f.Key, f.Box->Checked() ? 1 : 0);
-    for (const TDxfInChoice& c : Choices) SettingsFile().WriteInteger(kDxfInSection, c.Key, CheckedPosition(c));
+    for (const TDxfInFlag& f : Flags)
+        SettingsFile().WriteInteger(kDxfInSection, f.Key, f.Box->Checked() ? 1 : 0);
+    for (const TDxfInChoice& c : Choices)
+        SettingsFile().WriteInteger(kDxfInSection, c.Key, CheckedPosition(c));
 }
 
 } // namespace dialogs

@@ -1,6 +1,6 @@
 #include "dialogs/output/dxf/DxfLayerOptions.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +18,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        fields.push_back(
+            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }
@@ -31,11 +32,12 @@ std::string DxfLayerOptionsText(const TDxfLayerOptions& o) {
            Flag(o.FlashSquare);
 }
 
-TDxfLayerOptions ParseDxfLayerOptions(std::string_view Line, int32_t Version, const TDxfLayerOptions& Defaults) {
+TDxfLayerOptions ParseDxfLayerOptions(std::string_view Line, int32_t Version,
+                                      const TDxfLayerOptions& Defaults) {
     TDxfLayerOptions options = Defaults;
     // The flags each field of the line sets, in order.
-    const std::array<bool*, 5> five{&options.FillClosed, &options.OutlinePoly, &options.Pec, &options.FlashRound,
-                                    &options.FlashSquare};
+    const std::array<bool*, 5> five{&options.FillClosed, &options.OutlinePoly, &options.Pec,
+                                    &options.FlashRound, &options.FlashSquare};
     const std::array<bool*, 3> three{&options.FillClosed, &options.OutlinePoly, &options.FlashRound};
     const std::span<bool* const> order =
         Version >= kFiveFieldVersion ? std::span<bool* const>(five) : std::span<bool* const>(three);

@@ -22,6 +22,7 @@ std::string DxfLayerOptionsText(const TDxfLayerOptions& Options);
 // A settings file's options line. From version 5 on it holds the five flags in order; before,
 // three (FCB, OWP, FRD) and Pec and FRS keep their defaults. A missing field or one that is no
 // whole number keeps its default; any other non-zero number sets the flag.
-TDxfLayerOptions ParseDxfLayerOptions(std::string_view Line, int32_t Version, const TDxfLayerOptions& Defaults);
+TDxfLayerOptions ParseDxfLayerOptions(std::string_view Line, int32_t Version,
+                                      const TDxfLayerOptions& Defaults);
 
 } // namespace dialogs

@@ -1,6 +1,6 @@
 #include "dialogs/output/dxf/DxfSettingsFile.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"
@@ -99,7 +99,8 @@ void AddConfiguration(std::vector<std::string>& lines, const TDxfSettingsContent
 }
 
 std::string ApertureLineText(const TDxfApertureLine& a) {
-    return std::to_string(a.Index) + "\t" + a.Shape + "\t" + SizeText(a.X) + "\t" + SizeText(a.Y) + "\t" + a.Custom;
+    return std::to_string(a.Index) + "\t" + a.Shape + "\t" + SizeText(a.X) + "\t" + SizeText(a.Y) + "\t" +
+           a.Custom;
 }
 
 } // namespace

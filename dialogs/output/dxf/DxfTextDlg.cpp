@@ -1,9 +1,9 @@
 #include "dialogs/output/dxf/DxfTextDlg.h"
 
+#include "binding/CAMApi.h"
 #include "dialogs/editing/text/ShxFontChoice.h"
 #include "platform/ui/FontDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <array>
 

@@ -21,7 +21,8 @@ public:
     void FontEditClick();
 
 private:
-    ui::packs::TKsCustomTabControl* tePages = add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 330, 150});
+    ui::packs::TKsCustomTabControl* tePages =
+        add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 330, 150});
     ui::TTabSheet* FontSheet = tePages->AddPage("FontSheet", "Default Font Style");
     ui::TTabSheet* TrueTypeSheet = tePages->AddPage("TrueTypeSheet", "True Type Font Options");
     ui::TTabSheet* WidthSheet = tePages->AddPage("WidthSheet", "Text Line Width / Fill Mode");
@@ -32,7 +33,8 @@ private:
         FontSheet->add<ui::packs::TTeRadioButton>("TTFRadioButton", {12, 36, 140, 17});
     ui::TLabel* FontLabel = FontSheet->add<ui::TLabel>("FontLabel", {12, 68, 40, 13});
     ui::packs::TTeEdit* FontEdit = FontSheet->add<ui::packs::TTeEdit>("FontEdit", {56, 64, 160, 21});
-    ui::packs::TTeButton* BrowseButton = FontSheet->add<ui::packs::TTeButton>("BrowseButton", {224, 62, 80, 25});
+    ui::packs::TTeButton* BrowseButton =
+        FontSheet->add<ui::packs::TTeButton>("BrowseButton", {224, 62, 80, 25});
 
     ui::TLabel* QualityLabel = TrueTypeSheet->add<ui::TLabel>("QualityLabel", {12, 16, 80, 13});
     ui::packs::TTeEdit* teTTFQualityEdit =
@@ -46,10 +48,12 @@ private:
         WidthSheet->add<ui::packs::TTeEdit>("UseSameWidthEditBox", {220, 12, 80, 21});
     ui::packs::TTeRadioButton* UseRatioRadioButton =
         WidthSheet->add<ui::packs::TTeRadioButton>("UseRatioRadioButton", {12, 48, 200, 17});
-    ui::packs::TTeEdit* UseRatioEditBox = WidthSheet->add<ui::packs::TTeEdit>("UseRatioEditBox", {220, 44, 80, 21});
+    ui::packs::TTeEdit* UseRatioEditBox =
+        WidthSheet->add<ui::packs::TTeEdit>("UseRatioEditBox", {220, 44, 80, 21});
 
     ui::packs::TTeButton* OkButton = add<ui::packs::TTeButton>("OkButton", {182, 166, 75, 25}, ui::mrOk);
-    ui::packs::TTeButton* CancelButton = add<ui::packs::TTeButton>("CancelButton", {263, 166, 75, 25}, ui::mrCancel);
+    ui::packs::TTeButton* CancelButton =
+        add<ui::packs::TTeButton>("CancelButton", {263, 166, 75, 25}, ui::mrCancel);
     TNumberEditFields numbers{OkButton};
 
     const TDxfInControls settings{{{UseSameWidthEditBox, "DefText", "0.007"},

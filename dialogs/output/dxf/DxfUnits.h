@@ -8,7 +8,8 @@
 
 namespace dialogs {
 
-inline constexpr std::array<const char*, 6> kDxfUnitNames{"Inches", "mm.", "cm.", "mils", "microns", "microinch"};
+inline constexpr std::array<const char*, 6> kDxfUnitNames{"Inches", "mm.",     "cm.",
+                                                          "mils",   "microns", "microinch"};
 
 // Fills the box with the units and selects the code (the first item for a code it lacks).
 void FillDxfUnitsBox(TXPComboBox& Box, int32_t Code);

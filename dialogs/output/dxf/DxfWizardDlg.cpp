@@ -1,6 +1,6 @@
 #include "dialogs/output/dxf/DxfWizardDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
 #include "dialogs/output/dxf/DxfUnits.h"
 
@@ -44,7 +44,8 @@ TDxfWizardDlg::TDxfWizardDlg() {
     SetBorderIcons(0);
     SetClientWidth(522);
     SetClientHeight(291);
-    for (size_t kind = 0; kind < KindButtons.size(); ++kind) KindButtons[kind]->SetCaption(kImportKinds[kind].Caption);
+    for (size_t kind = 0; kind < KindButtons.size(); ++kind)
+        KindButtons[kind]->SetCaption(kImportKinds[kind].Caption);
     UnitsLabel->SetCaption("Units");
     FillCheckBox->SetCaption("Fill TrueType fonts");
     OkButton->SetCaption("OK");
@@ -76,7 +77,8 @@ bool TDxfWizardDlg::GetState_AllControls() {
     SettingsFile().WriteInteger(kWizardSection, "Fill", FillCheckBox->Checked() ? 1 : 0);
     Preset = kImportKinds[size_t(ImportType)].Preset;
     if (ImportType == kCustomKind) return true;
-    for (const TFixedOption& option : kFixedOptions) SettingsFile().WriteString(kDxfInSection, option.Key, option.Value);
+    for (const TFixedOption& option : kFixedOptions)
+        SettingsFile().WriteString(kDxfInSection, option.Key, option.Value);
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     std::string Preset;
 
 private:
-    ui::packs::TKsCustomTabControl* tePages = add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 506, 240});
+    ui::packs::TKsCustomTabControl* tePages =
+        add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 506, 240});
     ui::TTabSheet* KindSheet = tePages->AddPage("KindSheet", "DXF/DWG Import");
     ui::TImage* Picture = KindSheet->add<ui::TImage>("Picture", {8, 8, 120, 200});
     ui::packs::TTeThemeGroupBox* KindGroup =
@@ -48,11 +49,13 @@ private:
     ui::packs::TTeThemeCheckBox* FillCheckBox =
         KindSheet->add<ui::packs::TTeThemeCheckBox>("FillCheckBox", {136, 188, 200, 17});
     ui::packs::TTeButton* OkButton = add<ui::packs::TTeButton>("OkButton", {358, 258, 75, 25}, ui::mrOk);
-    ui::packs::TTeButton* CancelButton = add<ui::packs::TTeButton>("CancelButton", {439, 258, 75, 25}, ui::mrCancel);
+    ui::packs::TTeButton* CancelButton =
+        add<ui::packs::TTeButton>("CancelButton", {439, 258, 75, 25}, ui::mrCancel);
 
     // By kind, top to bottom.
-    const std::array<ui::packs::TTeRadioButton*, 5> KindButtons{
-        StandardPCBRadioButton, MicrowaveRadioButton, ChemicalRadioButton, FabRadioButton, NoWizardRadioButton};
+    const std::array<ui::packs::TTeRadioButton*, 5> KindButtons{StandardPCBRadioButton, MicrowaveRadioButton,
+                                                                ChemicalRadioButton, FabRadioButton,
+                                                                NoWizardRadioButton};
 
     int32_t CheckedKind() const;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/output/dxf/OpenDxfDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
 #include "dialogs/output/dxf/DxfAdvancedDlg.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
@@ -10,7 +11,6 @@
 #include "platform/camvyro/DxfImportInterface.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/AsciiCase.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,15 @@ namespace {
 
 using ui::packs::TGridCellAlignment;
 
-enum TLayerColumn : int32_t { kNameCol, kImportCol, kFillCol, kOutlineCol, kRoundCol, kSquareCol, kColumnCount };
+enum TLayerColumn : int32_t {
+    kNameCol,
+    kImportCol,
+    kFillCol,
+    kOutlineCol,
+    kRoundCol,
+    kSquareCol,
+    kColumnCount
+};
 constexpr std::array<const char*, kColumnCount> kHeaders{"Layer name", "Import", "FCB", "OWP", "FRD", "FRS"};
 constexpr std::array<int32_t, kColumnCount> kColumnWidths{150, 49, 44, 44, 44, 44};
 constexpr size_t kGridLayers = 100;
@@ -51,7 +59,8 @@ std::string TooLongForEngine(const TOpenDxfResult& result) {
         const size_t length = (result.*t.Text).size(), room = camvyro::kOpenDxfBufferSizes.*t.Size - 1;
         if (length > room)
             return std::string("The ") + t.What + " of this import take " + std::to_string(length) +
-                   " characters; the CAM engine takes at most " + std::to_string(room) + ". Nothing was imported.";
+                   " characters; the CAM engine takes at most " + std::to_string(room) +
+                   ". Nothing was imported.";
     }
     return {};
 }

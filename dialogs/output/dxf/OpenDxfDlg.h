@@ -60,7 +60,8 @@ private:
     int32_t document = 0;
     TDxfLayerOptions defaults; // FCB, OWP and FRD of a drawing's layers
 
-    ui::packs::TKsCustomTabControl* tePages = add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 447, 306});
+    ui::packs::TKsCustomTabControl* tePages =
+        add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 447, 306});
     ui::TTabSheet* LayersSheet = tePages->AddPage("LayersSheet", "Layers");
     ui::TTabSheet* FileSheet = tePages->AddPage("FileSheet", "File");
 
@@ -74,18 +75,23 @@ private:
         LayersSheet->add<ui::packs::TTeThemeCheckBox>("HideWizardCheckBox", {312, 100, 128, 30});
     ui::packs::TTeButton* AperturesButton =
         LayersSheet->add<ui::packs::TTeButton>("AperturesButton", {312, 180, 120, 25});
-    ui::packs::TTeButton* OptionsButton = LayersSheet->add<ui::packs::TTeButton>("OptionsButton", {312, 212, 120, 25});
-    ui::packs::TTeButton* MergeButton = LayersSheet->add<ui::packs::TTeButton>("MergeButton", {312, 244, 120, 25});
+    ui::packs::TTeButton* OptionsButton =
+        LayersSheet->add<ui::packs::TTeButton>("OptionsButton", {312, 212, 120, 25});
+    ui::packs::TTeButton* MergeButton =
+        LayersSheet->add<ui::packs::TTeButton>("MergeButton", {312, 244, 120, 25});
 
     ui::TLabel* ApertureFileLabel = FileSheet->add<ui::TLabel>("ApertureFileLabel", {12, 16, 120, 13});
     ui::packs::TTeButton* ApertureOpenButton =
         FileSheet->add<ui::packs::TTeButton>("ApertureOpenButton", {150, 12, 80, 25});
     ui::TLabel* DxfSettingsLabel = FileSheet->add<ui::TLabel>("DxfSettingsLabel", {12, 52, 120, 13});
-    ui::packs::TTeButton* DxfOpenButton = FileSheet->add<ui::packs::TTeButton>("DxfOpenButton", {150, 48, 80, 25});
-    ui::packs::TTeButton* DxfSaveButton = FileSheet->add<ui::packs::TTeButton>("DxfSaveButton", {238, 48, 80, 25});
+    ui::packs::TTeButton* DxfOpenButton =
+        FileSheet->add<ui::packs::TTeButton>("DxfOpenButton", {150, 48, 80, 25});
+    ui::packs::TTeButton* DxfSaveButton =
+        FileSheet->add<ui::packs::TTeButton>("DxfSaveButton", {238, 48, 80, 25});
 
     ui::packs::TTeButton* OkButton = add<ui::packs::TTeButton>("OkButton", {299, 326, 75, 25});
-    ui::packs::TTeButton* CancelButton = add<ui::packs::TTeButton>("CancelButton", {380, 326, 75, 25}, ui::mrCancel);
+    ui::packs::TTeButton* CancelButton =
+        add<ui::packs::TTeButton>("CancelButton", {380, 326, 75, 25}, ui::mrCancel);
 
     void SetUpGrid();
     std::vector<std::string> ReadTable(const char* Name) const;

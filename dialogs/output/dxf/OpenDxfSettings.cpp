@@ -1,14 +1,14 @@
 // The import dialog's files: an aperture file loaded into the engine, and DXF settings files
 // saved from the dialog and read back into it.
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
 #include "dialogs/output/dxf/DxfUnits.h"
 #include "dialogs/output/dxf/OpenDxfDlg.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <optional>
@@ -58,7 +58,8 @@ void TOpenDxfDlg::ApertureOpenButtonClick() {
     std::string file = dialog.FileName();
     std::string format = InchUnits(UnitsBox->ItemIndex()) ? kInchFormat : kMetricFormat;
     CAMApi::CAMAPI_ReinitialiseApertureFile(document, file.data(), format.data());
-    if (ui::MessageDlgCaption(kDisplayApertures, "", ui::mtConfirmation, {ui::mbYes, ui::mbNo}, 0) == ui::mrYes)
+    if (ui::MessageDlgCaption(kDisplayApertures, "", ui::mtConfirmation, {ui::mbYes, ui::mbNo}, 0) ==
+        ui::mrYes)
         AperturesButtonClick();
 }
 
@@ -86,7 +87,8 @@ TDxfSettingsContent TOpenDxfDlg::SettingsContent() {
     content.Units = UnitsBox->ItemIndex();
     content.Scale = ScaleEdit->Text();
     for (int32_t row = 1; row <= LayerRows(); ++row)
-        if (Imported(row)) content.Layers.emplace_back(LayerNameList[size_t(row - 1)], LayerOptionList[size_t(row - 1)]);
+        if (Imported(row))
+            content.Layers.emplace_back(LayerNameList[size_t(row - 1)], LayerOptionList[size_t(row - 1)]);
     content.WriteMergeOnly = WriteMergeOnly;
     content.Merges = MergeDefList;
     content.Apertures = DocumentApertures();
@@ -116,12 +118,21 @@ void TOpenDxfDlg::DxfOpenButtonClick() {
 void TOpenDxfDlg::ReadSettings(const std::vector<TDxfSection>& Sections) {
     for (const TDxfSection& section : Sections) {
         switch (section.Kind) {
-        case TDxfSectionKind::Configuration: ReadConfiguration(section.Lines); break;
-        case TDxfSectionKind::Layer: ReadLayers(section.Lines); break;
-        case TDxfSectionKind::Merge: ReadMerges(section.Lines); break;
-        case TDxfSectionKind::Aperture: ReadApertures(section.Lines); break;
+        case TDxfSectionKind::Configuration:
+            ReadConfiguration(section.Lines);
+            break;
+        case TDxfSectionKind::Layer:
+            ReadLayers(section.Lines);
+            break;
+        case TDxfSectionKind::Merge:
+            ReadMerges(section.Lines);
+            break;
+        case TDxfSectionKind::Aperture:
+            ReadApertures(section.Lines);
+            break;
         case TDxfSectionKind::Color:
-        case TDxfSectionKind::Unknown: break;
+        case TDxfSectionKind::Unknown:
+            break;
         }
     }
 }
@@ -149,7 +160,8 @@ void TOpenDxfDlg::ReadLayers(const std::vector<std::string>& Lines) {
     LayerOptionList.clear();
     ClearGrid((Lines.size() + 1) / 2);
     for (size_t at = 0; at < Lines.size(); at += 2) {
-        const std::string options = at + 1 < Lines.size() ? std::string(TrimDxfText(Lines[at + 1])) : std::string();
+        const std::string options =
+            at + 1 < Lines.size() ? std::string(TrimDxfText(Lines[at + 1])) : std::string();
         LayerNameList.emplace_back(TrimDxfText(Lines[at]));
         LayerOptionList.push_back(options);
         ShowLayer(int32_t(LayerNameList.size()), LayerNameList.back(),
@@ -160,10 +172,12 @@ void TOpenDxfDlg::ReadLayers(const std::vector<std::string>& Lines) {
 void TOpenDxfDlg::ReadMerges(const std::vector<std::string>& Lines) {
     if (Lines.empty()) return;
     int32_t writeMergeOnly = 0;
-    WriteMergeOnly = uint8_t(ReadInteger(DxfValueAfterColon(Lines.front()), writeMergeOnly) ? writeMergeOnly : 0);
+    WriteMergeOnly =
+        uint8_t(ReadInteger(DxfValueAfterColon(Lines.front()), writeMergeOnly) ? writeMergeOnly : 0);
     MergeDefList.clear();
     for (size_t i = 1; i < Lines.size(); ++i)
-        MergeDefList.push_back(SettingsVersion <= kSpreadlessVersion ? MergeLineWithSpread(Lines[i]) : Lines[i]);
+        MergeDefList.push_back(SettingsVersion <= kSpreadlessVersion ? MergeLineWithSpread(Lines[i])
+                                                                     : Lines[i]);
 }
 
 void TOpenDxfDlg::ReadApertures(const std::vector<std::string>& Lines) const {

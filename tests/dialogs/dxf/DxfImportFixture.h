@@ -1,7 +1,7 @@
 #pragma once
 // A DXF import dialog's world: the engine stand-in with a document and a drawing read, the
 // settings file, and a user driver.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
@@ -17,7 +17,9 @@ protected:
         EXPECT_TRUE(driver.failures().empty());
         DialogEngineTest::TearDown();
     }
-    void ReadDrawing(const std::string& name) { ASSERT_EQ(Control().ReadDxfDrawing(kDxfFixtures + name), ""); }
+    void ReadDrawing(const std::string& name) {
+        ASSERT_EQ(Control().ReadDxfDrawing(kDxfFixtures + name), "");
+    }
     static std::string Stored(const char* section, const char* key) {
         return dialogs::SettingsFile().ReadString(section, key, "(none)");
     }

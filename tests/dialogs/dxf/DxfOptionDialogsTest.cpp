@@ -64,7 +64,8 @@ TEST_F(DxfOptionDialogs, EachWizardKindHandsBackItsPresetAndFixesTheOptions) {
         EXPECT_EQ(Stored("DXFWiz", "Type"), std::to_string(c.kind));
         EXPECT_EQ(Stored("DXFWiz", "Units"), "4");
         const char* fixed[] = {"0", "1", "0.005", "6.0", "0", "1", "0"};
-        for (size_t i = 0; i < std::size(kFixedKeys); ++i) EXPECT_EQ(Stored("DXFIn", kFixedKeys[i]), fixed[i]);
+        for (size_t i = 0; i < std::size(kFixedKeys); ++i)
+            EXPECT_EQ(Stored("DXFIn", kFixedKeys[i]), fixed[i]);
     }
 }
 
@@ -119,8 +120,8 @@ TEST_F(DxfOptionDialogs, AdvancedOptionsShowAndStoreTheirKeys) {
     });
     EXPECT_EQ(QUILLON_RunDxfAdvancedDialog(), 1);
     const std::pair<const char*, const char*> stored[] = {
-        {"Mode", "0"},        {"IgnoreHatch", "1"}, {"FloatZero", "1"}, {"OwpEndcap", "0"},
-        {"OwpFill", "1"},     {"TracePec", "1"},    {"DefLine", "0.02"}, {"RectRatio", "4.5"}};
+        {"Mode", "0"},    {"IgnoreHatch", "1"}, {"FloatZero", "1"},  {"OwpEndcap", "0"},
+        {"OwpFill", "1"}, {"TracePec", "1"},    {"DefLine", "0.02"}, {"RectRatio", "4.5"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Stored("DXFIn", key), value) << key;
 
     driver.answer("Advanced options", [](Form& f) {
@@ -157,10 +158,9 @@ TEST_F(DxfOptionDialogs, TextOptionsOpenFromTheAdvancedOptions) {
         f.ok();
     });
     EXPECT_EQ(QUILLON_RunDxfAdvancedDialog(), 0);
-    const std::pair<const char*, const char*> stored[] = {{"Fill", "0"},       {"Shx", "1"},
-                                                          {"TextOption", "1"}, {"TextRatio", "8"},
-                                                          {"DefText", "0.007"}, {"Quality", "5000"},
-                                                          {"TextStyle", "romans.shx"}};
+    const std::pair<const char*, const char*> stored[] = {
+        {"Fill", "0"},        {"Shx", "1"},        {"TextOption", "1"},        {"TextRatio", "8"},
+        {"DefText", "0.007"}, {"Quality", "5000"}, {"TextStyle", "romans.shx"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Stored("DXFIn", key), value) << key;
 }
 

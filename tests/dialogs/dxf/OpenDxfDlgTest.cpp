@@ -23,8 +23,12 @@ struct TEngineBuffers {
     int32_t Units = -7;
     TEngineBuffers() {
         const camvyro::TOpenDxfBufferSizes& s = camvyro::kOpenDxfBufferSizes;
-        for (auto [buffer, size] : {std::pair{&Merges, s.Merges}, {&Styles, s.Styles}, {&Layers, s.Layers},
-                                    {&OnOff, s.OnOff}, {&Options, s.Options}, {&Scale, s.Scale}}) {
+        for (auto [buffer, size] : {std::pair{&Merges, s.Merges},
+                                    {&Styles, s.Styles},
+                                    {&Layers, s.Layers},
+                                    {&OnOff, s.OnOff},
+                                    {&Options, s.Options},
+                                    {&Scale, s.Scale}}) {
             buffer->assign(size, '\0');
             std::strcpy(buffer->data(), "untouched");
         }
@@ -66,11 +70,12 @@ class OpenDxfDlgTest : public DxfImportTest {
 protected:
     int32_t Run(std::function<void(Form&)> user) {
         driver.answer("Import DXF/DWG...", std::move(user));
-        return QUILLON_RunOpenDxfDialog(out.Merges.data(), out.Styles.data(), out.Layers.data(), out.OnOff.data(),
-                                        out.Options.data(), out.Scale.data(), &out.Units);
+        return QUILLON_RunOpenDxfDialog(out.Merges.data(), out.Styles.data(), out.Layers.data(),
+                                        out.OnOff.data(), out.Options.data(), out.Scale.data(), &out.Units);
     }
     void ExpectUntouched() {
-        for (const std::vector<char>* buffer : {&out.Merges, &out.Styles, &out.Layers, &out.OnOff, &out.Options, &out.Scale})
+        for (const std::vector<char>* buffer :
+             {&out.Merges, &out.Styles, &out.Layers, &out.OnOff, &out.Options, &out.Scale})
             EXPECT_EQ(TEngineBuffers::Text(*buffer), "untouched");
         EXPECT_EQ(out.Units, -7);
     }
@@ -155,7 +160,8 @@ TEST_F(OpenDxfDlgTest, TheUsersChoicesReachTheEngineAndAnUnimportedLayerStaysOut
     const std::vector<std::string> rest(lines.begin() + 5 + 16, lines.end());
     EXPECT_EQ(rest, (std::vector<std::string>{"***Plotwise! Layer***", "A", "1,0,0,1,0", "c", "0,0,0,0,1",
                                               "***Plotwise! Merge***", "WRITE_MERGE_ONLY:\t0",
-                                              "***Plotwise! Aperture (Internal Format)***", "***Plotwise! Color***"}));
+                                              "***Plotwise! Aperture (Internal Format)***",
+                                              "***Plotwise! Color***"}));
     // With no "DXFIn" FlashRound yet, the file carries the keyword's own default while the
     // grid showed the dialog's: each layer line keeps what the user saw.
     EXPECT_EQ(lines[5 + 4], "FLASH_ROUND_DONUT:\t0");
@@ -238,8 +244,8 @@ TEST_F(OpenDxfDlgTest, OlderFilesAndOddLinesReadAsTheirVersionsWrote) {
     };
     const Case cases[] = {
         {"no VERSION line: three-field options and merges without spread",
-         {"***Plotwise! DXF Configuration***", "***Plotwise! Layer***", "L1", "1,1,0", "***Plotwise! Merge***",
-          "WRITE_MERGE_ONLY: 1", "M,0,L1,1,L2,0"},
+         {"***Plotwise! DXF Configuration***", "***Plotwise! Layer***", "L1", "1,1,0",
+          "***Plotwise! Merge***", "WRITE_MERGE_ONLY: 1", "M,0,L1,1,L2,0"},
          {true, true, true, false, false},
          "M,0,L1,1,0.0,L2,0,0.0"},
         {"version 4: three fields, a missing or bad one keeps its default",
@@ -275,7 +281,8 @@ TEST_F(OpenDxfDlgTest, UnitsLinesWriteTheSettingAndOnlyTheKeywordMovesTheBox) {
         const char* line;
         const char* stored;
         const char* shown;
-    } cases[] = {{"UNITS:\tmetres", "metres", "Inches"}, {"UNITS: 2", "2", "cm."}, {"Units:\t2", "2", "microns"}};
+    } cases[] = {
+        {"UNITS:\tmetres", "metres", "Inches"}, {"UNITS: 2", "2", "cm."}, {"Units:\t2", "2", "microns"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         dialogs::SettingsFile().WriteInteger("DXFIn", "Units", 4);
@@ -304,9 +311,9 @@ TEST_F(OpenDxfDlgTest, CancelHandsNothingBackButKeepsWhatAnOpenedFileWrote) {
 }
 
 TEST_F(OpenDxfDlgTest, AperturesOfAFileWithoutMergesLeaveTheUsedBlocksAlone) {
-    const std::string file = Settings("apertures.pds", {"***Plotwise! Aperture (Internal Format)***",
-                                                        "20\tRound\t50\t50\tPAD60", "21\tRound\tten\t50\t",
-                                                        "2.5\tRound\t50\t50\t"});
+    const std::string file =
+        Settings("apertures.pds", {"***Plotwise! Aperture (Internal Format)***", "20\tRound\t50\t50\tPAD60",
+                                   "21\tRound\tten\t50\t", "2.5\tRound\t50\t50\t"});
     EXPECT_EQ(Run([&](Form& f) {
                   OpenSettings(f, file);
                   f.cancel();
@@ -336,8 +343,8 @@ TEST_F(OpenDxfDlgTest, AnApertureFileLoadsInTheFormatOfTheUnits) {
                   }),
                   0);
         EXPECT_EQ(Logged("CAMAPI_ReinitialiseApertureFile"),
-                  (std::vector<std::string>{"CAMAPI_ReinitialiseApertureFile(" + std::to_string(document) + ", \"" +
-                                            list + "\", \"" + c.format + "\")"}));
+                  (std::vector<std::string>{"CAMAPI_ReinitialiseApertureFile(" + std::to_string(document) +
+                                            ", \"" + list + "\", \"" + c.format + "\")"}));
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(DxfTables, RefusesWhatItCannotReadAndSaysWhy) {
         EXPECT_NE(read.Error.find("Cannot import " + path + ": "), std::string::npos) << read.Error;
         EXPECT_NE(read.Error.find(c.says), std::string::npos) << read.Error;
     }
-    EXPECT_NE(ReadDxfTables((folder / "absent.dxf").string()).Error.find("cannot be opened"), std::string::npos);
+    EXPECT_NE(ReadDxfTables((folder / "absent.dxf").string()).Error.find("cannot be opened"),
+              std::string::npos);
 }
 
 TEST_F(DxfTables, TellsDrawingsFromOtherFilesByNameOrSignature) {

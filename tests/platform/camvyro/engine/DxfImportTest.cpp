@@ -82,9 +82,10 @@ TEST_F(EngineDxfImport, ADwgDrawingIsRefusedWithAMessageAndNothingChanges) {
     const std::string dwg = folder.Write("board.dwg", std::string("AC1032\0\0", 8));
     Import(dwg);
     ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0], "Cannot import " + dwg +
-                             ": DWG drawings are not read (a closed binary format). Save the drawing as DXF in "
-                             "its CAD program and import the DXF file.");
+    EXPECT_EQ(Errors[0],
+              "Cannot import " + dwg +
+                  ": DWG drawings are not read (a closed binary format). Save the drawing as DXF in "
+                  "its CAD program and import the DXF file.");
     EXPECT_EQ(Table(camvyro::kDxfLayerTable), "b<NEXT>A<NEXT>c") << "the last drawing read stays";
 }
 
