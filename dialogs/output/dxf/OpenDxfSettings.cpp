@@ -112,6 +112,9 @@ void TOpenDxfDlg::DxfOpenButtonClick() {
         ui::MessageDlg(kOpenError + dialog.FileName(), ui::mtError, {ui::mbOK}, 0);
         return;
     }
+    // A file without a configuration section has no VERSION either: it is not read as the
+    // version of the file opened before it.
+    SettingsVersion = 0;
     ReadSettings(DxfSettingsSections(*lines));
 }
 

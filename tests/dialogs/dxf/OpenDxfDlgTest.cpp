@@ -275,6 +275,20 @@ TEST_F(OpenDxfDlgTest, OlderFilesAndOddLinesReadAsTheirVersionsWrote) {
     }
 }
 
+TEST_F(OpenDxfDlgTest, AFileWithoutConfigurationIsNotReadAsTheVersionOpenedBefore) {
+    const std::string current = Settings("current.pds", FullSettingsFile());
+    const std::string old = Settings("old.pds", {"***Plotwise! Layer***", "L1", "1,1,0"});
+    EXPECT_EQ(Run([&](Form& f) {
+                  OpenSettings(f, current);
+                  OpenSettings(f, old);
+                  EXPECT_EQ(Names(f), (std::vector<std::string>{"L1"}));
+                  EXPECT_TRUE(Box(f, kFill, 1) && Box(f, kOutline, 1));
+                  EXPECT_FALSE(Box(f, kRound, 1)) << "the third of three fields is FRD";
+                  f.cancel();
+              }),
+              0);
+}
+
 TEST_F(OpenDxfDlgTest, UnitsLinesWriteTheSettingAndOnlyTheKeywordMovesTheBox) {
     dialogs::SettingsFile().WriteInteger("DXFIn", "Units", 4);
     struct Case {
