@@ -22,15 +22,12 @@ MODULE_EXPORT int32_t QUILLON_RunOpenDxfDialog(char* Merges, char* Styles, char*
     auto dialog = CreateDorvelDialog<TOpenDxfDlg>();
     if (!dialog->RunDialog()) return 0;
     // The dialog refused any text longer than its buffer, so nothing is cut here.
-    const TOpenDxfResult& r = dialog->Result;
-    const camvyro::TOpenDxfBufferSizes& sizes = camvyro::kOpenDxfBufferSizes;
-    CopyOut(Merges, sizes.Merges, r.Merges);
-    CopyOut(Styles, sizes.Styles, r.Styles);
-    CopyOut(Layers, sizes.Layers, r.Layers);
-    CopyOut(OnOff, sizes.OnOff, r.OnOff);
-    CopyOut(Options, sizes.Options, r.Options);
-    CopyOut(Scale, sizes.Scale, r.Scale);
-    if (Units) *Units = r.Units;
+    char* const buffers[] = {Merges, Styles, Layers, OnOff, Options, Scale};
+    for (size_t i = 0; i < kOpenDxfResultTexts.size(); ++i) {
+        const TOpenDxfResultText& t = kOpenDxfResultTexts[i];
+        CopyOut(buffers[i], camvyro::kOpenDxfBufferSizes.*t.Size, dialog->Result.*t.Text);
+    }
+    if (Units) *Units = dialog->Result.Units;
     return 1;
 }
 

@@ -38,24 +38,9 @@ constexpr const char* kOff = "OFF";
 constexpr int32_t kMergeMode = 1;
 constexpr uint8_t kImportMode = 1, kNoMacro = 0;
 
-// Names of the list texts in the message that refuses one too long for the engine.
-struct TResultText {
-    const char* What;
-    std::string TOpenDxfResult::*Text;
-    size_t camvyro::TOpenDxfBufferSizes::*Size;
-};
-constexpr std::array<TResultText, 6> kResultTexts{{
-    {"merged layers", &TOpenDxfResult::Merges, &camvyro::TOpenDxfBufferSizes::Merges},
-    {"text styles", &TOpenDxfResult::Styles, &camvyro::TOpenDxfBufferSizes::Styles},
-    {"layer names", &TOpenDxfResult::Layers, &camvyro::TOpenDxfBufferSizes::Layers},
-    {"layer on/off list", &TOpenDxfResult::OnOff, &camvyro::TOpenDxfBufferSizes::OnOff},
-    {"layer options", &TOpenDxfResult::Options, &camvyro::TOpenDxfBufferSizes::Options},
-    {"scale", &TOpenDxfResult::Scale, &camvyro::TOpenDxfBufferSizes::Scale},
-}};
-
 // The message for the first text that would not fit its buffer with its terminator; empty when all fit.
 std::string TooLongForEngine(const TOpenDxfResult& result) {
-    for (const TResultText& t : kResultTexts) {
+    for (const TOpenDxfResultText& t : kOpenDxfResultTexts) {
         const size_t length = (result.*t.Text).size(), room = camvyro::kOpenDxfBufferSizes.*t.Size - 1;
         if (length > room)
             return std::string("The ") + t.What + " of this import take " + std::to_string(length) +
@@ -66,6 +51,15 @@ std::string TooLongForEngine(const TOpenDxfResult& result) {
 }
 
 } // namespace
+
+const std::array<TOpenDxfResultText, 6> kOpenDxfResultTexts{{
+    {"merged layers", &TOpenDxfResult::Merges, &camvyro::TOpenDxfBufferSizes::Merges},
+    {"text styles", &TOpenDxfResult::Styles, &camvyro::TOpenDxfBufferSizes::Styles},
+    {"layer names", &TOpenDxfResult::Layers, &camvyro::TOpenDxfBufferSizes::Layers},
+    {"layer on/off list", &TOpenDxfResult::OnOff, &camvyro::TOpenDxfBufferSizes::OnOff},
+    {"layer options", &TOpenDxfResult::Options, &camvyro::TOpenDxfBufferSizes::Options},
+    {"scale", &TOpenDxfResult::Scale, &camvyro::TOpenDxfBufferSizes::Scale},
+}};
 
 TOpenDxfDlg::TOpenDxfDlg() {
     SetCaption("Import DXF/DWG...");

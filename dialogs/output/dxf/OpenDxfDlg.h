@@ -16,10 +16,12 @@
 #include "dialogs/core/library/DorvelDialog.h"
 #include "dialogs/output/dxf/DxfLayerOptions.h"
 #include "dialogs/output/dxf/DxfSettingsFile.h"
+#include "platform/camvyro/DxfImportInterface.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/StringGrid.h"
 #include "platform/ui/packs/ThemedControls.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,15 @@ struct TOpenDxfResult {
     std::string Merges, Styles, Layers, OnOff, Options, Scale;
     int32_t Units = 0;
 };
+
+// The texts of a result in the order of the export's buffers, each with the size of the
+// engine's buffer it goes into and its name in the message that refuses one too long.
+struct TOpenDxfResultText {
+    const char* What;
+    std::string TOpenDxfResult::*Text;
+    size_t camvyro::TOpenDxfBufferSizes::*Size;
+};
+extern const std::array<TOpenDxfResultText, 6> kOpenDxfResultTexts;
 
 class TOpenDxfDlg : public TDorvelDialog {
 public:
