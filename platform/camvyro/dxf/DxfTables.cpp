@@ -29,8 +29,24 @@ bool HasDwgSignature(std::string_view head) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
 }
 
+// An ASCII DXF file starts with a comment (group 999) or its first section ("0", "SECTION"),
+// maybe after a byte order mark and blanks.
+bool HasDxfStart(std::string_view head) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (head.substr(0, kByteOrderMark.size()) == kByteOrderMark) head.remove_prefix(kByteOrderMark.size());
+    const auto skipBlanks = [&head] {
+        while (!head.empty() && std::isspace(static_cast<unsigned char>(head.front()))) head.remove_prefix(1);
+    };
+    skipBlanks();
+    if (head.substr(0, 3) == "999") return true;
+    if (head.substr(0, 1) != "0") return false;
+    head.remove_prefix(1);
+    skipBlanks();
+    return head.substr(0, 7) == "SECTION";
+}
+
 std::string FileHead(std::ifstream& in) {
-    std::string head(32, '\0');
+    std::string head(64, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));
     return head;
@@ -97,7 +113,7 @@ bool LooksLikeDxfOrDwg(const std::string& path) {
     if (EndsWithNoCase(path, ".dxf") || EndsWithNoCase(path, ".dwg")) return true;
     std::ifstream in(path, std::ios::binary);
     const std::string head = in ? FileHead(in) : std::string();
-    return HasDwgSignature(head) || head.rfind(kBinaryDxfSentinel, 0) == 0;
+    return HasDwgSignature(head) || head.rfind(kBinaryDxfSentinel, 0) == 0 || HasDxfStart(head);
 }
 
 TDxfReadResult ReadDxfTables(const std::string& path) {

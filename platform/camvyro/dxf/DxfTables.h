@@ -37,8 +37,9 @@ struct TDxfReadResult {
 // Path: a file name as the file system has it.
 TDxfReadResult ReadDxfTables(const std::string& path);
 
-// True for a name ending in ".dxf" or ".dwg" (any case), or a file that starts like one: the
-// files an import hands to this reader rather than to the Gerber reader.
+// True for a name ending in ".dxf" or ".dwg" (any case), or a file that starts like a DWG, a
+// binary DXF or an ASCII DXF file: the files an import hands to this reader rather than to the
+// Gerber reader.
 bool LooksLikeDxfOrDwg(const std::string& path);
 
 } // namespace camvyro

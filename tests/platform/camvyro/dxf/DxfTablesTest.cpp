@@ -87,6 +87,9 @@ TEST_F(DxfTables, RefusesWhatItCannotReadAndSaysWhy) {
 TEST_F(DxfTables, TellsDrawingsFromOtherFilesByNameOrSignature) {
     EXPECT_TRUE(LooksLikeDxfOrDwg(Write("PLAN.DXF", "")));
     EXPECT_TRUE(LooksLikeDxfOrDwg(Write("drawing", "AC1027 and the rest")));
+    EXPECT_TRUE(LooksLikeDxfOrDwg(Write("export.txt", "\xEF\xBB\xBF  0\r\nSECTION\r\n  2\r\nHEADER\r\n")));
+    EXPECT_TRUE(LooksLikeDxfOrDwg(Write("plot.out", "999\nwritten by a plotter driver\n0\nSECTION\n")));
+    EXPECT_FALSE(LooksLikeDxfOrDwg(Write("drill.txt", "M48\nMETRIC\nT01C0.8\n")));
     EXPECT_FALSE(LooksLikeDxfOrDwg(Write("top.gbr", "G04 a Gerber file*\n")));
 }
 
