@@ -19,11 +19,6 @@ constexpr const char* kImportExport = "QUILLON_RunOpenDxfDialog";
 constexpr int32_t kCustomImportKind = 4;
 constexpr const char* kSettingsFile = "CAMVyro.INI";
 
-template <class F> F DialogsExport(const char* name) {
-    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
-    return module ? reinterpret_cast<F>(win::GetProcAddress(module, name)) : nullptr;
-}
-
 const std::vector<std::string>* Table(std::string_view name) {
     TDxfTables& drawing = Engine().DxfDrawing;
     if (name == kDxfLayerTable) return &drawing.Layers;
@@ -72,11 +67,6 @@ void AskImportOptions() {
                                    std::string(options.data()), std::string(scale.data()), units);
 }
 
-void ShowError(const std::string& message) {
-    if (Engine().Plugin.SERVERAPI_ShowError)
-        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(message));
-}
-
 } // namespace
 
 void TDxfImportBehaviour::CAMAPI_DxfReadTable(char* table, char* text) {
@@ -88,7 +78,7 @@ void TDxfImportBehaviour::CAMAPI_DxfReadTable(char* table, char* text) {
 bool TDxfImportBehaviour::ImportDxfFile(TEngineDocument& document, const std::string& path) {
     TDxfReadResult read = ReadDxfTables(win::ResolvePath(path));
     if (!read.Tables) {
-        ShowError(read.Error);
+        ShowEngineError(read.Error);
         return false;
     }
     Engine().DxfDrawing = std::move(*read.Tables);
