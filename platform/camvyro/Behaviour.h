@@ -5,6 +5,7 @@
 #include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
 #include "platform/camvyro/DrillSaveBehaviour.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
@@ -26,6 +27,7 @@ struct TBehaviour : THookBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
+                    TDxfImportBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,
