@@ -3,7 +3,7 @@
 // Header-only so that tests read it through the test-control interface.
 // - Enabled off: Record does nothing; callers test Enabled first, so an unlogged call costs a
 //   branch and no argument is converted.
-// - Kept calls are bounded: past kKeptCalls the older half is dropped, so a test reads the
+// - Kept calls are bounded: past Capacity the older half is dropped, so a test reads the
 //   latest calls and a long session cannot grow the log without end.
 // - The trace file gets one line per recorded call, whether calls are kept or not.
 #include "platform/win/Buffer.h"
@@ -34,9 +34,8 @@ struct TLogCall {
 
 class TCallLog {
 public:
-    static constexpr size_t kKeptCalls = size_t(1) << 20;
-
     bool Enabled = true;
+    size_t Capacity = size_t(1) << 20;
     bool Keep = true; // keep the calls in memory, for Calls
     std::vector<TLogCall> Calls;
     // When set, every recorded call is also written to it as one line, so that a session run
@@ -91,7 +90,7 @@ private:
         std::fputc('\n', Trace);
     }
     void KeepCall(TLogCall call) {
-        if (Calls.size() >= kKeptCalls) Calls.erase(Calls.begin(), Calls.begin() + std::ptrdiff_t(kKeptCalls / 2));
+        if (Calls.size() >= Capacity) Calls.erase(Calls.begin(), Calls.begin() + std::ptrdiff_t(Calls.size() / 2));
         Calls.push_back(std::move(call));
     }
 };
