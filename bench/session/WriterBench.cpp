@@ -39,12 +39,16 @@ public:
         char name[4096] = {};
         std::snprintf(name, sizeof name, "%s", layer.Path.c_str());
         if (DllApi::FileLoad(name, 1) <= 0) return false;
-        image = gerbv_create_rs274x_image_from_filename(const_cast<char*>(layer.Path.c_str()));
+        // As gerbv opens a file: through a project, which owns the image.
+        project = gerbv_create_project();
+        gerbv_open_layer_from_filename(project, layer.Path.c_str());
+        image = project->last_loaded >= 0 && project->file[0] ? project->file[0]->image : nullptr;
         return image != nullptr;
     }
     gerbv_image_t* image = nullptr;
 
 private:
+    gerbv_project_t* project = nullptr;
     std::string path;
     static camvyro::ITestControl* Control() {
         static camvyro::ITestControl* control = [] {
@@ -54,8 +58,8 @@ private:
         return control;
     }
     void Forget() {
-        if (image) gerbv_destroy_image(image);
-        image = nullptr;
+        if (project) gerbv_destroy_project(project);
+        project = nullptr, image = nullptr;
         if (Control()) Control()->Reset();
     }
 };
