@@ -42,14 +42,15 @@ std::vector<TSessionLayer> MakeLayers() {
 } // namespace
 
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        const std::string folder =
-            (std::filesystem::temp_directory_path() / ("bench-session-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
+    // Never freed, so that the exit handler that removes it still finds its name.
+    static const std::string* folder = [] {
+        auto* made = new std::string(
+            (std::filesystem::temp_directory_path() / ("bench-session-" + std::to_string(getpid()))).string());
+        std::filesystem::create_directories(*made);
         std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
-        return folder;
+        return made;
     }();
-    return folder;
+    return *folder;
 }
 
 const std::vector<TSessionLayer>& SessionLayers() {

@@ -27,7 +27,6 @@ public:
 // The one layer read both ways; reading the next frees the last.
 class TReadLayer {
 public:
-    ~TReadLayer() { Forget(); }
     bool Read(const bench::TSessionLayer& layer) {
         if (layer.Path == path) return image != nullptr;
         Forget();
@@ -64,9 +63,10 @@ private:
     }
 };
 
+// Never freed: at exit the engine stand-in's own objects may be gone already.
 TReadLayer& ReadLayer() {
-    static TReadLayer read;
-    return read;
+    static TReadLayer* read = new TReadLayer();
+    return *read;
 }
 
 double SecondsOf(const auto& work) {

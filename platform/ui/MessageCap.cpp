@@ -4,6 +4,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Window.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
