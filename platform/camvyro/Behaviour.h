@@ -4,6 +4,7 @@
 #include "platform/camvyro/ApertureBehaviour.h"
 #include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
+#include "platform/camvyro/DrillSaveBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
@@ -29,6 +30,7 @@ struct TBehaviour : THookBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,
                     TPcbExportBehaviour,
-                    TNCBehaviour {};
+                    TNCBehaviour,
+                    TDrillSaveBehaviour {};
 
 } // namespace camvyro
