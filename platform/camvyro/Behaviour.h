@@ -5,6 +5,7 @@
 #include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
 #include "platform/camvyro/DrillSaveBehaviour.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
@@ -28,6 +29,7 @@ struct TBehaviour : THookBehaviour,
                     TReportBehaviour,
                     TQuoteBehaviour,
                     TFileBehaviour,
+                    TDxfImportBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,
