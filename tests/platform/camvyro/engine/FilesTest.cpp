@@ -149,7 +149,7 @@ M02*
     std::vector<int32_t> kinds;
     for (const camvyro::TEnginePrimitive& p : d.Primitives) kinds.push_back(p.Kind);
     EXPECT_EQ(kinds, (std::vector<int32_t>{camvyro::kKindFlash, camvyro::kKindDraw, camvyro::kKindArc,
-                                           camvyro::kKindPolygon, camvyro::kKindPolygonVoid}));
+                                           camvyro::kKindPolygon, camvyro::kKindPolygon}));
     const camvyro::TEnginePrimitive& flash = d.Primitives[0];
     EXPECT_EQ(flash.DCode, 11);
     EXPECT_DOUBLE_EQ(flash.X, 1000000);

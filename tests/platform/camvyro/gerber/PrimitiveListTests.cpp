@@ -93,8 +93,8 @@ TEST(GerberPrimitives, MillimetreCoordinatesComeInInches) {
                        {{1, 0, 0, VertexCode::Start}, {2, 0.5, 0, VertexCode::Straight}});
 }
 
-// One G36 block: a square, a square hole in it, a triangle beside it; then a second block
-// lying inside the first square, which stays a polygon of its own.
+// One G36 block: a square, a square inside it, a triangle beside it; then a second block lying
+// inside the first square. Every contour is filled: the inner square is no hole.
 constexpr const char* kRegions = R"(G36*
 X0Y0D02*
 G01X10000Y0D01*
@@ -119,10 +119,9 @@ X6000Y6000D01*
 G37*
 )";
 
-TEST(GerberPrimitives, RegionIsAPolygonFollowedByItsVoids) {
+TEST(GerberPrimitives, EveryContourOfARegionIsAPolygon) {
     const LayerRecord layer = GerberTextFile("region.gbr", Gerber("IN", kRegions)).Read();
-    EXPECT_EQ(KindsOf(layer), (std::vector<PrimitiveKind>{PrimitiveKind::Polygon, PrimitiveKind::PolygonVoid,
-                                                          PrimitiveKind::Polygon, PrimitiveKind::Polygon}));
+    EXPECT_EQ(KindsOf(layer), (std::vector<PrimitiveKind>(4, PrimitiveKind::Polygon)));
     ASSERT_EQ(layer.Primitives.size(), 4u);
     const auto straight = VertexCode::Straight;
     PrimitiveRecord outline;
@@ -133,16 +132,16 @@ TEST(GerberPrimitives, RegionIsAPolygonFollowedByItsVoids) {
                         {0, 1, 0, straight},
                         {0, 0, 0, straight}};
     EXPECT_EQ(layer.Primitives[0], outline);
-    PrimitiveRecord hole;
-    hole.Kind = PrimitiveKind::PolygonVoid;
-    hole.X = 0.2;
-    hole.Y = 0.2;
-    hole.Vertices = {{0.2, 0.2, 0, VertexCode::Start},
-                     {0.2, 0.4, 0, straight},
-                     {0.4, 0.4, 0, straight},
-                     {0.4, 0.2, 0, straight},
-                     {0.2, 0.2, 0, straight}};
-    EXPECT_EQ(layer.Primitives[1], hole);
+    PrimitiveRecord inner;
+    inner.Kind = PrimitiveKind::Polygon;
+    inner.X = 0.2;
+    inner.Y = 0.2;
+    inner.Vertices = {{0.2, 0.2, 0, VertexCode::Start},
+                      {0.2, 0.4, 0, straight},
+                      {0.4, 0.4, 0, straight},
+                      {0.4, 0.2, 0, straight},
+                      {0.2, 0.2, 0, straight}};
+    EXPECT_EQ(layer.Primitives[1], inner);
     EXPECT_EQ(layer.Primitives[2].Vertices.size(), 4u);
     EXPECT_EQ(layer.Primitives[3].X, 0.6);
 }
