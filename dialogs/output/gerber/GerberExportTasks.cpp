@@ -6,10 +6,12 @@
 #include "dialogs/output/gerber/PrimitiveRestore.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/Paths.h"
 #include "server/CAMApi.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace dialogs {
 
@@ -53,8 +55,11 @@ void FetchTypeAndPolarity(TGerberExportLogic& w) {
     CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
 }
 
-bool CreateFile(TGerberTextFile& F, const std::string& FileName) {
-    if (F.Create(FileName)) return true;
+bool CreateFile(TGerberExportLogic& w, TGerberTextFile& F, const std::string& FileName) {
+    if (F.Create(FileName)) {
+        w.CreatedFiles.push_back(FileName);
+        return true;
+    }
     ui::MessageDlg(kOpenFileError + FileName, ui::mtError, {ui::mbOK}, 0);
     return false;
 }
@@ -175,7 +180,34 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
     return !walk.Broken;
 }
 
+// A coordinate the number format cannot hold stops the export: every file it began is taken
+// back (each closed on the way out), and the user is told why.
+template <class Task>
+void StoppedByUnfitCoordinate(TGerberExportLogic& w, IExportProgress& Progress, Task task) {
+    try {
+        task(w, Progress);
+    } catch (const EGerberCoordinateUnfit& unfit) {
+        for (const std::string& name : w.CreatedFiles) {
+            std::error_code ignored;
+            std::filesystem::remove(win::ResolvePath(name), ignored);
+        }
+        w.CreatedFiles.clear();
+        ui::MessageDlg(unfit.what(), ui::mtError, {ui::mbOK}, 0);
+    }
+}
+
+void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress);
+void WriteOneFile(TGerberExportLogic& w, IExportProgress& Progress);
+
 } // namespace
+
+void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+    StoppedByUnfitCoordinate(w, Progress, WriteComposites);
+}
+
+void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+    StoppedByUnfitCoordinate(w, Progress, WriteOneFile);
+}
 
 std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
     const size_t folderEnd = FileName.find_last_of("\\/:");
@@ -186,7 +218,9 @@ std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
     return std::string(base) + ".C" + std::to_string(FileCount);
 }
 
-void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+namespace {
+
+void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
     int32_t fileCount = 0;
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     FetchTypeAndPolarity(w);
@@ -207,7 +241,7 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
             if (beam.Step != i) continue;
             restore.Remember(beam);
             if (!F.IsOpen()) {
-                if (!CreateFile(F, w.FileName)) return;
+                if (!CreateFile(w, F, w.FileName)) return;
                 if (w.GerberType == 1) w.WriteRS274XHeader(F);
                 if (w.GerberType == 2) w.WriteFire9000Header(F, nextName, i);
                 BeginBody(w, F);
@@ -225,9 +259,9 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
     }
 }
 
-void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+void WriteOneFile(TGerberExportLogic& w, IExportProgress& Progress) {
     TGerberTextFile F;
-    if (!CreateFile(F, w.FileName)) return;
+    if (!CreateFile(w, F, w.FileName)) return;
     FetchTypeAndPolarity(w);
     if (w.GerberType == 1) w.WriteRS274XHeader(F);
     BeginBody(w, F);
@@ -239,5 +273,7 @@ void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progr
         if (!WriteFilePass(w, F, Progress, beam, restore, i, blockCount, done)) break;
     FinishFile(w, F);
 }
+
+} // namespace
 
 } // namespace dialogs

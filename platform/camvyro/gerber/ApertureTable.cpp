@@ -226,6 +226,22 @@ std::vector<ToolRecord> ConvertTools(const gerbv_image_t& image) {
     return tools;
 }
 
+ApertureRecord TransformedAperture(const ApertureRecord& aperture, const PlaneMap& map) {
+    ApertureRecord record = aperture;
+    const double scale = map.LengthScale();
+    record.Diameter *= scale;
+    record.OuterDiameter *= scale;
+    record.InnerDiameter *= scale;
+    const PlanePoint box = map.Extents(aperture.Width, aperture.Height);
+    record.Width = box.X, record.Height = box.Y;
+    if (record.ShapeType == ApertureShapeType::Custom) {
+        const PlanePoint extents = map.Extents(aperture.CustomXSize, aperture.CustomYSize);
+        record.CustomXSize = extents.X, record.CustomYSize = extents.Y;
+        record.CustomText = record.MacroName + "*" + CustomItemsOf(record.MacroPrimitives, map);
+    }
+    return record;
+}
+
 bool IsMacroAperture(const gerbv_image_t& image, int dcode) {
     if (dcode < 0 || dcode >= APERTURE_MAX || image.aperture[dcode] == nullptr) return false;
     return image.aperture[dcode]->type == GERBV_APTYPE_MACRO;

@@ -23,6 +23,12 @@
 //     a P with fewer than 3 vertices -> Undefined;
 //     a macro aperture -> Custom, carrying the macro's name and its primitives as libgerbv
 //          evaluated them for this aperture's modifiers (see MacroPrimitive).
+// - Transformations: axis select (AS), mirror (MI), offset (OF), scale (SF), image rotation (IR)
+//   and image offset (IO) are applied to the coordinates (ImageTransform.h); an aperture they
+//   turn, mirror or scale is drawn by a variant of its own (PrimitiveList.h). A scale that
+//   differs between the axes scales round apertures and arcs by the mean of the two. Image
+//   justification (IJ), layer rotation and the repeat distances of step-and-repeat are not
+//   transformed.
 // - Primitives come in file order (libgerbv's net list); moves (D02) are not primitives.
 // - Vertex list: each vertex is one G-code move ending at (X, Y). The first vertex is the start
 //   point (Code 0); every later vertex carries the segment that reaches it: Code 1 straight,
