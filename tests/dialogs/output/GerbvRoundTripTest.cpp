@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,11 @@ struct TFeatureCase {
     std::string GerbvMisdraws, Reference;
 };
 
+// The case by its name in test names and failure messages.
+void PrintTo(const TFeatureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 struct TFeatureKind {
     const char* Name;
     int32_t Units, Lead, Trail, Zero, AbsInc;
@@ -335,7 +341,14 @@ std::vector<TFeatureCase> FeatureCases() {
         Transformation("mirror", "%MIA1B0*%"),
         Transformation("mirror_both", "%MIA1B1*%"),
         Transformation("rotation90", "%IR90*%"),
+        Transformation("rotation180", "%IR180*%"),
         Transformation("rotation270", "%IR270*%"),
+        Transformation("image_offset", "%IOA0.3B0.2*%\n%IR90*%"),
+        {"offset_mm",
+         {{"offset_mm.gbr", "%FSLAX24Y24*%\n%MOMM*%\n%OFA2.5B-1.5*%\n" + std::string(kTransformed)}},
+         false,
+         {},
+         {}},
         Transformation("offset_mirror_scale", "%OFA0.3B0.1*%\n%MIA0B1*%\n%SFA2B2*%"),
         {"axis_select",
          {{"axis_select.gbr", kInchHead + std::string("%ASAYBX*%\n") + kTransformed}},
