@@ -1,6 +1,6 @@
 #include "panel/NaturalOrder.h"
 
-#include "dialogs/core/controls/XPUtils.h"
+#include "camdata/NaturalTextOrder.h"
 
 ui::packs::TdxSortCompare NaturalNodeOrder() {
     return [](const ui::packs::TdxSortKey* a, const ui::packs::TdxSortKey* b) {

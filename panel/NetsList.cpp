@@ -1,13 +1,13 @@
 #include "panel/NetsList.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/UpdateRegion.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 #include "server/PlotwiseInterfaces.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "dialogs/editing/layers/LayersSetsDlg.h"
 
+#include "binding/CAMApi.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The commands around the aperture grid: go to, next undefined, delete unused, the shape
 // parameters, filters, the pop-up menus and keys, and copy, cut and paste of rows.
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
 #include "dialogs/output/apertures/ModifyParamsDlg.h"

@@ -1,11 +1,11 @@
 // The body: layer blocks, aperture selection, coordinate words, flashes, outlines and arcs.
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <array>
@@ -35,15 +35,15 @@ std::string LayerName(const TGerberExportLogic& w) {
     return text.empty() ? std::to_string(w.Layer) : std::string(text);
 }
 
+// "<file>: layer <name>: ..." as the export's failures read.
 std::string UnfitCoordinateMessage(const TGerberExportLogic& w, char Axis, int64_t Value) {
     std::string value;
     AppendFixed(value, double(Value) / std::pow(10.0, w.Trail), w.Trail);
-    const std::string format = std::to_string(w.Lead) + "." + std::to_string(w.Trail);
-    return "Layer " + LayerName(w) + ": the coordinate " + Axis + " " + value +
-           (w.Units != 0 ? " mm" : " inch") + " does not fit the number format " + format +
-           " with trailing zeros omitted (" + std::to_string(w.Lead) +
-           " integer digits). The export was stopped and no file was written; " +
-           "choose more integer digits or leading-zero omission.";
+    return w.FileName + ": layer " + LayerName(w) + ": the coordinate " + Axis + " " + value +
+           (w.Units != 0 ? " mm" : " inch") + " does not fit the number format " + std::to_string(w.Lead) +
+           "." + std::to_string(w.Trail) +
+           " with trailing zeros omitted, so the file was not written; give more " +
+           "integer digits or omit leading zeros instead";
 }
 
 } // namespace

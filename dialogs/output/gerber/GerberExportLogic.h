@@ -2,9 +2,9 @@
 // The library's own Gerber writer: one layer of the current CAM document as RS-274-X (or
 // Fire9000, or bare) output. Engine coordinates are millionths of an inch; aperture sizes
 // are in 1/10000 inch. The head, the body and the Fire9000 block each have their own file.
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/BeamData.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureList.h"
+#include "camdata/BeamData.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberTextFile.h"
 
 #include <array>
@@ -25,8 +25,8 @@ class TGerberExportLogic;
 class IExportProgress;
 
 // A coordinate has more integer digits than the format gives while trailing zeros are omitted:
-// a reader would place it wrong, so the export stops. The text names layer, coordinate and
-// format.
+// a reader would place it wrong, so the export stops and this text, naming file, layer,
+// coordinate and format, becomes its Failure.
 class EGerberCoordinateUnfit : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -101,8 +101,9 @@ public:
     int32_t GerberType = 0;
     double Scale = 1.0;
     int32_t Optimize = 1;
-    // The files this export created, so that a stopped export takes them back.
-    std::vector<std::string> CreatedFiles;
+    // The first file of the layer that was not written and why ("top.gbr: No space left on
+    // device"); empty when every file was written.
+    std::string Failure;
 
     // ArcCentre of the body, shared with its tests.
     static TFloatPoint ArcCentre(TFloatPoint Start, TFloatPoint End, double Bulge);
@@ -112,6 +113,8 @@ public:
 
 private:
     void ComputeScaleAndOffsets();
+    // Refuses the file when an aperture has a number no reader could take; false then.
+    bool AperturesWritable(TGerberTextFile& F) const;
     bool Absolute() const { return AbsInc != 1; }
     bool Incremental() const { return AbsInc == 1; }
     void PadDigits(std::string& Digits) const;

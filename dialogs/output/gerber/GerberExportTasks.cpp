@@ -1,17 +1,15 @@
 #include "dialogs/output/gerber/GerberExportTasks.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/PrimitiveRestore.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "platform/win/Paths.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 namespace dialogs {
 
@@ -55,12 +53,14 @@ void FetchTypeAndPolarity(TGerberExportLogic& w) {
     CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
 }
 
-bool CreateFile(TGerberExportLogic& w, TGerberTextFile& F, const std::string& FileName) {
-    if (F.Create(FileName)) {
-        w.CreatedFiles.push_back(FileName);
-        return true;
-    }
-    ui::MessageDlg(kOpenFileError + FileName, ui::mtError, {ui::mbOK}, 0);
+void NoteFailure(TGerberExportLogic& w, const TGerberTextFile& F) {
+    if (w.Failure.empty()) w.Failure = F.Failure();
+}
+
+bool CreateFile(TGerberExportLogic& w, TGerberTextFile& F) {
+    if (F.Create(w.FileName)) return true;
+    NoteFailure(w, F);
+    ui::MessageDlg(kOpenFileError + w.FileName, ui::mtError, {ui::mbOK}, 0);
     return false;
 }
 
@@ -73,7 +73,7 @@ void BeginBody(TGerberExportLogic& w, TGerberTextFile& F) {
 void FinishFile(TGerberExportLogic& w, TGerberTextFile& F) {
     w.CloseStepRepeat(F);
     F.Write("M02*");
-    F.Close();
+    if (!F.Close()) NoteFailure(w, F);
 }
 
 void WritePrimitive(TGerberExportLogic& w, TGerberTextFile& F, TBeamData& beam) {
@@ -180,19 +180,14 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
     return !walk.Broken;
 }
 
-// A coordinate the number format cannot hold stops the export: every file it began is taken
-// back (each closed on the way out), and the user is told why.
+// A coordinate the number format cannot hold stops the export: the file being written is given
+// up on the way out (its target stays as it was) and the export's result says why.
 template <class Task>
 void StoppedByUnfitCoordinate(TGerberExportLogic& w, IExportProgress& Progress, Task task) {
     try {
         task(w, Progress);
     } catch (const EGerberCoordinateUnfit& unfit) {
-        for (const std::string& name : w.CreatedFiles) {
-            std::error_code ignored;
-            std::filesystem::remove(win::ResolvePath(name), ignored);
-        }
-        w.CreatedFiles.clear();
-        ui::MessageDlg(unfit.what(), ui::mtError, {ui::mbOK}, 0);
+        if (w.Failure.empty()) w.Failure = unfit.what();
     }
 }
 
@@ -241,9 +236,10 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
             if (beam.Step != i) continue;
             restore.Remember(beam);
             if (!F.IsOpen()) {
-                if (!CreateFile(w, F, w.FileName)) return;
+                if (!CreateFile(w, F)) return;
                 if (w.GerberType == 1) w.WriteRS274XHeader(F);
                 if (w.GerberType == 2) w.WriteFire9000Header(F, nextName, i);
+                if (F.Failed()) break;
                 BeginBody(w, F);
                 ++fileCount;
             }
@@ -255,15 +251,16 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
             Progress.Step(++done, w.Total);
         }
         if (F.IsOpen()) FinishFile(w, F);
-        if (walk.Broken || ended) return;
+        if (walk.Broken || ended || !w.Failure.empty()) return;
     }
 }
 
 void WriteOneFile(TGerberExportLogic& w, IExportProgress& Progress) {
     TGerberTextFile F;
-    if (!CreateFile(w, F, w.FileName)) return;
+    if (!CreateFile(w, F)) return;
     FetchTypeAndPolarity(w);
     if (w.GerberType == 1) w.WriteRS274XHeader(F);
+    if (F.Failed()) return FinishFile(w, F);
     BeginBody(w, F);
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     int32_t blockCount = 0, done = 0;

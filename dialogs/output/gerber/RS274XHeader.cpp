@@ -1,5 +1,5 @@
 // The RS-274-X head: comments, format and units, then the aperture macros and definitions.
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/MacroItems.h"
@@ -73,6 +73,7 @@ std::string HoleModifier(const TApertureRecord& Record, double Factor) {
 } // namespace
 
 void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
+    if (!AperturesWritable(F)) return;
     F.WriteLine(std::string("G04 ") + kProductName + " RS274-X Output*");
     F.WriteLine("G04 File Name:" + WithoutHeadMarks(FileName) + " *");
     const std::string digits = std::to_string(Lead) + std::to_string(Trail);

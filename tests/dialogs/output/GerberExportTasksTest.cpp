@@ -1,7 +1,6 @@
 // The export tasks: composite file chains, layer and step-and-repeat blocks of the single
 // file, cut-outs, early ends and Cancel; the Fire9000 block at the head of each composite.
 #include "ExportEngine.h"
-#include "platform/ui/driver/UserDriver.h"
 
 #include <filesystem>
 
@@ -244,27 +243,26 @@ TEST_F(GerberExportTasks, Fire9000ApertureListInTheUnitsOfItsDocument) {
 }
 
 // 3,048 mm has four integer digits: with trailing zeros omitted a 3.4 reader would take 304.8 mm.
-TEST_F(GerberExportTasks, ACoordinateTooLongForTrailingZeroOmissionStopsTheExportAndLeavesNoFile) {
+TEST_F(GerberExportTasks, ACoordinateTooLongForTrailingZeroOmissionStopsTheExportAndKeepsTheOldFile) {
     Document().Layers[1].Name = "top";
     AddFlash(1, 0);
     AddFlash(120, 2);
     Format().Units = 1, Format().Lead = 3, Format().Trail = 4;
     for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
-        for (const char* name : {"top.gbr", "top.C1"}) std::filesystem::remove(Path(name));
-        ui::driver::TUserDriver driver;
-        driver.answerMessage("Layer top: the coordinate X 3048.0000 mm does not fit the number format 3.4 "
-                             "with trailing zeros omitted",
-                             "OK");
+        const std::string refused = mode == 0 ? "top.C1" : "top.gbr";
+        WriteText(Path(refused), "old layer");
         Format().Zero = 1;
-        Export(1, Path("top.gbr"), mode);
-        EXPECT_TRUE(driver.unusedAnswers().empty()) << driver.transcript().Text();
-        EXPECT_FALSE(Exists("top.gbr"));
-        EXPECT_FALSE(Exists("top.C1"));
+        EXPECT_EQ(Export(1, Path("top.gbr"), mode),
+                  Path(refused) +
+                      ": layer top: the coordinate X 3048.0000 mm does not fit the number format 3.4 "
+                      "with trailing zeros omitted, so the file was not written; give more integer "
+                      "digits or omit leading zeros instead");
+        EXPECT_EQ(ReadText(Path(refused)), "old layer");
         // Leading zeros omitted: the extra integer digit reads right, so it is written whole.
         Format().Zero = 0;
-        Export(1, Path("top.gbr"), mode);
-        const std::string written = ReadText(Path(mode == 0 ? "top.C1" : "top.gbr"));
+        EXPECT_EQ(Export(1, Path("top.gbr"), mode), "");
+        const std::string written = ReadText(Path(refused));
         EXPECT_NE(written.find("X30480000Y30480000D03*"), std::string::npos) << written;
     }
 }

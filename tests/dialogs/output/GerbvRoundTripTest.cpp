@@ -1,7 +1,6 @@
 // Real layers through the engine and the writer, judged by gerbv: it must read every output
 // file without an error or an undefined D-code, and draw it as it draws the original.
 #include "ExportEngine.h"
-#include "platform/ui/driver/UserDriver.h"
 
 #include <png.h>
 
@@ -415,15 +414,14 @@ std::string AsGerbvDrawsIt(const std::string& text, int& rewritten) {
 
 class GerbvFeatureRoundTrip : public GerbvRoundTrip, public ::testing::WithParamInterface<TFeatureCase> {
 protected:
-    // Exports the layer in the kind; false when the writer refused it with its message.
+    // Exports the layer in the kind; false when the writer refused it, as it must exactly then.
     bool ExportAs(int32_t layer, const TFeatureKind& kind, bool refusalExpected, const std::string& out) {
         Format().Units = kind.Units, Format().Lead = kind.Lead, Format().Trail = kind.Trail;
         Format().Zero = kind.Zero, Format().AbsInc = kind.AbsInc;
         std::filesystem::remove(out);
-        ui::driver::TUserDriver driver;
-        if (refusalExpected) driver.answerMessage("does not fit the number format", "OK");
-        Export(layer, out, 1);
-        EXPECT_TRUE(driver.unusedAnswers().empty()) << driver.transcript().Text();
+        const std::string failure = Export(layer, out, 1);
+        EXPECT_EQ(failure.find("does not fit the number format") != std::string::npos, refusalExpected)
+            << failure;
         EXPECT_NE(std::filesystem::exists(out), refusalExpected);
         return !refusalExpected;
     }
