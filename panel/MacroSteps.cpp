@@ -1,5 +1,6 @@
 #include "panel/MacroSteps.h"
 
+#include "dialogs/core/ListCut.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 #include "server/CAMApi.h"
@@ -51,8 +52,7 @@ std::string LayerListText(const std::vector<int32_t>& layers) {
         if (i > 0) text += ',';
         text += std::to_string(layers[i]);
     }
-    if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
-    return text;
+    return dialogs::CutListAtWholeEntry(text, kMaxTextLength);
 }
 
 const char* OnOffText(int32_t flag) {

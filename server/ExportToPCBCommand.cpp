@@ -5,6 +5,7 @@
 #include "host/pcb/PcbProcs.h"
 #include "server/CAMApi.h"
 #include "server/InternalCheck.h"
+#include "server/OnExit.h"
 #include "server/PCBExporter.h"
 #include "server/PlotwiseDocumentOperations.h"
 
@@ -64,6 +65,23 @@ win::TInterfacePtr<host::IServerModule> PcbServerModule(host::IClient& client) {
     return module;
 }
 
+// The steps that write into the board. The editor's board update is ended however they stop,
+// a failed check included, or the editor would stay in its update state.
+bool ExportInsideBoardUpdate(TPCBExporter& exporter) {
+    exporter.BeginBoardUpdate();
+    TOnExit endUpdate([&exporter] { exporter.EndBoardUpdate(); });
+    if (!exporter.ExportNets()) return false;
+    if (!exporter.ExportStackup()) return false;
+    exporter.ExportPlanes();
+    if (!exporter.ExportSplitPlanes()) return false;
+    // The split planes are polygons now: those without a net of their own take their plane's.
+    exporter.AssignPlaneNets();
+    exporter.ExportRules();
+    if (!exporter.ExportPadsAndVias()) return false;
+    exporter.ExportTraces();
+    return true;
+}
+
 } // namespace
 
 void TPlotwiseDocumentOperations::ExportToPCB(win::IUnknown*, char*) {
@@ -91,15 +109,7 @@ bool ExportStepsToPCB(TPlotwiseDocumentOperations& document, int32_t boardHandle
     document.FocusEditorView();
     TPCBExporter exporter(boardHandle, document.EngineViewHandle(), document.EngineDocumentHandle());
     exporter.ExportOutline();
-    exporter.BeginBoardUpdate();
-    if (!exporter.ExportNets()) return false;
-    if (!exporter.ExportStackup()) return false;
-    exporter.ExportPlanes();
-    if (!exporter.ExportSplitPlanes()) return false;
-    exporter.ExportRules();
-    if (!exporter.ExportPadsAndVias()) return false;
-    exporter.ExportTraces();
-    exporter.EndBoardUpdate();
+    if (!ExportInsideBoardUpdate(exporter)) return false;
     exporter.RefreshPCBView();
     return true;
 }

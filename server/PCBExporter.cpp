@@ -268,7 +268,8 @@ bool TPCBExporter::ExportNets() {
 }
 
 bool TPCBExporter::ExportStackup() {
-    if (CAMApi::CAMAPI_GenerateStackup(EngineDocument) != 0) return true;
+    InternalCheck(CAMApi::CAMAPI_GenerateStackup(EngineDocument) == 0,
+                  "Error reading the layers stackup from Plotwise !");
     TOnExit finish([this] {
         CAMApi::CAMAPI_DestroyStackup(EngineDocument);
         Board->Transfer(kTransferRead);
@@ -337,8 +338,12 @@ void TPCBExporter::ExportPlanes() {
         if (Text(name).empty()) continue;
         plane.LayerUsed = 1;
         plane.TransferLayer(kTransferWrite);
-        AssignPlaneNet(number, Text(name));
+        PlaneNets.emplace_back(number, Text(name));
     }
+}
+
+void TPCBExporter::AssignPlaneNets() {
+    for (const auto& [layer, net] : PlaneNets) AssignPlaneNet(layer, net);
 }
 
 void TPCBExporter::ExportSplitPlane(uint8_t layer, int32_t position) {
@@ -451,7 +456,7 @@ void TPCBExporter::ExportTrace(int32_t position, TMechanicalLayers& mechanical) 
 }
 
 void TPCBExporter::ExportTraces() {
-    CAMApi::CAMAPI_CreateTraces(EngineDocument);
+    InternalCheck(CAMApi::CAMAPI_CreateTraces(EngineDocument) == 0, "Can't create the traces");
     const int32_t count = CAMApi::CAMAPI_GetTracesSize(EngineDocument);
     TPluginProgress progress("Loading traces...", count);
     TMechanicalLayers mechanical{};

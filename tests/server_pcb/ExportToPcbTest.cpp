@@ -74,6 +74,13 @@ protected:
         while (host::IServerDocument* document = Host->Documents().FindByKind("PCB"))
             Host->Documents().Close(document);
     }
+    // The editor's last board-update message ends the update (code 11).
+    bool BoardUpdateEnded() {
+        int64_t last = -1;
+        for (const auto& call : editor.Control().Calls())
+            if (call.Name == "PcbApi_EventRouter_SendMessage") last = call.Arguments[2].Integer;
+        return last == 11;
+    }
     bool EngineCalled(const std::string& entry) {
         const auto calls = engine.Control().Calls();
         return std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.Name == entry; });
@@ -264,6 +271,18 @@ TEST_F(ExportToPcb, AnOpenSplitPlaneEndsTheExportAndLeavesTheDocumentOpen) {
     EXPECT_TRUE(Driver.unusedAnswers().empty());
 }
 
+TEST_F(ExportToPcb, SplitPlanesWithoutANetOfTheirOwnTakeTheirPlanesNet) {
+    Engine->Pcb.PlaneNets = {{1, "GND"}};
+    Engine->Pcb.SplitPlanes[1] = {{"", AddPrimitive(Trace(3, 1, 14, {{0, 0}, {10, 0}, {10, 10}, {0, 0}}))},
+                                  {"VCC", AddPrimitive(Trace(3, 1, 14, {{0, 0}, {5, 0}, {5, 5}, {0, 0}}))}};
+    const int32_t board = Export();
+    ASSERT_NE(board, 0);
+    auto polygons = Objects(board, kPolygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0]->Fields.Integer("Net"), Objects(board, kNet)[0]->Handle); // GND
+    EXPECT_EQ(polygons[1]->Fields.Integer("Net"), Objects(board, kNet)[1]->Handle); // VCC
+}
+
 TEST_F(ExportToPcb, AFailedCheckEndsTheExportWithItsMessage) {
     struct Case {
         const char* Message;
@@ -278,16 +297,22 @@ TEST_F(ExportToPcb, AFailedCheckEndsTheExportWithItsMessage) {
          [](auto& engine) {
              engine.Pcb.SplitPlanes[1] = {{"GND", 0}};
          }},
+        {"Error reading the layers stackup from Plotwise !",
+         [](auto& engine) { engine.Pcb.FailingBuilds = {"Stackup"}; }},
+        {"Can't create the pad stack(s)", [](auto& engine) { engine.Pcb.FailingBuilds = {"PadStacks"}; }},
+        {"Can't create the traces", [](auto& engine) { engine.Pcb.FailingBuilds = {"Traces"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         camvyro::TEnginePcbTables saved = Engine->Pcb;
         c.Seed(*Engine);
+        editor.Control().ClearLog();
         Driver.answerMessage(c.Message, "OK");
         const int32_t board = Export();
         EXPECT_NE(board, 0); // the new document stays open
         EXPECT_TRUE(Driver.transcript().Contains(c.Message)) << Driver.transcript().Text();
         EXPECT_TRUE(Driver.unusedAnswers().empty());
+        EXPECT_TRUE(BoardUpdateEnded());
         Engine->Pcb = saved;
         CloseBoards();
     }

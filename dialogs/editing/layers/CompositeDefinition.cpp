@@ -33,7 +33,6 @@ TCompositeRecipe ReadCompositeDefinition(std::string_view Definition) {
             if (last || int32_t(recipe.Members.size()) >= kMaxMemberRows) break;
             recipe.Members.push_back({std::string(text), {}, {}});
         } else if (member == kSenseField) {
-            if (last) break;
             recipe.Members.back().Sense = !text.empty() && text[0] == '0' ? kDarkSense : kClearSense;
         } else {
             recipe.Members.back().Spread = std::string(text);
@@ -80,6 +79,11 @@ std::string JoinDefinitionList(const std::vector<std::string>& Definitions) {
         list += Definitions[i];
     }
     return list;
+}
+
+bool HoldsDefinitionSeparator(std::string_view Text) {
+    return Text.find(',') != std::string_view::npos ||
+           Text.find(kMergeDefSeparator) != std::string_view::npos;
 }
 
 std::string CompositeName(std::string_view Definition) {

@@ -232,6 +232,9 @@ void TAptWizardDlg::SaveButtonClick() {
                                                       ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     ui::TIniFile rules(file);
+    // Line formats of an earlier, longer save would read back after this one's; a format whose
+    // line formats the wizard does not edit keeps them.
+    if (lineFormat == 0) rules.EraseSection(kSection);
     rules.WriteString(kSection, "Extension", ExtensionBox->Text());
     rules.WriteString(kSection, "MoveTo", MoveToBox->Text());
     rules.WriteString(kSection, "StopAt", StopAtBox->Text());
