@@ -91,10 +91,17 @@ struct TRepointing {
     }
 };
 
+// Engine units per unit of the sizes EditAperture is given: millimetres in a metric document,
+// else mils or inches as the preference says.
 double SizeFactor(int32_t document) {
     const int32_t mils = SettingsFile().ReadInteger(kPrefSection, kMilsKey, 1);
     if (UnitsCode(document) != 0) return kMillimetreFactor;
     return mils != 0 ? kMilFactor : kInchFactor;
+}
+
+// Engine units per unit of the document: what its stored sizes are written in.
+double DocumentUnitFactor(int32_t document) {
+    return UnitsCode(document) != 0 ? kMillimetreFactor : kInchFactor;
 }
 
 // Shapes of one size take X for both; donuts and thermals keep the larger size in X.
@@ -103,21 +110,28 @@ void NormaliseSizes(int32_t shape, double& x, double& y) {
     if ((shape == kShapeDonut || shape == kShapeThermal) && y > x) std::swap(x, y);
 }
 
-std::string OneDecimal(double value) {
+// A size for EditAperture with as many decimals as its unit needs to name every engine unit:
+// one for mils, four for inches, five for millimetres.
+std::string SizeParameterText(double value, double factor) {
+    const int precision = factor <= kMilFactor ? 1 : factor >= kInchFactor ? 4 : 5;
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
     return std::string(text, result.ptr);
 }
 
-// The aperture definition a fill aperture that is not defined yet gets from the settings.
-std::string FillApertureParameters(int32_t dcode, const TFillSettings& settings) {
+// The aperture definition a fill aperture that is not defined yet gets from the settings. The
+// settings hold the size in the document's units; EditAperture takes it in its own.
+std::string FillApertureParameters(int32_t document, int32_t dcode, const TFillSettings& settings) {
     const TSettingsFile& file = SettingsFile();
     const std::string shape = file.ReadString(settings.Section, "Shape", "Round");
     double x = 0, y = 0;
     ParseSizePair(file.ReadString(settings.Section, "Size", settings.DefaultSize), x, y);
+    const double factor = SizeFactor(document);
+    const double toEditUnits = DocumentUnitFactor(document) / factor;
     // Cut to the platform's 255 characters where it is copied into its buffer.
-    return "Dcode = " + std::to_string(dcode) + "|Shape = " + shape + "|XSize = " + OneDecimal(x * 1000) +
-           "|YSize = " + OneDecimal(y * 1000);
+    return "Dcode = " + std::to_string(dcode) + "|Shape = " + shape +
+           "|XSize = " + SizeParameterText(x * toEditUnits, factor) +
+           "|YSize = " + SizeParameterText(y * toEditUnits, factor);
 }
 
 bool ApertureUndefined(int32_t index) {
@@ -174,8 +188,8 @@ void TPlotwiseDocumentOperations::EditAperture(win::IUnknown*, char* parameters)
     y *= factor;
     NormaliseSizes(shape, x, y);
 
-    TRepointing repointing{document, index, TCommandText(ApertureShapeName(shape)), TruncToInt32(x),
-                           TruncToInt32(y)};
+    TRepointing repointing{document, index, TCommandText(ApertureShapeName(shape)), RoundToInt32(x),
+                           RoundToInt32(y)};
     CAMApi::CAMAPI_QueryDocumentData_ShapeList(kWrite, index, repointing.ShapeName.data());
     CAMApi::CAMAPI_QueryDocumentData_XYList(kWrite, index, &x, &y);
     CAMApi::CAMAPI_QueryDocumentData_CustomApt(kWrite, document, index, definition.data());
@@ -218,7 +232,8 @@ TFillParameters FillParameters(TPlotwiseDocumentOperations& document, win::IUnkn
     fill.Dcode = IntegerParameter(parameters, "Dcode");
     if (fill.Dcode > kFirstDCode && ApertureUndefined(fill.Dcode - kFirstDCode)) {
         std::array<char, win::kTextBufferSize> definition{};
-        win::CopyToBuffer(definition.data(), definition.size(), FillApertureParameters(fill.Dcode, settings));
+        win::CopyToBuffer(definition.data(), definition.size(),
+                          FillApertureParameters(document.EngineDocumentHandle(), fill.Dcode, settings));
         document.EditAperture(context, definition.data());
     }
     fill.XDistance = RealParameter(parameters, "XDistance");
@@ -272,8 +287,10 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     }
     SetCurrentDcode(context, ApertureIndexParameters(index).data());
 
+    // The tool's size is in 1/10000 inch whatever the document's units: its radius in millionths
+    // of an inch is the same figure that the extensions add.
     const double metricDivisor = units > 0 ? 25.4 : 1.0;
-    const double toolValue = tool.Size * 50 / metricDivisor;
+    const double toolValue = tool.Size * 50;
     plunge = plunge * 1000000 / metricDivisor + tool.Size * 50;
     retract = retract * 1000000 / metricDivisor + tool.Size * 50;
     DllApi::My_ID_TOOLS_MILL_AUTO(EngineWindowHandle(), 1, toolNo, toolValue, plunge, retract);

@@ -3,8 +3,6 @@
 #include "dialogs/core/QuillonUtils.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace dialogs {
 namespace {
@@ -93,10 +91,7 @@ std::string CompositeName(std::string_view Definition) {
 int32_t SpreadToEngineUnits(std::string_view Spread, bool Metric) {
     double units = FloatFromText(Spread) * kEngineUnitsPerInch;
     if (Metric) units /= kMillimetresPerInch;
-    // A spread beyond the engine's range is held at its bounds rather than wrapped.
-    const double rounded = std::nearbyint(units);
-    return int32_t(std::clamp(rounded, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
+    return RoundToInt32(units);
 }
 
 } // namespace dialogs

@@ -11,10 +11,6 @@
 
 using namespace dialogs;
 
-namespace {
-constexpr int32_t kMillimetreUnits = 1;
-}
-
 // Name holds at most 255 characters; Definition must hold the whole new definition.
 MODULE_EXPORT int32_t QUILLON_RunLayerCompositeDialog(char* Name, char* Definition, const char* OfferedLayers,
                                                       int32_t Mode) {
@@ -34,7 +30,7 @@ MODULE_EXPORT int32_t QUILLON_LayerCompos_ConvertSpreadUnits(const char* Spread)
     int32_t document = 0, units = 0, current = 0;
     CAMApi::CAMAPI_GetCurrentDocHandle(document);
     CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineFills, document, &units, &current);
-    return SpreadToEngineUnits(Spread ? Spread : "", units == kMillimetreUnits);
+    return SpreadToEngineUnits(Spread ? Spread : "", units != 0); // every code but inches is millimetres
 }
 
 MODULE_EXPORT int32_t QUILLON_RunAutoCreateCompositeDialog() {

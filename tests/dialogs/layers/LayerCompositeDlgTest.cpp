@@ -173,8 +173,10 @@ TEST_F(LayerCompositeDlgTest, MembersBeyondTheVisibleRowsAreWrittenBackUnchanged
 
 TEST_F(LayerCompositeDlgTest, SpreadsFollowTheDocumentsUnits) {
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.005"), 100);
-    Document().Units = 1;
-    EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.127"), 100);
+    for (int32_t metric : {1, 2, 3}) {
+        Document().Units = metric;
+        EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.127"), 100) << metric;
+    }
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("abc"), 0);
     TEngineStandIn::Unbind();
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.005"), 100);
