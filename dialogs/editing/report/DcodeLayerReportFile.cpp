@@ -1,5 +1,7 @@
 #include "dialogs/editing/report/DcodeLayerReportFile.h"
 
+#include "platform/win/Paths.h"
+
 #include <cstdio>
 
 namespace dialogs {
@@ -45,7 +47,8 @@ std::string FormatDcodeLayerReport(const TDcodeLayerReport& report) {
 }
 
 bool WriteDcodeLayerReport(const TDcodeLayerReport& report) {
-    std::FILE* file = std::fopen(report.fileName.c_str(), "wb");
+    // The name follows the platform's rules ("\" joins, folders in any case).
+    std::FILE* file = std::fopen(win::ResolvePath(report.fileName).c_str(), "wb");
     if (!file) return false;
     const std::string text = FormatDcodeLayerReport(report);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();

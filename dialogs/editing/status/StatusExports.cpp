@@ -13,6 +13,6 @@ MODULE_EXPORT int32_t QUILLON_RunStatusInfoDialog() {
 MODULE_EXPORT int32_t QUILLON_RunAnimateDialog(int32_t* Speed) {
     auto dialog = CreateDorvelDialog<TAnimateSpeedDlg>();
     if (!dialog->RunDialog()) return 0;
-    *Speed = dialog->Speed();
+    if (Speed) *Speed = dialog->Speed();
     return 1;
 }

@@ -38,6 +38,15 @@ TEST_F(AnimateDlg, ShowsTheStoredSpeedAndStoresAndHandsBackTheChoice) {
     EXPECT_EQ(Speed(), "1500");
 }
 
+TEST_F(AnimateDlg, WithoutAVariableTheChoiceIsOnlyStored) {
+    driver.answer("Animate Viewing", [](Form& f) {
+        f.select("teRdrawSpeedCbx", "750");
+        f.ok();
+    });
+    EXPECT_EQ(QUILLON_RunAnimateDialog(nullptr), 1);
+    EXPECT_EQ(Speed(), "750");
+}
+
 TEST_F(AnimateDlg, ASpeedThatIsNoItemShowsNothingAndOkGivesZero) {
     driver.answer("Animate Viewing", [](Form& f) {
         EXPECT_EQ(SpeedList(f).Text(), ""); // the default 0 is no item
