@@ -1,12 +1,12 @@
 #include "dialogs/QuillonStartup.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/library/SPApi.h"
 #include "dialogs/output/CAMActions.h"
 #include "dialogs/output/nc/ToolPathCamDlg.h"
 #include "host/ClientApi.h"
 #include "host/LoadOrder.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -2,8 +2,8 @@
 // The plug-in's binding of the functions the host executable exports. Each pointer is null
 // while its name is not exported, and then its wrapper does nothing and answers a fixed
 // result, so a module loads and runs in a process without them.
-#include "host/ClientFunctions.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ClientFunctions.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // The table of a server's processes: each name, found without regard to case, runs its
 // command procedure and answers its state through its optional state procedure.
 #include "host/InterfacedObjectNoRef.h"
-#include "host/ServerInterfaces.h"
 #include "platform/win/AsciiCase.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <map>
 #include <memory>

@@ -7,10 +7,10 @@
 //   TAbstractServerViewOf<I>  adds IServerView's
 // TExternalForm and TAbstractServerView are the plain forms of each; TServerDocumentView
 // (ServerDocumentView.h) completes the chain. Build them with win::CreateInterfaced.
-#include "host/ClientInterfaces.h"
 #include "platform/ui/Form.h"
 #include "platform/win/InterfacedObject.h"
 #include "platform/win/Window.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <memory>
 #include <string>

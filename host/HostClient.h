@@ -2,8 +2,8 @@
 // The one client and the one server module of this module, and helpers on the client. Both
 // slots hold no reference: the platform keeps the client alive, and the server module
 // empties its slot when it goes.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ClientInterfaces.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // The depth of nested processes, kept for the platform; the arguments of push and pop are
 // not looked at.
 #include "host/InterfacedObjectNoRef.h"
-#include "host/ServerInterfaces.h"
+#include "sdk/ServerInterfaces.h"
 
 namespace host {
 

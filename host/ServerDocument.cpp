@@ -1,8 +1,8 @@
 #include "host/ServerDocument.h"
 
 #include "host/HostClient.h"
-#include "host/Notifications.h"
 #include "platform/win/AsciiCase.h"
+#include "sdk/Notifications.h"
 
 namespace host {
 namespace {

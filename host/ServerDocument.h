@@ -2,8 +2,8 @@
 // The base of a server's documents: kind, file name, modified flag, two tags the platform
 // keeps, and the views the document owns (holding a reference on each). Build with
 // win::CreateInterfaced: CreateViews runs once the document is complete.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <string>
 #include <vector>

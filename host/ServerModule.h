@@ -3,11 +3,11 @@
 // command launcher and process-depth counter, and the process-wide recent filter
 // expressions. Build with win::CreateInterfaced: the start-up that calls the virtual
 // CreateCommandLauncher and RegisterCommands runs once the module is complete.
-#include "host/ClientInterfaces.h"
 #include "host/CommandLauncher.h"
 #include "host/ProcessControl.h"
 #include "host/RecentExpressionList.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <memory>
 #include <string>

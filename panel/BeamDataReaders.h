@@ -2,8 +2,8 @@
 // Readings of a primitive's vertex list that only the plug-in makes, for the Info reports: the
 // start and end of the arc a vertex belongs to, an arc's centre from its bulge, and the length
 // of the path. Coordinates are as the vertices hold them (millionths of an inch).
-#include "dialogs/core/BeamData.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/BeamData.h"
+#include "camdata/QuillonUtils.h"
 
 #include <cstdint>
 

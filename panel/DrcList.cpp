@@ -1,9 +1,9 @@
 #include "panel/DrcList.h"
 
+#include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <charconv>

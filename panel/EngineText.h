@@ -1,7 +1,7 @@
 #pragma once
 // How the panel exchanges values with the engine: the two directions of an exchange, and the
 // 256-byte text buffers the engine reads and fills.
-#include "dialogs/core/TransferDirection.h"
+#include "camdata/TransferDirection.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 

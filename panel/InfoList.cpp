@@ -1,10 +1,10 @@
 #include "panel/InfoList.h"
 
+#include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "panel/InfoReports.h"
 
-#include "dialogs/core/BeamData.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/BeamData.h"
+#include "camdata/TransferDirection.h"
 #include "panel/InfoList.h"
 #include "panel/PLOTWISEPanel.h"
 #include "panel/ReportFormat.h"
-#include "server/CAMApi.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The reports of the Info tab: the object query (each queried primitive described row by row),
 // the grouped query, the net query, the three measurements and the annular ring. Each reads
 // what it shows from the engine's current document and hands every row it adds to the engine.
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <cstdint>
 

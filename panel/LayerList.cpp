@@ -2,12 +2,12 @@
 #include "panel/EngineText.h"
 #include "panel/ListHelpers.h"
 
-#include "dialogs/core/SettingsFile.h"
-#include "panel/MacroSteps.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
+#include "server/MacroSteps.h"
 
 #include <array>
 #include <charconv>

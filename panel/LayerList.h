@@ -3,8 +3,8 @@
 // with its name, its number, a visibility icon (state image 1 hidden, 2 shown) and a colour
 // icon (one more for the current layer), the current layer named in the band caption. Also the
 // isolate operation that the keys and menu items share.
+#include "binding/CAMApi.h"
 #include "platform/ui/packs/TreeList.h"
-#include "server/CAMApi.h"
 
 #include <cstdint>
 #include <string>

@@ -1,17 +1,17 @@
 #include "panel/LayerListActions.h"
 #include "panel/EngineText.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "panel/LayerList.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
-#include "panel/TextHelpers.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 #include "server/QuillonApi.h"
+#include "server/TextHelpers.h"
 
 #include <array>
 

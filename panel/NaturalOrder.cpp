@@ -1,7 +1,7 @@
 #include "panel/NaturalOrder.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/controls/XPUtils.h"
+#include "camdata/NaturalTextOrder.h"
+#include "camdata/QuillonUtils.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "panel/NetsList.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
 #include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
@@ -8,7 +9,6 @@
 #include "platform/win/UpdateRegion.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 #include "server/PlotwiseInterfaces.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "panel/PLOTWISEPanel.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "host/PanelGradient.h"
 #include "host/VerticalGradient.h"
 #include "panel/DrcList.h"
@@ -13,7 +14,6 @@
 #include "panel/PanelPickers.h"
 #include "panel/StepsList.h"
 #include "platform/win/Messages.h"
-#include "server/CAMApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 namespace {
@@ -263,4 +263,12 @@ void TPLOTWISEPanel::EraseBackground(ui::TMessage& message) {
     host::GetPanelGradientColors(top, bottom);
     host::FillVerticalGradient(gdi::HDC(message.WParam), ClientRect(), top, bottom);
     message.Result = 1;
+}
+
+void RegisterPlotwisePanel() {
+    RegisterWorkspacePanel([] {
+        auto panel = ui::CreateForm<TPLOTWISEPanel>(nullptr);
+        IWorkspacePanel* workspacePanel = panel.get();
+        return TWorkspacePanelForm{std::move(panel), workspacePanel};
+    });
 }

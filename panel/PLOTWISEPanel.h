@@ -8,12 +8,13 @@
 // before most actions, never the handles of the document that owns the panel.
 #include "host/ServerViewForm.h"
 #include "host/XPTransparentPanel.h"
-#include "panel/MacroSteps.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/packs/ThemedControls.h"
 #include "platform/ui/packs/TreeList.h"
+#include "server/MacroSteps.h"
+#include "server/WorkspacePanel.h"
 
 #include <memory>
 #include <string>
@@ -30,22 +31,18 @@ class TStepsList;
 class TPanelPickers;
 class TInfoReports;
 
-inline constexpr const char* kPanelViewName = "PlotwisePanel";
-
 // The tabs, by index.
 enum TPanelTab : int32_t { kTabInfo = 0, kTabDrc = 1, kTabNets = 2, kTabSteps = 3 };
 
-class TPLOTWISEPanel : public host::TServerViewForm {
+class TPLOTWISEPanel : public host::TServerViewForm, public IWorkspacePanel {
 public:
     explicit TPLOTWISEPanel(ui::TComponent* owner);
     ~TPLOTWISEPanel() override;
 
-    // True when info differs from the one held; the document owns the panel, so no reference
-    // is kept.
-    bool SetDocumentInfo(IPlotwiseDocumentInterface* info);
-    IPlotwiseDocumentInterface* GetDocumentInfo() const { return DocumentInfo; }
-
-    void RebuildLayerTree();
+    bool SetDocumentInfo(IPlotwiseDocumentInterface* info) override;
+    IPlotwiseDocumentInterface* GetDocumentInfo() const override { return DocumentInfo; }
+    void RebuildLayerTree() override;
+    bool IsMacroRecording() const override { return MacroRecording; }
 
     // Called by the exports.
     void SetLayersAlphaSort(int32_t mode) { LayerSortMode = mode; }
@@ -153,3 +150,6 @@ private:
     std::unique_ptr<TPanelPickers> Pickers_;
     std::unique_ptr<TInfoReports> Reports_;
 };
+
+// Registers this panel as the one every CAM document makes.
+void RegisterPlotwisePanel();

@@ -1,17 +1,17 @@
 #include "panel/PanelPickers.h"
 #include "panel/EngineText.h"
 
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/MillList.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureList.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/MillList.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "panel/NetsList.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,9 @@
 // The object query and the grouped query: each primitive of the engine's query list described
 // row by row, in the flat list or under a header row of its own.
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/MillList.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureList.h"
+#include "camdata/MillList.h"
+#include "camdata/TransferDirection.h"
 #include "panel/BeamDataReaders.h"
 #include "panel/EngineText.h"
 #include "panel/InfoList.h"
@@ -12,7 +13,6 @@
 #include "panel/ReportFormat.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "panel/ReportFormat.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <array>
 

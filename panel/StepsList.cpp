@@ -1,15 +1,15 @@
 #include "panel/StepsList.h"
 #include "panel/EngineText.h"
 
+#include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
-#include "panel/TextHelpers.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 #include "server/QuillonApi.h"
+#include "server/TextHelpers.h"
 
 #include <algorithm>
 #include <array>

@@ -2,16 +2,16 @@
 // aperture definition itself, which re-points every primitive drawn with it, and the tools
 // that make sure the aperture they draw or fill with exists. The apertures live in the engine;
 // none of these marks the document modified.
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/MillList.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/MillList.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "host/HostUtilities.h"
-#include "host/ParameterList.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
+#include "sdk/ParameterList.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 // The commands by which a platform script works the engine's editor as a user would: mouse
 // replay, repeat mode, macro recording, and three queries that answer in the parameter buffer.
 // None moves the focus or marks the document modified.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
-#include "host/ParameterList.h"
+#include "sdk/ParameterList.h"
 
 #include <charconv>
 #include <string>

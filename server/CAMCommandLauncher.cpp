@@ -1,8 +1,8 @@
 #include "server/CAMCommandLauncher.h"
 
-#include "host/ParameterList.h"
+#include "binding/CAMApi.h"
 #include "platform/win/AsciiCase.h"
-#include "server/CAMApi.h"
+#include "sdk/ParameterList.h"
 #include "server/ErrorReport.h"
 #include "server/PlotwiseInterfaces.h"
 

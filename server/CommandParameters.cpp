@@ -1,7 +1,7 @@
 #include "server/CommandParameters.h"
 
 #include "host/HostUtilities.h"
-#include "host/ParameterList.h"
+#include "sdk/ParameterList.h"
 
 #include <cctype>
 #include <charconv>

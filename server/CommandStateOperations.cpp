@@ -1,8 +1,8 @@
 // The state operations of the document: each asks the engine about its document or view and
 // overwrites Enabled, Checked or both (Enabled first). Visible and the texts are never touched,
 // and with the handle 0 the launcher's defaults stand.
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "server/EngineAnswers.h"
 #include "server/NetListGuards.h"
 #include "server/PlotwiseDocumentOperations.h"

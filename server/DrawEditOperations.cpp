@@ -1,9 +1,9 @@
 // The document operations of the draw, drill, edit and selection commands that take parameters:
 // each reads its parameters and hands them to one engine entry, which does the geometric work
 // and reports its changes of the document itself.
+#include "binding/DllApi.h"
 #include "server/BusyCursor.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 #include "server/TextParameterCalls.h"
 

@@ -1,7 +1,7 @@
 // The conversions of drawn objects to flashes, of the whole layer or of the selection: either
 // onto an existing D-code or onto a new aperture of a given shape (and, for the selection, size).
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 #include "host/HostUtilities.h"

@@ -5,6 +5,7 @@
 // engine understands, in the editor's order, each cut to 255 characters and ended by CR LF:
 // "RuleKind=<kind>|RuleName=<name>|Scope=Board|Minimum=<mils, two decimals>" or, for a
 // short-circuit rule, "...|Scope=Board|Allowed=<1 or 0>".
+#include "binding/CAMApi.h"
 #include "host/pcb/PcbBoard.h"
 #include "host/pcb/PcbProcs.h"
 #include "host/pcb/PcbRules.h"
@@ -12,7 +13,6 @@
 #include "platform/win/AtomicFile.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/FileSystem.h"
-#include "server/CAMApi.h"
 #include "server/OpenPCBBoard.h"
 #include "server/PlotwiseDocumentOperations.h"
 

@@ -1,9 +1,9 @@
 // The document operation of ExportToPCB: a new PCB document beside the CAM file, filled by the
 // exporter's steps. The new document stays open, unsaved, unless a step reports failure.
+#include "binding/CAMApi.h"
 #include "host/ClientApi.h"
 #include "host/HostClient.h"
 #include "host/pcb/PcbProcs.h"
-#include "server/CAMApi.h"
 #include "server/InternalCheck.h"
 #include "server/OnExit.h"
 #include "server/PCBExporter.h"

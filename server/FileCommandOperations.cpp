@@ -1,16 +1,16 @@
 // The document operations of the file import and export commands: each hands its parameters to
 // one engine entry, which reads or writes the files and shows its own dialogs where it needs
 // them. Only ApertureFileOpen changes the modified flag; the engine reports its own changes.
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "server/BusyCursor.h"
-#include "server/CAMApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/EngineAnswers.h"
 #include "server/PlotwiseDocumentOperations.h"
 #include "server/TextParameterCalls.h"
 
 #include "host/HostUtilities.h"
-#include "host/ParameterList.h"
+#include "sdk/ParameterList.h"
 
 #include <array>
 #include <optional>

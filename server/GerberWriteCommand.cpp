@@ -1,7 +1,7 @@
 // The document operation of GerberWrite: the engine writes the named layers as Gerber files into
 // the folder, with the number format and options the parameters give.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 void TPlotwiseDocumentOperations::GerberWrite(win::IUnknown*, char* parameters) {

@@ -1,10 +1,10 @@
 // The commands that hand their work to the platform or to the outside import library: the
 // about box, running and editing macro files, and the Zentrix ASCII import. None marks the
 // document modified.
+#include "binding/CAMApi.h"
 #include "host/HostClient.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 #include "server/FileOutput.h"
 #include "server/LoadTresselPCBLib.h"
 #include "server/PlotwiseDocumentOperations.h"

@@ -2,14 +2,14 @@
 // starting an engine command. They are what the panel records the user's layer actions into,
 // so their parameters are the ones those steps carry. Without an engine document each does
 // nothing; none marks the document modified.
-#include "panel/MacroSteps.h"
-#include "panel/PLOTWISEPanel.h"
-#include "panel/TextHelpers.h"
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
+#include "server/MacroSteps.h"
 #include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
+#include "server/TextHelpers.h"
+#include "server/WorkspacePanel.h"
 
 namespace {
 
@@ -95,10 +95,10 @@ void TPlotwiseDocumentOperations::SetCurrentLayerEx(win::IUnknown*, char* parame
     const int32_t current = SteppedLayer(document, step);
     MakeCurrentAndShow(document, current);
     CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
-    TPLOTWISEPanel* panel = GetPanel();
+    IWorkspacePanel* panel = GetPanel();
     if (panel) panel->RebuildLayerTree();
     CAMApi::CAMAPI_DrawSingleLayer(current, 0);
-    if (panel && panel->MacroRecording)
+    if (panel && panel->IsMacroRecording())
         RecordMacroStep(document, kSetCurrentLayerEx,
                         {{kMacroText, "LayerName", kLayerSteps[static_cast<int>(step)].Name}});
 }

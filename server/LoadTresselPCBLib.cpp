@@ -1,7 +1,7 @@
 #include "server/LoadTresselPCBLib.h"
 
+#include "binding/EngineLibrary.h"
 #include "platform/win/Modules.h"
-#include "server/EngineLibrary.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "server/NetListGuards.h"
 
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
 #include "server/EngineAnswers.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "server/PCBExporter.h"
 
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "host/HostUtilities.h"
 #include "host/pcb/PcbGroupObjects.h"
 #include "host/pcb/PcbPrimitives.h"
@@ -8,7 +9,6 @@
 #include "host/pcb/PcbRules.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 #include "server/InternalCheck.h"
 #include "server/OnExit.h"
 #include "server/PluginProgress.h"

@@ -8,8 +8,8 @@
 // truncate((offset x 1000 + value) x 10) with the document offset in mils; split-plane
 // vertices truncate(value x 10); aperture sizes (1/10000 inch) truncate(value x 1000); rule
 // values truncate(value x 10). Truncation is toward zero throughout.
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/BeamData.h"
+#include "camdata/ApertureList.h"
+#include "camdata/BeamData.h"
 #include "host/pcb/PcbBoard.h"
 
 #include <array>

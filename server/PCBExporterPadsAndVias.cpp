@@ -1,12 +1,12 @@
 // The pads-and-vias step of the export: each padstack of the engine becomes one PCB pad, or one
 // via when the engine calls it blind or buried, with its mask expansions and, for thermal
 // flashes on planes, a plane-connection rule of its net.
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "host/pcb/PcbPad.h"
 #include "host/pcb/PcbPrimitives.h"
 #include "host/pcb/PcbProcs.h"
 #include "host/pcb/PcbRules.h"
-#include "server/CAMApi.h"
 #include "server/InternalCheck.h"
 #include "server/OnExit.h"
 #include "server/PCBExporter.h"

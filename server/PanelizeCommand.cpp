@@ -1,11 +1,11 @@
 // Step-and-repeat panelization: without a panel width the engine asks the user itself;
 // with one the panel is laid out from the parameters, and what they leave out comes from the
 // settings the step-and-repeat dialog last stored. The settings file is only read here.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace {
 

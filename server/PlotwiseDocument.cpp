@@ -1,15 +1,15 @@
 #include "server/PlotwiseDocument.h"
 
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "host/ClientApi.h"
-#include "host/Notifications.h"
 #include "host/ServerDocumentView.h"
-#include "panel/PLOTWISEPanel.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
+#include "sdk/Notifications.h"
 #include "server/LiveDocumentRegistry.h"
 #include "server/PlotwiseEditorView.h"
+#include "server/WorkspacePanel.h"
 
 #include <array>
 
@@ -57,12 +57,13 @@ void* TPlotwiseDocument::GetInterface(const win::TGUID& iid) {
 void TPlotwiseDocument::CreateViews() {
     auto editor = win::CreateInterfaced<TPlotwiseEditorView>(AsDocument());
     AddView(editor.get());
-    auto panelForm = ui::CreateForm<TPLOTWISEPanel>(nullptr);
-    Panel_ = panelForm.get();
-    auto panelView = win::CreateInterfaced<host::TServerDocumentView>(true, kPanelViewName, AsDocument(),
-                                                                      std::move(panelForm));
-    AddView(panelView.get());
-    Panel_->SetDocumentInfo(this);
+    if (TWorkspacePanelForm panel = MakeWorkspacePanel(); panel.Form) {
+        Panel_ = panel.Panel;
+        auto panelView = win::CreateInterfaced<host::TServerDocumentView>(true, kPanelViewName, AsDocument(),
+                                                                          std::move(panel.Form));
+        AddView(panelView.get());
+        Panel_->SetDocumentInfo(this);
+    }
     if (const int32_t engineDocument = EngineDocumentHandle(); engineDocument != 0)
         CAMApi::CAMAPI_AssignDocumentHandle(engineDocument, Handle_);
 }

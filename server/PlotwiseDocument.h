@@ -33,7 +33,7 @@ public:
 
     const char* GetFileName() override { return TServerDocument::GetFileName(); }
     bool InfoFlag() override { return false; }
-    TPLOTWISEPanel* GetPanel() override { return Panel_; }
+    IWorkspacePanel* GetPanel() override { return Panel_; }
     int32_t EngineWindowHandle() override;
     int32_t EngineDocumentHandle() override;
     int32_t EngineViewHandle() override;
@@ -56,5 +56,5 @@ private:
     void NotifyAllViews(int32_t code);
 
     int32_t Handle_ = 0;
-    TPLOTWISEPanel* Panel_ = nullptr; // owned by the view that wraps it
+    IWorkspacePanel* Panel_ = nullptr; // owned by the view that wraps it
 };

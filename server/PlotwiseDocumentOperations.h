@@ -3,8 +3,8 @@
 // procedure. It asks its document for what the operations need (the focus of the editor view,
 // the engine handles, the modified flag, the document handle and the screen cursor); the CAM
 // document answers those and adds its files, views and interfaces.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ServerInterfaces.h"
 #include "server/PlotwiseInterfaces.h"
 #include "server/SimpleCommand.h"
 
@@ -34,7 +34,7 @@ public:
     // Sets the screen cursor; answers the one it replaces.
     virtual int32_t ExchangeScreenCursor(int32_t cursor) = 0;
     // The workspace panel; nullptr while the document has none.
-    virtual TPLOTWISEPanel* GetPanel() = 0;
+    virtual IWorkspacePanel* GetPanel() = 0;
     // The document's first view, its editor view; empty without one.
     virtual win::TInterfacePtr<host::IServerDocumentView> FirstView() = 0;
 

@@ -1,13 +1,13 @@
 #include "server/PlotwiseEditorForm.h"
 
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "host/StatusBar.h"
 #include "platform/ui/Application.h"
 #include "platform/win/Messages.h"
 #include "platform/win/UpdateRegion.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowStyles.h"
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
 
 #include <algorithm>
 #include <vector>

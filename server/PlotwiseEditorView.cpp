@@ -1,8 +1,8 @@
 #include "server/PlotwiseEditorView.h"
 
 #include "host/HostClient.h"
-#include "host/Notifications.h"
 #include "platform/win/Window.h"
+#include "sdk/Notifications.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class TPLOTWISEPanel;
+class IWorkspacePanel;
 
 class IPlotwiseCommands : public win::IUnknown {
 public:
@@ -32,7 +32,7 @@ public:
 
     virtual const char* GetFileName() = 0;      // 3
     virtual bool InfoFlag() = 0;                // 4
-    virtual TPLOTWISEPanel* GetPanel() = 0;     // 5
+    virtual IWorkspacePanel* GetPanel() = 0;    // 5
     virtual int32_t EngineWindowHandle() = 0;   // 6
     virtual int32_t EngineDocumentHandle() = 0; // 7
     virtual int32_t EngineViewHandle() = 0;     // 8

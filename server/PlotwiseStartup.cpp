@@ -1,8 +1,8 @@
 #include "server/PlotwiseStartup.h"
 
+#include "binding/CAMApi.h"
 #include "host/ClientApi.h"
 #include "host/LoadOrder.h"
-#include "server/CAMApi.h"
 #include "server/QuillonApi.h"
 
 namespace {

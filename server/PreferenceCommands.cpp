@@ -1,7 +1,7 @@
 // The preference commands and their view-menu twins: each hands its settings to the engine,
 // which keeps them; the document is left unmodified.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
 

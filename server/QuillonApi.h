@@ -1,7 +1,7 @@
 #pragma once
 // The plug-in's binding of three exports of the dialogs library, bound when the plug-in starts
 // and released when it unloads. An unbound export answers 0 and changes nothing.
-#include "server/EngineLookup.h"
+#include "binding/EngineLookup.h"
 
 #include <cstdint>
 

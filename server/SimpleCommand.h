@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the simple commands (SimpleCommands.def): the process, its engine entry point,
 // whether it takes the focus and sets the modified flag, and its variant.
-#include "server/DllApi.h"
+#include "binding/DllApi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Teardrops at pads or at trace junctions; its yes/no settings are "Yes" or anything else, and
 // the clearance rules apply unless the parameters turn them off.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 namespace {

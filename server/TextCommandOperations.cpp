@@ -1,11 +1,11 @@
 // The document operations of DrawText and EditText: without a font kind the engine asks for
 // the text itself; with one it gets the parameters that font kind reads, the rest at their
 // defaults.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
-#include "panel/TextHelpers.h"
+#include "server/TextHelpers.h"
 
 #include "host/HostUtilities.h"
 

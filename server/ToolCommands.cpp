@@ -1,7 +1,7 @@
 // The tool commands that hand their parameters to one engine entry point each. Many numeric
 // settings travel to the engine as text; the engine reads them itself.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 #include "platform/win/AsciiCase.h"

@@ -1,12 +1,12 @@
 // The view commands with parameters: isolating a layer, zooming (about a point when one is
 // given) and switching between the engine's CAM and NC editors.
+#include "binding/DllApi.h"
 #include "server/CAMCommandLauncher.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 #include "host/HostUtilities.h"
-#include "host/ParameterList.h"
+#include "sdk/ParameterList.h"
 
 namespace {
 

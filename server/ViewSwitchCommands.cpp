@@ -1,8 +1,8 @@
 // The on/off view switches: each turns one display mode of the engine off (1) or on (0) and
 // marks the document modified. Without its parameter a switch passes the mode's present state,
 // so it turns the mode to the other state.
+#include "binding/DllApi.h"
 #include "server/CommandParameters.h"
-#include "server/DllApi.h"
 #include "server/PlotwiseDocumentOperations.h"
 
 #include "host/HostUtilities.h"

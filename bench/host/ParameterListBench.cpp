@@ -1,7 +1,7 @@
 // GetState_Parameter on a 60-entry parameter string: repeated lookups of the same string (one
 // parse in the cache serves them all) against lookups that each parse afresh, because every call
 // brings a string other than the cached one.
-#include "host/ParameterList.h"
+#include "sdk/ParameterList.h"
 
 #include <benchmark/benchmark.h>
 

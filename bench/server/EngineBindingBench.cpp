@@ -1,10 +1,10 @@
 // Walking a layer through the data binding, against a plain loop over the same records, and
 // loading a real Gerber layer through FileLoad, against libgerbv's own parse of it.
 #include "bench/fixtures/BenchStandIn.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "platform/camvyro/TestControl.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>

@@ -1,11 +1,11 @@
 #include "dialogs/core/ApertureInfo.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // What the aperture table editor edits: every aperture of the current document as an editor
 // row, which D-codes the drawing uses, the table of blocks (custom apertures described by
 // text), and how changed rows go back to the engine, re-pointing the drawing that uses them.
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/CAMList.h"
-#include "dialogs/core/GlobalDocumentData.h"
+#include "camdata/ApertureList.h"
+#include "camdata/CAMList.h"
+#include "camdata/GlobalDocumentData.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "dialogs/core/LayerPickList.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -1,8 +1,8 @@
 #include "dialogs/core/LibraryFiles.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/EngineLibrary.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/win/FileSystem.h"
-#include "server/EngineLibrary.h"
 
 namespace dialogs {
 

@@ -1,6 +1,6 @@
 #include "dialogs/core/NumberEditValidation.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <charconv>
 

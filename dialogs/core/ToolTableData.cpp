@@ -1,6 +1,6 @@
 #include "dialogs/core/ToolTableData.h"
 
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the NC tool table edits: the tools 1 to 99 and the apertures that hold drill sizes
 // (indexes 9490 to 9989, D9500 to D9999), with the document's units.
-#include "dialogs/core/CAMList.h"
-#include "dialogs/core/GlobalDocumentData.h"
-#include "dialogs/core/MillList.h"
+#include "camdata/CAMList.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/MillList.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "dialogs/output/CAMActions.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/library/ProgressBarDlg.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <memory>

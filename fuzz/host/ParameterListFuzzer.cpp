@@ -1,7 +1,7 @@
 // Parameter strings from arbitrary bytes: parse, get, set and build into small buffers, each
 // buffer allocated at its exact size so that a write past it is caught.
-#include "host/ParameterList.h"
 #include "platform/win/Buffer.h"
+#include "sdk/ParameterList.h"
 
 #include <cstdint>
 #include <cstring>

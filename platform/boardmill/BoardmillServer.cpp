@@ -1,6 +1,6 @@
 #include "platform/boardmill/BoardmillServer.h"
 
-#include "host/ClientInterfaces.h"
+#include "sdk/ClientInterfaces.h"
 
 #include "platform/boardmill/BoardFile.h"
 #include "platform/boardmill/Editor.h"

@@ -4,8 +4,8 @@
 // (BoardFile.h) into that board, saving writes it; a file that cannot be read leaves the board
 // as it was and answers False. The board lives as long as its document. The documents have no
 // views and the server has no commands.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,4 @@
 // The functions the host executable exports by name for its servers (ClientExports.list).
-#include "host/ClientFunctions.h"
 #include "platform/vyro/FilePathParts.h"
 #include "platform/vyro/HandOut.h"
 #include "platform/vyro/VyroHost.h"
@@ -7,6 +6,7 @@
 #include "platform/win/Export.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/Paths.h"
+#include "sdk/ClientFunctions.h"
 
 #include <string>
 #include <type_traits>

@@ -3,9 +3,9 @@
 // it a frame window inside the main window and attaches its views there (panels go to the
 // panel dock); the view in use is the first view, not a panel, of the document shown last.
 // Closing detaches the views and hands the document back to its server module (a "TEXT" document has none).
-#include "host/ClientInterfaces.h"
 #include "platform/vyro/SessionLog.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <string_view>
 #include <vector>

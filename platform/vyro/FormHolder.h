@@ -1,7 +1,7 @@
 #pragma once
 // The host's holder of an external form: the window a view's form is parented to.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 namespace vyro {
 

@@ -1,7 +1,7 @@
 #include "platform/vyro/ScriptRunner.h"
 
-#include "host/ParameterList.h"
 #include "platform/win/AsciiCase.h"
+#include "sdk/ParameterList.h"
 
 #include <exception>
 #include <filesystem>

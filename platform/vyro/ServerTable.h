@@ -4,10 +4,10 @@
 // by name from the start ("PLOTWISE", "PCB") or registered later; each is loaded and started
 // on demand, once, and stays running until the table stops them all. Names are compared
 // without regard to case.
-#include "host/ClientInterfaces.h"
 #include "platform/vyro/SessionLog.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <map>
 #include <string>

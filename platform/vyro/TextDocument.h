@@ -1,8 +1,8 @@
 #pragma once
 // The host's own documents of kind "TEXT": a file's text held in memory. Loading reads the
 // whole file, saving writes the text back; the document belongs to no server module.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // The client interface the host hands to its servers, with its process launcher. The
 // positions the servers call serve the session; the others answer 0. Once its session has
 // ended the client answers every call as if nothing were there.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The host's user-interface services for its servers: the status bar, the shortcuts, popup
 // menus and the transparency of the panels. Menus and transparency have no picture here:
 // each call is kept in the session log.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 namespace vyro {
 

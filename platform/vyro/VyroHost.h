@@ -2,7 +2,6 @@
 // One session of the host: its windows, status bar, shortcuts, servers and documents, and
 // the client interfaces it hands to the servers. The session log records every call the
 // servers make of the host. One session runs per process at a time.
-#include "host/ClientInterfaces.h"
 #include "platform/vyro/DocumentWorkspace.h"
 #include "platform/vyro/HostWindows.h"
 #include "platform/vyro/HotKeys.h"
@@ -10,6 +9,7 @@
 #include "platform/vyro/SessionLog.h"
 #include "platform/vyro/StatusBar.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <ostream>
 #include <string>

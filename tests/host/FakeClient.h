@@ -1,8 +1,8 @@
 #pragma once
 // A platform client for tests: it records what the module asks of it and answers what the
 // test set up.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <map>
 #include <string>

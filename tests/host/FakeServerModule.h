@@ -1,7 +1,7 @@
 #pragma once
 // A server module for tests that only needs to answer its name.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <string>
 

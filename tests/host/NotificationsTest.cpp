@@ -1,4 +1,4 @@
-#include "host/Notifications.h"
+#include "sdk/Notifications.h"
 
 #include <gtest/gtest.h>
 

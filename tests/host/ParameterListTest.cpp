@@ -1,5 +1,5 @@
-#include "host/ParameterList.h"
 #include "platform/win/Buffer.h"
+#include "sdk/ParameterList.h"
 
 #include <gtest/gtest.h>
 

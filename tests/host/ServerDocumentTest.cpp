@@ -1,8 +1,8 @@
-#include "host/ServerDocument.h"
 #include "FakeClient.h"
 #include "FakeServerModule.h"
 #include "host/HostClient.h"
-#include "host/Notifications.h"
+#include "host/ServerDocument.h"
+#include "sdk/Notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the bindings find the engine: beside their own module, already loaded or loaded there,
 // never by a bare name; and what each binding does at unload.
-#include "server/EngineLibrary.h"
+#include "binding/EngineLibrary.h"
 #include "fixtures/EngineStandIn.h"
 #include "platform/win/Modules.h"
 

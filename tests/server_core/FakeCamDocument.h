@@ -3,8 +3,8 @@
 // The document answers IServerDocument and, when it is a CAM document, the two CAM interfaces:
 // each operation notes its own name (and, for a state operation, sets Checked), so a test sees
 // which one a launch reached.
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ServerInterfaces.h"
 #include "server/PlotwiseInterfaces.h"
 
 #include <stdexcept>
@@ -57,7 +57,7 @@ public:
     bool InfoFlag() override {
         return false;
     }
-    TPLOTWISEPanel* GetPanel() override {
+    IWorkspacePanel* GetPanel() override {
         return nullptr;
     }
     int32_t EngineWindowHandle() override {

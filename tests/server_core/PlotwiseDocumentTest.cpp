@@ -27,8 +27,10 @@ protected:
         win::testing::RegisterModule(kHostPath,
                                      {{"ClientAPI_ExistSpecific", reinterpret_cast<void*>(&ExistSpecific)}});
         host::BindClientApi(win::LoadLibrary(kHostPath));
+        RegisterPlotwisePanel();
     }
     void TearDown() override {
+        RegisterWorkspacePanel(nullptr);
         host::BindClientApi(0);
         win::testing::ClearModules();
         ScriptedEngineTest::TearDown();
@@ -156,6 +158,16 @@ TEST_F(PlotwiseDocument, CreatesItsEditorAndPanelViewsAndTellsTheEngineItsHandle
                                                  {"plug-in document", document->DocumentHandle()}};
     EXPECT_NE(std::search(Script().Calls.begin(), Script().Calls.end(), assigned.begin(), assigned.end()),
               Script().Calls.end());
+}
+
+TEST_F(PlotwiseDocument, WithoutARegisteredPanelMakesItsEditorViewAlone) {
+    RegisterWorkspacePanel(nullptr);
+    auto document = NewDocument();
+    ASSERT_EQ(document->GetViewCount(), 1);
+    win::TInterfacePtr<host::IServerDocumentView> editor;
+    document->GetView(0, editor.OutParam());
+    EXPECT_TRUE(editor.Query<IPlotwiseEditorView>());
+    EXPECT_EQ(document->GetPanel(), nullptr);
 }
 
 TEST_F(PlotwiseDocument, WithoutAnEngineViewItsHandlesAreZeroAndTheEngineIsNotTold) {

@@ -3,8 +3,8 @@
 // the three netlist entry points, bound into both bindings. Each query answers its scripted
 // value (0 when none is set) and every call is noted with its handle; an entry taken out is
 // unbound, so its wrapper answers its default.
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 
 #include <gtest/gtest.h>
 

@@ -33,14 +33,14 @@ public:
         return previous;
     }
 
-    TPLOTWISEPanel* GetPanel() override { return Panel; }
+    IWorkspacePanel* GetPanel() override { return Panel; }
     win::TInterfacePtr<host::IServerDocumentView> FirstView() override { return {}; }
 
     IPlotwiseCommands& Commands() { return *this; }
 
     int32_t Window = 0, Document = 0, View = 0, Handle = 7, Cursor = 0;
     bool Modified = false;
-    TPLOTWISEPanel* Panel = nullptr;
+    IWorkspacePanel* Panel = nullptr;
     std::vector<std::string> Events;
     std::function<size_t()> CallsSoFar;
 };

@@ -1,8 +1,8 @@
 // ExportToPCB: the CAM document's data becomes a new PCB document of the editor stand-in.
 #include "server_pcb/PcbSession.h"
 
+#include "binding/CAMApi.h"
 #include "host/pcb/PcbProcs.h"
-#include "server/CAMApi.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // Reading the whole aperture table (9,991 records) from the engine stand-in through the
 // engine binding, against the stand-in copying the same records into an array itself.
 #include "bench/fixtures/BenchStandIn.h"
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureList.h"
+#include "camdata/ApertureShapes.h"
 #include "platform/camvyro/EngineEntries.h"
 #include "platform/camvyro/TestControl.h"
-#include "server/CAMApi.h"
 
 #include <benchmark/benchmark.h>
 

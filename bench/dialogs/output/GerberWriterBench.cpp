@@ -2,12 +2,12 @@
 // against gerbv's own parse-and-export of the same file; and synthetic layers of mixed
 // primitives of growing size, whose cost per primitive must stay flat.
 #include "bench/fixtures/BenchStandIn.h"
+#include "binding/CAMApi.h"
+#include "binding/DllApi.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "platform/camvyro/EngineEntries.h"
 #include "platform/camvyro/TestControl.h"
-#include "server/CAMApi.h"
-#include "server/DllApi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "dialogs/core/controls/AlphaSorter.h"
 
-#include "dialogs/core/controls/XPUtils.h"
+#include "camdata/NaturalTextOrder.h"
 
 #include <charconv>
 

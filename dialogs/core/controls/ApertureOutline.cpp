@@ -1,6 +1,6 @@
 #include "dialogs/core/controls/ApertureOutline.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the record's units around the aperture's centre, y upwards, each coordinate truncated.
 // Outlines never divide by zero, take the root of a negative number or grow without bound:
 // a shape whose sizes make no outline (a thermal without a hole, a 0 by 0 ellipse) has none.
-#include "dialogs/core/ApertureRecord.h"
+#include "camdata/ApertureRecord.h"
 #include "platform/win/WinTypes.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "dialogs/core/controls/AperturePreviewer.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
 #include "platform/gdi/GdiObjects.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 // - A shape whose larger extent is below one unit cannot be mapped: nothing is drawn.
 // - TApertureExPreviewer scales by fixed extents, so several pictures share one scale.
 // - Custom apertures draw the region the engine gives for the aperture index; none, nothing.
-#include "dialogs/core/ApertureRecord.h"
+#include "camdata/ApertureRecord.h"
 #include "dialogs/core/controls/ApertureOutline.h"
 #include "platform/ui/Canvas.h"
 

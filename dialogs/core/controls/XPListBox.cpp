@@ -1,5 +1,6 @@
 #include "dialogs/core/controls/XPListBox.h"
 
+#include "camdata/NaturalTextOrder.h"
 #include "dialogs/core/controls/XPUtils.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/TextMeasure.h"

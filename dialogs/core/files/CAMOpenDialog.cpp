@@ -1,6 +1,6 @@
 #include "dialogs/core/files/CAMOpenDialog.h"
 
-#include "dialogs/core/TransferDirection.h"
+#include "camdata/TransferDirection.h"
 #include "platform/win/FileSystem.h"
 
 namespace dialogs {

@@ -1,9 +1,9 @@
 #include "dialogs/core/files/GerberImportInfo.h"
 
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Gerber import options of a document: number format, load options, dialect, automatic
 // detection, the aperture file (the engine proposes its pattern) and the aperture rule.
-#include "dialogs/core/GerbOptions.h"
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbOptions.h"
+#include "camdata/GerbSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // What the import dialogs share: the aperture-rule choice ("Auto-Detect Apertures" first,
 // then the rule files beside the library, the first item chosen) and the number-format
 // button, whose dialog shows the new summary in the dialog's label on OK.
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbSettings.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "platform/ui/Label.h"
 

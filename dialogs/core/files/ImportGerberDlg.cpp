@@ -1,7 +1,7 @@
 #include "dialogs/core/files/ImportGerberDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/TransferDirection.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/files/ImportDialogParts.h"
 #include "dialogs/core/library/GerbOptionsDlg.h"
 #include "platform/ui/FileDialog.h"

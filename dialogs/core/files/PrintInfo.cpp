@@ -1,6 +1,6 @@
 #include "dialogs/core/files/PrintInfo.h"
 
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
 
 namespace dialogs {
 

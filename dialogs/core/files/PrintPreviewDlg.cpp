@@ -1,8 +1,8 @@
 #include "dialogs/core/files/PrintPreviewDlg.h"
 
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/library/FlagControls.h"
-#include "server/CAMApi.h"
 
 #include <charconv>
 

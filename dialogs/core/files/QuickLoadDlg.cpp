@@ -1,6 +1,6 @@
 #include "dialogs/core/files/QuickLoadDlg.h"
 
-#include "dialogs/core/TransferDirection.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/files/ImportDialogParts.h"
 #include "dialogs/core/library/GerbOptionsDlg.h"
 #include "platform/win/VirtualKeys.h"

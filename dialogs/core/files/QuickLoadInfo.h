@@ -1,8 +1,8 @@
 #pragma once
 // What the quick load hands the engine: the Gerber number format and load options, the
 // aperture rule, the folder and the files to read from it.
-#include "dialogs/core/GerbOptions.h"
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbOptions.h"
+#include "camdata/GerbSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "dialogs/core/library/EditAskBoxDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/TextKindValidation.h"
 
 namespace dialogs {

@@ -1,7 +1,7 @@
 #pragma once
 // The Gerber load-options dialog, opened from buttons of other dialogs. On OK the controls go
 // into the caller's options; otherwise they stay as they were.
-#include "dialogs/core/GerbOptions.h"
+#include "camdata/GerbOptions.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The number-format dialog, opened from buttons of other dialogs. On OK the controls go into
 // the caller's settings and the summary text is rebuilt; otherwise both stay as they were.
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbSettings.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"

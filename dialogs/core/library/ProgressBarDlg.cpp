@@ -1,8 +1,8 @@
 #include "dialogs/core/library/ProgressBarDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/ui/Application.h"
-#include "server/CAMApi.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "dialogs/editing/layers/AutoCreateCompositeDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

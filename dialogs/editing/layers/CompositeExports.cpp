@@ -1,10 +1,10 @@
 // The exports of the composite layer dialogs and the spread conversion.
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/editing/layers/AutoCreateCompositeDlg.h"
 #include "dialogs/editing/layers/LayerCompositeDlg.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Export.h"
-#include "server/CAMApi.h"
 
 #include <cstdint>
 #include <cstring>

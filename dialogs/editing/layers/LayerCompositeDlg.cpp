@@ -1,6 +1,6 @@
 #include "dialogs/editing/layers/LayerCompositeDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/MessageDialog.h"
 

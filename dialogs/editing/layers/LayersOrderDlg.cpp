@@ -1,9 +1,9 @@
 #include "dialogs/editing/layers/LayersOrderDlg.h"
 
+#include "binding/CAMApi.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // The physical order of the layers: beside each layer's logical (loading) place its place in
 // the stack-up, chosen from 1 to N. It is written only when every layer has a place and no two
 // share one; otherwise the dialog says so and writes nothing.
-#include "dialogs/core/LayersOrder.h"
+#include "camdata/LayersOrder.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/packs/StringGrid.h"
 #include "platform/ui/packs/ThemedControls.h"

@@ -1,12 +1,12 @@
 #include "dialogs/editing/layers/LayersSetsDlg.h"
 
-#include "dialogs/core/ListCut.h"
+#include "binding/CAMApi.h"
+#include "camdata/ListCut.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The layer sets of the document: per set its name, the drill layer assigned to it and the
 // signal and plane layers it spans. OK is possible only while every row is complete or empty;
 // on OK the rows replace the engine's sets and the engine adjusts its drills to them.
-#include "dialogs/core/LayersOrder.h"
-#include "dialogs/core/LayersSets.h"
+#include "camdata/LayersOrder.h"
+#include "camdata/LayersSets.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/packs/StringGrid.h"
 #include "platform/ui/packs/ThemedControls.h"

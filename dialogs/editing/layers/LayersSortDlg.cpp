@@ -1,9 +1,9 @@
 #include "dialogs/editing/layers/LayersSortDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #include "dialogs/editing/layers/LayersTableDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/TextKindValidation.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/ColorSelectDlg.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/HourGlass.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "dialogs/editing/layers/MultiSelectDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

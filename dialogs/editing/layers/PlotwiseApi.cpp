@@ -1,9 +1,9 @@
 #include "dialogs/editing/layers/PlotwiseApi.h"
 
+#include "binding/EngineLibrary.h"
 #include "dialogs/core/library/DocumentHandleSlot.h"
 #include "host/ClientApi.h"
 #include "platform/win/Modules.h"
-#include "server/EngineLibrary.h"
 
 #include <string>
 

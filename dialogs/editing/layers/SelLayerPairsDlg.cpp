@@ -1,6 +1,6 @@
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 
-#include "dialogs/core/ListCut.h"
+#include "camdata/ListCut.h"
 #include "platform/ui/Component.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "dialogs/editing/layertools/KillLayersDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/layertools/LayerRangeText.h"
 
 namespace dialogs {

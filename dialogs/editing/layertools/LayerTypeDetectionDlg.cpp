@@ -1,7 +1,7 @@
 #include "dialogs/editing/layertools/LayerTypeDetectionDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "dialogs/editing/layertools/NamedLayers.h"
 
+#include "binding/CAMApi.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -1,8 +1,8 @@
 #include "dialogs/editing/layertools/ScaleLayersDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/layertools/NamedLayers.h"
-#include "server/CAMApi.h"
 
 #include <array>
 

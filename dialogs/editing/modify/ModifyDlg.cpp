@@ -1,11 +1,11 @@
 #include "dialogs/editing/modify/ModifyDlg.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerPickList.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/InformationMessage.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -2,7 +2,7 @@
 // "Modify / Change": the D-code and the layer the selected objects get, 0 meaning no change.
 // A new D-code of a chosen shape and size and a new layer are created in the engine during OK;
 // OK writes the choice to [Modify] even when nothing is to be done.
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "dialogs/editing/modify/ModifyTexts.h"

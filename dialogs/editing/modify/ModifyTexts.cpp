@@ -1,8 +1,8 @@
 #include "dialogs/editing/modify/ModifyTexts.h"
 
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureList.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the modify dialog's lists and size edit, read and written without a window.
-#include "dialogs/core/ApertureRecord.h"
+#include "camdata/ApertureRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "dialogs/editing/panelize/ArrayPreview.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 namespace dialogs {
 namespace {

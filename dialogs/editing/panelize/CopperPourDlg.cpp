@@ -1,8 +1,8 @@
 #include "dialogs/editing/panelize/CopperPourDlg.h"
 
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/PatternSettings.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/editing/panelize/DCodeList.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/panelize/PatternSettings.h"
 
 #include <cstdio>

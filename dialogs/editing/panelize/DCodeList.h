@@ -2,7 +2,7 @@
 // The D-code pick list of the pattern and draw-to-flash dialogs: an empty first item, then one
 // item per aperture in index order, "D<code>    <shape>    <size>" with the size in the display
 // unit (the block name for custom apertures).
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 
 #include <string_view>

@@ -1,14 +1,14 @@
 #include "dialogs/editing/panelize/Draw2FlashDlg.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/LayerPickList.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/DCodeList.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 #include <cstdio>
 

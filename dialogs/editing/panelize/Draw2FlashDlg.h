@@ -4,7 +4,7 @@
 // over/under size and whether the old objects go. Auto-detect mode lets the engine find the
 // pads; selective mode offers the size of the selected pad. The engine reads the options from
 // [Draw2Flash] (and in selective mode [Draw2FlashSel]) of the settings file.
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"

@@ -1,12 +1,12 @@
 #include "dialogs/editing/panelize/EditArrayDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/ArrayPreview.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

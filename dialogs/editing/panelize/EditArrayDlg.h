@@ -6,7 +6,7 @@
 //
 // OK follows the counts and spacing as they are typed: a single column or row needs no
 // distance on its axis, more than one does.
-#include "dialogs/core/EditArrayInfo.h"
+#include "camdata/EditArrayInfo.h"
 #include "dialogs/core/NumberEditValidation.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Image.h"

@@ -1,12 +1,12 @@
 #include "dialogs/editing/panelize/PatternDlg.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 

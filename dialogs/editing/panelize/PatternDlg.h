@@ -4,7 +4,7 @@
 // D-code or found (or created) by shape and size. Its creator reads the D-code, image, type
 // and the two distances (display unit, as typed) after a confirmed run; the section is written
 // only then.
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "dialogs/editing/panelize/DCodeList.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editing/panelize/PatternSample.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/core/controls/AperturePreviewSetup.h"
 #include "dialogs/core/controls/AperturePreviewer.h"
 

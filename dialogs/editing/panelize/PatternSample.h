@@ -2,7 +2,7 @@
 // The sample of a fill pattern shared by the pattern, venting and copper pour dialogs: one
 // large picture for a solid or raster fill (filled red), or four small pictures in a 2 x 2
 // arrangement that each show one tile of a flash grid, so together they show the pitch.
-#include "dialogs/core/ApertureRecord.h"
+#include "camdata/ApertureRecord.h"
 #include "platform/ui/Image.h"
 
 #include <array>

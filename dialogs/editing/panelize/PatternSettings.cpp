@@ -1,8 +1,8 @@
 #include "dialogs/editing/panelize/PatternSettings.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

@@ -1,10 +1,10 @@
 #include "dialogs/editing/panelize/PatternUserDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/editing/panelize/PatternDlg.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

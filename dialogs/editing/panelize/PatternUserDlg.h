@@ -5,7 +5,7 @@
 //
 // Once the pattern is a vector grid of flashes, the X and Y steps are kept in thousandths of
 // the display unit (mils in an inch document): those are the values handed to the engine.
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "dialogs/editing/panelize/PatternSample.h"
 #include "platform/ui/Image.h"

@@ -1,16 +1,16 @@
 #include "dialogs/editing/panelize/StepRepeatDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
+#include "binding/CAMApi.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/ArrayPreview.h"
 #include "dialogs/editing/panelize/PanelizeExports.h"
 #include "dialogs/editing/panelize/PatternSettings.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cmath>

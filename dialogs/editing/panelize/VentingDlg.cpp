@@ -1,10 +1,10 @@
 #include "dialogs/editing/panelize/VentingDlg.h"
 
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/LayerPickList.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/editing/panelize/PatternSettings.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "dialogs/editing/rules/DRCCheckDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/rules/DRCRules.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"

@@ -1,6 +1,6 @@
 #include "dialogs/editing/rules/DRCRuleFile.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/rules/DRCRules.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"

@@ -1,13 +1,13 @@
 #include "dialogs/editing/selection/PolylineProDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
+#include "binding/CAMApi.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/selection/ToolDocument.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -1,10 +1,10 @@
 #include "dialogs/editing/selection/SelectFilterDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/TransferDirection.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/editing/selection/RangeText.h"
 #include "platform/win/WinTypes.h"
-#include "server/CAMApi.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The engine's selection filter: a D-code range, a layer range and flashes, traces or both.
 // The engine's earlier ranges for the current view are offered in the combos; OK stays
 // disabled while either typed range holds a character a range cannot have.
-#include "dialogs/core/StringsList.h"
+#include "camdata/StringsList.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"

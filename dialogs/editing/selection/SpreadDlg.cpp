@@ -1,9 +1,9 @@
 #include "dialogs/editing/selection/SpreadDlg.h"
 
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
 
 namespace dialogs {

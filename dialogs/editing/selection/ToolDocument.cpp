@@ -1,7 +1,7 @@
 #include "dialogs/editing/selection/ToolDocument.h"
 
-#include "dialogs/core/TransferDirection.h"
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
+#include "camdata/TransferDirection.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/editing/selection/TrimSilkscreenDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/editing/status/StatusFigures.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "dialogs/editing/status/StatusInfoDlg.h"
 
+#include "binding/CAMApi.h"
 #include "dialogs/editing/status/StatusFigures.h"
 #include "platform/win/FileSystem.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/editing/text/DimensionSettingsDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/text/ShxFontChoice.h"
 
 namespace dialogs {

@@ -1,6 +1,6 @@
 #include "dialogs/editing/text/ShxFontChoice.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/ui/FileDialog.h"
 
 namespace dialogs {

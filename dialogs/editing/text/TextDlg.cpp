@@ -1,8 +1,9 @@
 #include "dialogs/editing/text/TextDlg.h"
 
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/editing/text/ShxFontChoice.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
@@ -10,7 +11,6 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/Paths.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <fstream>

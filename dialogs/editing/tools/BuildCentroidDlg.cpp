@@ -1,6 +1,6 @@
 #include "dialogs/editing/tools/BuildCentroidDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/tools/PartListFile.h"
 
 #include <vector>

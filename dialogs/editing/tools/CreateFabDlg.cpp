@@ -1,8 +1,8 @@
 #include "dialogs/editing/tools/CreateFabDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "dialogs/editing/tools/FlashConversionDlg.h"
 
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/SettingsFile.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "dialogs/editing/tools/HomebaseDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

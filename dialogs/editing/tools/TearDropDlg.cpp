@@ -1,7 +1,7 @@
 #include "dialogs/editing/tools/TearDropDlg.h"
 
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/SettingsFile.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "dialogs/output/apertures/ApertureOpenDlg.h"
 
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/LibraryFiles.h"
-#include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/library/InformationMessage.h"
 #include "dialogs/output/apertures/WizardRuleFiles.h"
 #include "platform/ui/IniFiles.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "dialogs/output/apertures/ApertureTexts.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/win/Buffer.h"
 
 #include <algorithm>

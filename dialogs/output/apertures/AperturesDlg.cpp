@@ -1,7 +1,7 @@
 #include "dialogs/output/apertures/AperturesDlg.h"
 
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/controls/AperturePreviewer.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
 #include "platform/win/AsciiCase.h"

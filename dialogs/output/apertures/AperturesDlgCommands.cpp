@@ -1,14 +1,14 @@
 // The commands around the aperture grid: go to, next undefined, delete unused, the shape
 // parameters, filters, the pop-up menus and keys, and copy, cut and paste of rows.
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/ToolTableData.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
 #include "dialogs/output/apertures/ModifyParamsDlg.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "dialogs/output/apertures/AptWizardDlg.h"
 
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/LibraryFiles.h"
-#include "dialogs/core/QuillonUtils.h"
 #include "dialogs/output/apertures/WizardRuleFiles.h"
 #include "host/HostMessageForm.h"
 #include "platform/ui/IniFiles.h"

@@ -1,6 +1,6 @@
 #include "dialogs/output/apertures/LineFormatParser.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 
 #include <algorithm>
 

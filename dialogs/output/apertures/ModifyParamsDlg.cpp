@@ -1,8 +1,8 @@
 #include "dialogs/output/apertures/ModifyParamsDlg.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
 

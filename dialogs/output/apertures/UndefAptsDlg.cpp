@@ -1,6 +1,6 @@
 #include "dialogs/output/apertures/UndefAptsDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 namespace dialogs {
 

@@ -1,9 +1,9 @@
 #include "dialogs/output/exportopts/DXFExportDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/exportopts/DCodeFilterText.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/output/exportopts/ExportBitmapDlg.h"
 
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
 
 #include <cmath>

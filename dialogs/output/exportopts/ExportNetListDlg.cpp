@@ -1,6 +1,6 @@
 #include "dialogs/output/exportopts/ExportNetListDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/output/exportopts/ImportHpglDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 
 namespace dialogs {
 namespace {

@@ -1,7 +1,7 @@
 // The Fire9000 parameter block: the plotter's parameters and its aperture list, all as
 // comment lines in the plotter's own conventions. Sizes are integers in 0.00001 output unit.
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/MacroItems.h"

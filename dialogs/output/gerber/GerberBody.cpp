@@ -1,5 +1,5 @@
 // The body: layer blocks, aperture selection, coordinate words, flashes, outlines and arcs.
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 

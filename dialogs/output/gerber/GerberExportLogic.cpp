@@ -1,9 +1,9 @@
 #include "dialogs/output/gerber/GerberExportLogic.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "dialogs/output/gerber/GerberExports.h"
-#include "server/CAMApi.h"
 
 namespace dialogs {
 

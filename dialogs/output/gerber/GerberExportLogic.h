@@ -2,9 +2,9 @@
 // The library's own Gerber writer: one layer of the current CAM document as RS-274-X (or
 // Fire9000, or bare) output. Engine coordinates are millionths of an inch; aperture sizes
 // are in 1/10000 inch. The head, the body and the Fire9000 block each have their own file.
-#include "dialogs/core/ApertureList.h"
-#include "dialogs/core/BeamData.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/ApertureList.h"
+#include "camdata/BeamData.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberTextFile.h"
 
 #include <array>

@@ -1,12 +1,12 @@
 #include "dialogs/output/gerber/GerberExportTasks.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/PrimitiveRestore.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // previewers draw (integer points in 1/10000 inch) as outline and circle primitives, with
 // holes and cuts as exposure off. Parts with cuts are painted before parts without, largest
 // first, so that no cut erases a part painted before it.
-#include "dialogs/core/ApertureRecord.h"
+#include "camdata/ApertureRecord.h"
 
 #include <string>
 

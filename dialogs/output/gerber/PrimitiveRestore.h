@@ -2,7 +2,7 @@
 // What an export changes in the engine's primitives for its own passes (cut-outs moved to
 // the next sub-layer as polygons, arcs flattened into lines), put back when the export ends,
 // so that the document is left as the export found it.
-#include "dialogs/core/BeamData.h"
+#include "camdata/BeamData.h"
 
 #include <cstdint>
 #include <unordered_map>

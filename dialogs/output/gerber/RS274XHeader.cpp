@@ -1,5 +1,5 @@
 // The RS-274-X head: comments, format and units, then the aperture macros and definitions.
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/MacroItems.h"

@@ -1,6 +1,6 @@
 #include "dialogs/output/merge/LayerMergeDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/editing/layers/CompositeDefinition.h"
 #include "dialogs/editing/layers/LayerCompositeDlg.h"
 

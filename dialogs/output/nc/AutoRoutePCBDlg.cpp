@@ -1,7 +1,7 @@
 #include "dialogs/output/nc/AutoRoutePCBDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "platform/ui/MessageDialog.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/output/nc/DrillEasyDlg.h"
 
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerPickList.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/GerbSettingsDlg.h"
 
 namespace dialogs {

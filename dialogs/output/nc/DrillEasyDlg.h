@@ -2,7 +2,7 @@
 // The short form of the NC drill export: one layer and the number format. OK stores both in
 // [DrillExport] ("Layer" and the format keys it shares with the full export), where the
 // engine reads them; OK stays disabled until a layer is chosen.
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbSettings.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 #include "dialogs/output/nc/DrillImportDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/library/GerbSettingsDlg.h"
 #include "dialogs/output/nc/NCExports.h"
 

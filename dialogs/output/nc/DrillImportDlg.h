@@ -4,7 +4,7 @@
 // files take a hole size "X:Y", mill/rout files one tool diameter, both in document units; a
 // text of the other form hands the engine the default size of the file kind. Nothing is
 // written to the settings file.
-#include "dialogs/core/DrillMillInfo.h"
+#include "camdata/DrillMillInfo.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"

@@ -3,7 +3,7 @@
 // step-and-repeat and (drill only) report flags, and the NC header the file will start with,
 // generated from the format and the tool table and editable before "Save...". The format and
 // the flags are remembered in [DrillExport] or [MillExport]; Cancel writes nothing anywhere.
-#include "dialogs/core/DrillMillInfo.h"
+#include "camdata/DrillMillInfo.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"

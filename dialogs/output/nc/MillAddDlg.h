@@ -4,7 +4,7 @@
 // position among the listed tools, not a tool number); OK hands the chosen tool number back,
 // -1 for a tool without a size. A table without tools that refer to a D-code is refused
 // before the dialog shows.
-#include "dialogs/core/DrillMillInfo.h"
+#include "camdata/DrillMillInfo.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/packs/ThemedControls.h"

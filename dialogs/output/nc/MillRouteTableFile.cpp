@@ -1,6 +1,6 @@
 #include "dialogs/output/nc/MillRouteTableFile.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/win/Buffer.h"
 
 #include <cctype>

@@ -10,7 +10,7 @@
 //
 // Size, compensation and Z depth are written in the display units of the document (divided by
 // the divisor); the file does not say which. Feed, speed and tab are written as stored.
-#include "dialogs/core/MillList.h"
+#include "camdata/MillList.h"
 
 #include <string>
 #include <vector>

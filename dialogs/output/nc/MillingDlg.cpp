@@ -2,8 +2,8 @@
 
 #include "dialogs/output/nc/NCToolEntries.h"
 
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerPickList.h"
-#include "dialogs/core/SettingsFile.h"
 
 namespace dialogs {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/output/nc/NCHeader.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 //   %
 //
 // Tool values are divided by 10000 for inch and 393.7 for mm; the Z word only with Zero 1.
-#include "dialogs/core/GerbSettings.h"
-#include "dialogs/core/MillList.h"
+#include "camdata/GerbSettings.h"
+#include "camdata/MillList.h"
 
 #include <string>
 #include <vector>

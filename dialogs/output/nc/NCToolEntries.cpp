@@ -1,9 +1,9 @@
 #include "dialogs/output/nc/NCToolEntries.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
-#include "dialogs/core/QuillonUtils.h"
+#include "binding/CAMApi.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cstdio>

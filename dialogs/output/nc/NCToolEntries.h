@@ -2,7 +2,7 @@
 // What the NC tool dialogs share: the display divisor of a document's units, the one-line
 // entries that stand for the tools in their combo boxes, reading an entry back, and the box
 // that refuses a tool without a size.
-#include "dialogs/core/MillList.h"
+#include "camdata/MillList.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "dialogs/output/nc/ToolPathCamDlg.h"
 
-#include "server/CAMApi.h"
+#include "binding/CAMApi.h"
 
 namespace dialogs {
 namespace {

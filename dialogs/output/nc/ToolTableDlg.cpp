@@ -1,8 +1,9 @@
 #include "dialogs/output/nc/ToolTableDlg.h"
 
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/ApertureInfo.h"
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
 #include "dialogs/output/nc/MillRouteTableFile.h"
 #include "dialogs/output/nc/NCToolEntries.h"
 #include "platform/ui/Exceptions.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/StringList.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #include "dialogs/output/options/ExportCentroidDlg.h"
 
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Paths.h"
-#include "server/CAMApi.h"
 
 #include <charconv>
 #include <cstdio>

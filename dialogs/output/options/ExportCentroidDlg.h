@@ -2,7 +2,7 @@
 // The part centroids of the current document: every flash that names a part, listed in an
 // editable grid (reference designator, centre, board side, rotation, part name) and written,
 // as edited, to a fixed-width text file whose name and folder the output files dialog asks for.
-#include "dialogs/core/BeamData.h"
+#include "camdata/BeamData.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/packs/StringGrid.h"
 #include "platform/ui/packs/ThemedControls.h"

@@ -1,8 +1,8 @@
 #include "dialogs/output/options/GerbExportDlg.h"
 
+#include "binding/CAMApi.h"
 #include "dialogs/core/library/FlagControls.h"
 #include "dialogs/core/library/GerbSettingsDlg.h"
-#include "server/CAMApi.h"
 
 #include <array>
 

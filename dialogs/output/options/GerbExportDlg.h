@@ -3,7 +3,7 @@
 // advanced options, keeps them in the settings file and hands them to the engine; the advanced
 // mode edits only the advanced options and, for Fire9000 documents, the Fire9000 resolution,
 // and keeps them in the settings file alone.
-#include "dialogs/core/GerberExportInfo.h"
+#include "camdata/GerberExportInfo.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"

@@ -1,10 +1,10 @@
 #include "dialogs/output/options/PrefFilmBoxDlg.h"
 
+#include "binding/CAMApi.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/NumberEditFields.h"
-#include "server/CAMApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/library/EditAskBoxDlg.h"
 #include "dialogs/core/library/GetDirectoryDialog.h"
 #include "platform/win/Buffer.h"

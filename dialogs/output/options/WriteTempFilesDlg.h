@@ -3,7 +3,7 @@
 // the output folder, and a pop-up menu to write, select or deselect rows and to change every
 // file's extension. On OK an unchecked row hands an empty name back (the engine skips it).
 // The rows come from the engine, or for the centroid export from the settings file.
-#include "dialogs/core/TempFilesInfo.h"
+#include "camdata/TempFilesInfo.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/packs/ThemedControls.h"
 #include "platform/ui/packs/TreeList.h"

@@ -1,6 +1,6 @@
 #include "dialogs/output/prefs/GridSizes.h"
 
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 #include "platform/win/AsciiCase.h"
 
 namespace dialogs {

@@ -1,7 +1,7 @@
 #include "dialogs/output/prefs/PrefColorDlg.h"
 
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerColorPalette.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/ColorSelectDlg.h"
 
 #include <string>

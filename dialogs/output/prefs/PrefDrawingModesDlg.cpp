@@ -1,8 +1,8 @@
 #include "dialogs/output/prefs/PrefDrawingModesDlg.h"
 
-#include "dialogs/core/GlobalDocumentData.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TransferDirection.h"
+#include "camdata/GlobalDocumentData.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/output/prefs/GridSizes.h"
 
 namespace dialogs {

@@ -1,6 +1,6 @@
 #include "dialogs/output/prefs/PrefGeneralDlg.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/prefs/PrefExports.h"
 
 #include <array>

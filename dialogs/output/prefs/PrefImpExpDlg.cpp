@@ -1,8 +1,8 @@
 #include "dialogs/output/prefs/PrefImpExpDlg.h"
 
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/core/library/GerbOptionsDlg.h"
 #include "dialogs/core/library/GerbSettingsDlg.h"
 #include "platform/win/Export.h"

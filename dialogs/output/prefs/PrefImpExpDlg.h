@@ -2,8 +2,8 @@
 // The import and export defaults: the Gerber dialect and number format for reading and for
 // writing, the load options, the file masks per kind of data, what quick load picks up and up
 // to which board size, and whether output is optimised for size. Written on OK only.
-#include "dialogs/core/GerbOptions.h"
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbOptions.h"
+#include "camdata/GerbSettings.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"

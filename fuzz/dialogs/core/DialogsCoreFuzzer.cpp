@@ -1,9 +1,9 @@
 // The dialog core's pure pieces on arbitrary bytes: the natural order stays antisymmetric and in
 // range, the parsers accept anything, and every aperture record, however wild its numbers,
 // gives a bounded outline.
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/NaturalTextOrder.h"
+#include "camdata/QuillonUtils.h"
 #include "dialogs/core/controls/ApertureOutline.h"
-#include "dialogs/core/controls/XPUtils.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The commands around the aperture grid: go to, next undefined, delete unused, filters, the
 // row clipboard, the keys and menus, and the shape parameters dialog.
 #include "ApertureEngine.h"
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/output/apertures/AperturesExports.h"
 #include "platform/ui/PopupMenu.h"
 

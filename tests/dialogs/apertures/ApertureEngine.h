@@ -1,7 +1,7 @@
 #pragma once
 // The aperture dialogs' tests: the engine stand-in with one document, the scratch folders for
 // the settings file, and the user driver.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/apertures/AperturesExports.h"
 #include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/StringGridActions.h"

@@ -1,7 +1,7 @@
 // The aperture table editor as a user works it over the engine stand-in's aperture table:
 // what the grid shows, what an edit of a cell changes, and what OK hands back.
 #include "ApertureEngine.h"
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/output/apertures/AperturesExports.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "dialogs/core/controls/AperturePreviewer.h"
 
-#include "dialogs/core/ApertureShapes.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/Recorder.h"
-#include "server/CAMApi.h"
 
 #include <gtest/gtest.h>
 

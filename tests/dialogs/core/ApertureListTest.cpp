@@ -1,7 +1,7 @@
 // The aperture table with the stand-in engine, both ways, and the size pair each shape shows.
-#include "dialogs/core/ApertureList.h"
 #include "FakeEngine.h"
-#include "dialogs/core/ApertureShapes.h"
+#include "camdata/ApertureList.h"
+#include "camdata/ApertureShapes.h"
 
 using namespace dialogs;
 

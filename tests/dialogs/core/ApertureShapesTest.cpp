@@ -1,9 +1,9 @@
 // Shape names and codes, the parameter block of D-code creation and the undoable deletion.
-#include "dialogs/core/ApertureShapes.h"
 #include "FakeEngine.h"
+#include "binding/CAMApi.h"
+#include "camdata/ApertureShapes.h"
 #include "dialogs/core/controls/AperturePreviewSetup.h"
 #include "platform/ui/Form.h"
-#include "server/CAMApi.h"
 
 using namespace dialogs;
 

@@ -1,9 +1,9 @@
 #include "FakeEngine.h"
 
+#include "binding/CAMApi.h"
+#include "binding/EngineLibrary.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"
-#include "server/CAMApi.h"
-#include "server/EngineLibrary.h"
 
 #include <dlfcn.h>
 

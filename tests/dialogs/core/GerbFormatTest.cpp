@@ -1,6 +1,6 @@
 // The Gerber number format and load options in their caller's settings-file section.
-#include "dialogs/core/GerbOptions.h"
-#include "dialogs/core/GerbSettings.h"
+#include "camdata/GerbOptions.h"
+#include "camdata/GerbSettings.h"
 #include "platform/win/ScratchFolders.h"
 
 namespace dialogs {

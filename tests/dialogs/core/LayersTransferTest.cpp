@@ -1,7 +1,7 @@
 // Layer sets and the physical layer order with the engine.
 #include "FakeEngine.h"
-#include "dialogs/core/LayersOrder.h"
-#include "dialogs/core/LayersSets.h"
+#include "camdata/LayersOrder.h"
+#include "camdata/LayersSets.h"
 #include "platform/win/Buffer.h"
 
 using namespace dialogs;

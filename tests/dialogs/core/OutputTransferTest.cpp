@@ -1,10 +1,10 @@
 // String lists, output file names, Gerber export options and the edit array, with the engine
 // and with the settings file.
 #include "FakeEngine.h"
-#include "dialogs/core/EditArrayInfo.h"
-#include "dialogs/core/GerberExportInfo.h"
-#include "dialogs/core/SettingsFile.h"
-#include "dialogs/core/TempFilesInfo.h"
+#include "camdata/EditArrayInfo.h"
+#include "camdata/GerberExportInfo.h"
+#include "camdata/SettingsFile.h"
+#include "camdata/TempFilesInfo.h"
 
 #include <cstring>
 

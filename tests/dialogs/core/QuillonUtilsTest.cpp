@@ -1,4 +1,4 @@
-#include "dialogs/core/QuillonUtils.h"
+#include "camdata/QuillonUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The settings file: defaults for what is absent or unreadable, and writes that every other
 // reader of the file sees at once.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ScratchFolders.h"
 

@@ -1,8 +1,8 @@
 // NC tools, drill-size apertures, document data and the NC import and export options.
 #include "FakeEngine.h"
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/DrillMillInfo.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/DrillMillInfo.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/ToolTableData.h"
 
 #include <cstring>

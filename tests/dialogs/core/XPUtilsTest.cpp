@@ -1,4 +1,4 @@
-#include "dialogs/core/controls/XPUtils.h"
+#include "camdata/NaturalTextOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bitmap, netlist and HPGL option dialogs as a user works them, against the settings file.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/exportopts/ExportBitmapDlg.h"
 #include "dialogs/output/exportopts/ExportOptionsExports.h"
 #include "platform/ui/CheckBox.h"

@@ -1,7 +1,7 @@
 #include "FileDialogsEngine.h"
 
+#include "binding/CAMApi.h"
 #include "platform/win/Buffer.h"
-#include "server/CAMApi.h"
 
 #include <string_view>
 

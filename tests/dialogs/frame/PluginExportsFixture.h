@@ -2,10 +2,10 @@
 // The plug-in's side of its three calls into the real dialogs library: Quillon.so loaded from
 // the bin folder and bound through the plug-in's own binding, in a fresh Windows folder, the
 // user played by the driver.
+#include "binding/EngineLibrary.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Modules.h"
 #include "platform/win/ScratchFolders.h"
-#include "server/EngineLibrary.h"
 #include "server/QuillonApi.h"
 
 class PluginExports : public ScratchFolders {

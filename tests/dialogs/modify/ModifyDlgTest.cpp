@@ -1,7 +1,7 @@
 // The modify / change dialog as a user works it, against the engine stand-in.
-#include "dialogs/core/ApertureShapes.h"
-#include "dialogs/core/QuillonUtils.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/ApertureShapes.h"
+#include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/modify/ModifyExports.h"
 #include "dialogs/editing/modify/ModifyTexts.h"
 #include "fixtures/EngineStandIn.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The NC dialogs' tests: a scratch settings folder and the engine stand-in with one document,
 // whose tools and layers a test seeds.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "fixtures/DialogEngineTest.h"
 
 #include <string>

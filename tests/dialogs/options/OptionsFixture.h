@@ -1,7 +1,7 @@
 #pragma once
 // The option dialogs as the engine opens them: the engine stand-in bound with one current
 // document, a fresh Windows folder for the settings file and the user played by the driver.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "fixtures/EngineStandIn.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/ScratchFolders.h"

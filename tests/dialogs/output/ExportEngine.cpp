@@ -1,8 +1,8 @@
 #include "ExportEngine.h"
 
-#include "dialogs/core/SettingsFile.h"
+#include "binding/DllApi.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/CAMActions.h"
-#include "server/DllApi.h"
 
 void ExportEngineTest::SetUp() {
     ScratchFolders::SetUp();

@@ -1,7 +1,7 @@
 // The preference dialogs as a user works them, against the settings file (and, for the
 // drawing modes, the units of the engine's current document).
+#include "camdata/SettingsFile.h"
 #include "dialogs/core/LayerColorPalette.h"
-#include "dialogs/core/SettingsFile.h"
 #include "dialogs/output/prefs/GridSizes.h"
 #include "dialogs/output/prefs/PrefExports.h"
 #include "fixtures/DialogEngineTest.h"

@@ -1,7 +1,7 @@
 // The import and export preferences as a user works them.
-#include "dialogs/output/prefs/PrefImpExpDlg.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/output/prefs/PrefExports.h"
+#include "dialogs/output/prefs/PrefImpExpDlg.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Processes.h"
 #include "platform/win/ScratchFolders.h"

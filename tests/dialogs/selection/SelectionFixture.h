@@ -2,7 +2,7 @@
 // The selection and editing-tool dialogs as the engine opens them: the engine stand-in bound
 // with one current document, the engine's earlier range texts served from EarlierRanges, a
 // fresh Windows folder for the settings file and the user played by the driver.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "fixtures/EngineStandIn.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Buffer.h"

@@ -1,5 +1,5 @@
 // The dimension-label settings as a user works them, against the settings file.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/text/TextExports.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/driver/UserDriver.h"

@@ -1,6 +1,6 @@
 // The text dialog as a user works it: draw and edit modes, the two font kinds, imported text,
 // the numbers' checks and what reaches the caller and the settings file.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/text/TextExports.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Memo.h"

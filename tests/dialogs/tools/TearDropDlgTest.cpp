@@ -1,5 +1,5 @@
 // The teardrop options as a user works them, against the settings file.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/tools/ToolsExports.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RadioButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tool dialogs' fixture: the layer dialogs' one (engine stand-in bound with a document of
 // its own, fresh folders, the driver), with the settings file closed before the folders go.
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/layers/LayerDialogFixture.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RadioButton.h"

@@ -1,9 +1,9 @@
 // The layer list: its rows from the engine, the sort, the isolate and the one-shot skip of the
 // rebuild that follows it, and the macro steps the panel records.
-#include "panel/LayerList.h"
 #include "PanelTest.h"
-#include "dialogs/core/SettingsFile.h"
-#include "panel/MacroSteps.h"
+#include "camdata/SettingsFile.h"
+#include "panel/LayerList.h"
+#include "server/MacroSteps.h"
 
 namespace {
 

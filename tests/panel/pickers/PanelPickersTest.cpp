@@ -1,8 +1,8 @@
 // The aperture, snap and units pickers and the coordinate field: what they list, what a choice
 // writes to the engine and records, and what the engine sets without any of that.
-#include "panel/PanelPickers.h"
 #include "PanelTest.h"
-#include "dialogs/core/SettingsFile.h"
+#include "camdata/SettingsFile.h"
+#include "panel/PanelPickers.h"
 
 namespace {
 

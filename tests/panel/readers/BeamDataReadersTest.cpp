@@ -1,6 +1,6 @@
 // The plug-in's own readings of a primitive's vertices and its small text helpers.
 #include "panel/BeamDataReaders.h"
-#include "panel/TextHelpers.h"
+#include "server/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

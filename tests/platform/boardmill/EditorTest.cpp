@@ -2,8 +2,8 @@
 // and the server module that makes PCB documents.
 #include "fixtures/BoardmillStandIn.h"
 #include "host/FakeClient.h"
-#include "host/ServerInterfaces.h"
 #include "platform/win/InterfacePtr.h"
+#include "sdk/ServerInterfaces.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "HostFixture.h"
 
-#include "host/Notifications.h"
 #include "platform/vyro/TextDocument.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Modules.h"
 #include "platform/win/Window.h"
+#include "sdk/Notifications.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Appending N design-rule errors one by one to a list with automatic sorting on, then reading
 // the order, in natural order: the cost must grow as N log N (100,000 at most 15 times 10,000).
-#include "dialogs/core/controls/XPUtils.h"
+#include "camdata/NaturalTextOrder.h"
 #include "platform/ui/packs/TreeListModel.h"
 
 #include <benchmark/benchmark.h>

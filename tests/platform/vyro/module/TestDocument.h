@@ -1,8 +1,8 @@
 #pragma once
 // The test server's document: it loads when its file exists and has one view, named
 // "TestView", whose window goes into the holder the host gives it.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <string>
 

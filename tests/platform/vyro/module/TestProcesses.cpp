@@ -1,12 +1,12 @@
 #include "TestProcesses.h"
 
-#include "host/ClientFunctions.h"
-#include "host/ParameterList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Modules.h"
+#include "sdk/ClientFunctions.h"
+#include "sdk/ParameterList.h"
 
 #include <charconv>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // The test server: serves documents of kind "VYROTEST" and launches the processes of
 // TestProcesses.h. It is its own command launcher.
-#include "host/ClientInterfaces.h"
 #include "platform/win/InterfacedObject.h"
+#include "sdk/ClientInterfaces.h"
 
 #include <string>
 #include <vector>
