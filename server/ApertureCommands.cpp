@@ -8,6 +8,7 @@
 #include "camdata/MillList.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "host/HostMessageForm.h"
 #include "host/HostUtilities.h"
 #include "platform/win/Buffer.h"
 #include "sdk/ParameterList.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,7 @@ constexpr double kInchFactor = 10000;
 constexpr const char* kPrefSection = "PrefGeneral";
 constexpr const char* kMilsKey = "Apt";
 constexpr const char* kUndefinedShape = "Undefined";
+constexpr const char* kParameterBreaks = "|\r\n";
 
 struct TFillSettings {
     const char* Section;
@@ -121,9 +124,18 @@ std::string SizeParameterText(double value, double factor) {
 
 // The aperture definition a fill aperture that is not defined yet gets from the settings. The
 // settings hold the size in the document's units; EditAperture takes it in its own.
-std::string FillApertureParameters(int32_t document, int32_t dcode, const TFillSettings& settings) {
+// Nothing, after an error box, when the shape setting would add parameters of its own.
+std::optional<std::string> FillApertureParameters(int32_t document, int32_t dcode,
+                                                  const TFillSettings& settings) {
     const TSettingsFile& file = SettingsFile();
     const std::string shape = file.ReadString(settings.Section, "Shape", "Round");
+    if (shape.find_first_of(kParameterBreaks) != std::string::npos) {
+        host::ShowErrorMessage("The " + std::string(settings.Section) +
+                               " Shape setting cannot hold \"|\" or a "
+                               "line break: " +
+                               shape);
+        return std::nullopt;
+    }
     double x = 0, y = 0;
     ParseSizePair(file.ReadString(settings.Section, "Size", settings.DefaultSize), x, y);
     const double factor = SizeFactor(document);
@@ -224,16 +236,19 @@ namespace {
 
 // Reads the parameters both fill tools share and, for a D-code above D10 that has no shape
 // yet, defines it from the tool's settings through the document's own aperture operation.
-TFillParameters FillParameters(TPlotwiseDocumentOperations& document, win::IUnknown* context,
-                               const char* parameters, const TFillSettings& settings) {
+// Nothing when that aperture cannot be defined: the tool would fill with no aperture.
+std::optional<TFillParameters> FillParameters(TPlotwiseDocumentOperations& document, win::IUnknown* context,
+                                              const char* parameters, const TFillSettings& settings) {
     TFillParameters fill{};
     fill.Image = ChoiceParameter(parameters, "Image", {{"Solid", 0}, {"ShapeDcode", 1}}, -1, -1);
     fill.Type = ChoiceParameter(parameters, "Type", {{"Polygon", 0}, {"Vector", 1}}, -1, -1);
     fill.Dcode = IntegerParameter(parameters, "Dcode");
     if (fill.Dcode > kFirstDCode && ApertureUndefined(fill.Dcode - kFirstDCode)) {
+        const std::optional<std::string> text =
+            FillApertureParameters(document.EngineDocumentHandle(), fill.Dcode, settings);
+        if (!text) return std::nullopt;
         std::array<char, win::kTextBufferSize> definition{};
-        win::CopyToBuffer(definition.data(), definition.size(),
-                          FillApertureParameters(document.EngineDocumentHandle(), fill.Dcode, settings));
+        win::CopyToBuffer(definition.data(), definition.size(), *text);
         document.EditAperture(context, definition.data());
     }
     fill.XDistance = RealParameter(parameters, "XDistance");
@@ -245,17 +260,19 @@ TFillParameters FillParameters(TPlotwiseDocumentOperations& document, win::IUnkn
 
 void TPlotwiseDocumentOperations::ToolsCopperPour(win::IUnknown* context, char* parameters) {
     FocusEditorView();
-    const TFillParameters fill = FillParameters(*this, context, parameters, kPourSettings);
-    DllApi::My_ID_TOOLS_COPPERPOUR(EngineWindowHandle(), fill.Image, fill.Type, fill.Dcode, fill.XDistance,
-                                   fill.YDistance, RealParameter(parameters, "Clearance"));
+    const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kPourSettings);
+    if (!fill) return;
+    DllApi::My_ID_TOOLS_COPPERPOUR(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode,
+                                   fill->XDistance, fill->YDistance, RealParameter(parameters, "Clearance"));
 }
 
 void TPlotwiseDocumentOperations::ToolsVenting(win::IUnknown* context, char* parameters) {
     FocusEditorView();
-    const TFillParameters fill = FillParameters(*this, context, parameters, kVentingSettings);
+    const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kVentingSettings);
+    if (!fill) return;
     TCommandText layers(TextParameter(parameters, "VentingLayers"));
-    DllApi::My_ID_TOOLS_VENTING(EngineWindowHandle(), fill.Image, fill.Type, fill.Dcode, fill.XDistance,
-                                fill.YDistance, layers.data());
+    DllApi::My_ID_TOOLS_VENTING(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode, fill->XDistance,
+                                fill->YDistance, layers.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* parameters) {

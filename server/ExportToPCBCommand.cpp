@@ -18,16 +18,6 @@ namespace {
 constexpr const char* kPcbServer = "PCB";
 constexpr const char* kBoardExtension = ".BoardDoc";
 
-std::string DocumentFileName(TPlotwiseDocumentOperations& document) {
-    win::TInterfacePtr<IPlotwiseDocumentInterface> info;
-    if (document.QueryInterface(IPlotwiseDocumentInterface::IID, reinterpret_cast<void**>(info.OutParam())) !=
-            win::S_OK ||
-        !info)
-        return {};
-    const char* name = info->GetFileName();
-    return name ? name : "";
-}
-
 // The file name with its extension (from the last point after the last separator) replaced.
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
     const size_t point = fileName.find_last_of('.');
@@ -89,7 +79,7 @@ void TPlotwiseDocumentOperations::ExportToPCB(win::IUnknown*, char*) {
     if (CAMApi::CAMAPI_IsEmptyDatabase(engineDocument) == 1 || CAMApi::CAMAPI_CountNets(engineDocument) < 0)
         return;
     FocusEditorView();
-    const std::string target = WithExtension(DocumentFileName(*this), kBoardExtension);
+    const std::string target = WithExtension(DocumentFileName(), kBoardExtension);
     win::TInterfacePtr<host::IClient> client = host::GetClient();
     if (!client) return;
     win::TInterfacePtr<host::IServerModule> module = PcbServerModule(*client);

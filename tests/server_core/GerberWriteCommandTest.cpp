@@ -2,6 +2,7 @@
 // the engine window, by kind and in order.
 #include "TestDocument.h"
 #include "fixtures/EngineStandIn.h"
+#include "server/CommandParameters.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ TEST_F(GerberWriteCommand, HandsItsParametersToTheEngineByKind) {
         const char* arguments;
     };
     const Case cases[] = {
-        {"", R"(My_ID_GERBER_WRITE("\", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+        // Without a folder: the document's own.
+        {"", R"(My_ID_GERBER_WRITE("C:\jobs\", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
         {"GerberExportDirectory=out|GerberFiles2Export=top.gbr,bottom.gbr|IntegerPartDigits=2|"
          "DecimalPartDigits=4|Units=Metric|Type=Incremental|ZeroSuppression=Trailing|UseStepRepeatCodes=True|"
          "CompositeLayers2IndividualFiles=true|UseArcsG75=TRUE|FireResolution=1/8 mil|"
@@ -43,17 +45,18 @@ TEST_F(GerberWriteCommand, HandsItsParametersToTheEngineByKind) {
          "Type=Absolute|ZeroSuppression=None|UseArcsG75=Yes|FireResolution=1/2 Mil|GerberType=Fire9000",
          R"(My_ID_GERBER_WRITE("C:\cam\", "", -3, 31, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
         {"ZeroSuppression=Leading|FireResolution=1/4 Mil|GerberType=RS-274|IntegerPartDigits=x9",
-         R"(My_ID_GERBER_WRITE("\", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
-        // Present but empty: the choices' last codes.
-        {"ZeroSuppression=|FireResolution=|GerberType=",
-         R"(My_ID_GERBER_WRITE("\", "", 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+        // Present but empty: the choices' last codes, and the document's folder.
+        {"GerberExportDirectory=|ZeroSuppression=|FireResolution=|GerberType=",
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
         {"IntegerPartDigits=99999999999|DecimalPartDigits=-2147483648",
-         R"(My_ID_GERBER_WRITE("\", "", 999999999, -2147483648, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 999999999, -2147483648, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
         TTestDocument document;
         document.Window = 4711;
+        document.FileName = "C:\\jobs\\board.cam";
         const std::vector<TLogCall> calls = Run(document, c.parameters);
         ASSERT_EQ(calls.size(), 1u);
         ASSERT_EQ(calls[0].Arguments.size(), 14u);
@@ -69,12 +72,20 @@ TEST_F(GerberWriteCommand, FocusesTheEditorFirstAndLeavesTheModifiedFlag) {
     EXPECT_FALSE(document.Modified);
 }
 
-TEST_F(GerberWriteCommand, ALongFolderIsCutWithinTheEngineBuffer) {
+TEST_F(GerberWriteCommand, APathLongerThanTheEngineBufferIsRefusedNotCut) {
     TTestDocument document;
-    const std::string parameters = "GerberExportDirectory=" + std::string(300, 'a');
-    const std::vector<TLogCall> calls = Run(document, parameters.c_str());
+    const std::string cases[] = {"GerberExportDirectory=" + std::string(300, 'a'),
+                                 "GerberExportDirectory=" + std::string(255, 'a'), // no room for "\"
+                                 "GerberFiles2Export=" + std::string(256, 'f')};
+    for (const std::string& parameters : cases) {
+        SCOPED_TRACE(parameters.substr(0, 30));
+        EXPECT_THROW(Run(document, parameters.c_str()), EPathTooLong);
+        EXPECT_TRUE(Control().Calls().empty());
+    }
+    const std::vector<TLogCall> calls =
+        Run(document, ("GerberExportDirectory=" + std::string(254, 'a')).c_str());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Arguments[1].Text, std::string(255, 'a'));
+    EXPECT_EQ(calls[0].Arguments[1].Text, std::string(254, 'a') + "\\");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The aperture commands against the engine stand-in: the aperture each defines or picks, in
 // engine units, what reaches the tool entry points, and the primitives re-pointed to a
 // redefined aperture. The settings file lies in a scratch Windows folder.
+#include "platform/ui/driver/UserDriver.h"
 #include "platform/win/ScratchFolders.h"
 #include "server_tools/CommandCalls.h"
 
@@ -200,6 +201,16 @@ TEST_F(ApertureCommands, AFillApertureTakesItsSizeInTheDocumentsUnits) {
         Run(&IPlotwiseCommands::ToolsVenting, "Dcode=17");
         EXPECT_NEAR(Aperture(17).XExtent, c.Extent, 0.01);
     }
+}
+
+TEST_F(ApertureCommands, AFillShapeSettingThatWouldAddParametersIsRefused) {
+    ui::driver::TUserDriver driver;
+    WriteSettings("[Pour]\nShape=Square|XSize = 900\nSize=0.05\n");
+    driver.answerMessage("The Pour Shape setting cannot hold \"|\" or a line break", "OK");
+    Run(&IPlotwiseCommands::ToolsCopperPour, "Dcode=15");
+    EXPECT_FALSE(Aperture(15).Defined());
+    EXPECT_TRUE(ToolCalls().empty()); // the pour does not run without its aperture
+    EXPECT_TRUE(driver.unusedAnswers().empty());
 }
 
 TEST_F(ApertureCommands, MillAutoGivesTheToolAnApertureAndMakesItCurrent) {

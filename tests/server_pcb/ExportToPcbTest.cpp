@@ -196,6 +196,30 @@ TEST_F(ExportToPcb, AThermalFlashOnThePlaneGivesOneConnectRulePerNet) {
     EXPECT_EQ(rule.Integer("Expansion"), (100000 - 30000 - 2 * 20000) / 2);
 }
 
+TEST_F(ExportToPcb, ANetNameCannotCloseTheScopeOfItsConnectRule) {
+    Engine->Nets = {"A') or InNet('GND", "GND"};
+    AddPadstack({Flash(0, 0, 10, 1000, 0, 1), Flash(3, 1, 15, 1000, 0, 1), Flash(5, 0, 12, 1000, 0, 1)});
+    const int32_t board = Export();
+    auto rules = Objects(board, kRule);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->Fields.Text("Name"), "A') or InNet('GND");
+    EXPECT_EQ(rules[0]->Fields.Text("Scope1"), "InNet('A'') or InNet(''GND')");
+}
+
+TEST_F(ExportToPcb, AnEngineScopeThatIsNotOneTermIsNotExported) {
+    Engine->Pcb.Rules[0] = {{0, 0, 0, 8, "InNet('A') or InNet('GND')", "All"},
+                            {0, 0, 0, 8, "InNet('A''B')", "All"},
+                            {0, 0, 0, 8, "All", "InNet('open"}};
+    Driver.answerMessage("Rule Clearance_1 is not exported: its scope \"InNet('A') or InNet('GND')\"", "OK");
+    Driver.answerMessage("Rule Clearance_3 is not exported: its scope \"InNet('open\"", "OK");
+    const int32_t board = Export();
+    auto rules = Objects(board, kRule);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->Fields.Text("Name"), "Clearance_2");
+    EXPECT_EQ(rules[0]->Fields.Text("Scope2"), "InNet('A''B')");
+    EXPECT_TRUE(Driver.unusedAnswers().empty());
+}
+
 TEST_F(ExportToPcb, AMaskOpeningFarSmallerThanThePadCoversIt) {
     Engine->Pcb.HasSolderLayer = true;
     AddPadstack({Flash(0, 0, 16, 0, 0, 1), Flash(10, 0, 17, 0, 0, 1)});
