@@ -1,5 +1,6 @@
 #include "dialogs/editing/report/DcodeLayerReportFile.h"
 
+#include "platform/win/AtomicFile.h"
 #include "platform/win/Paths.h"
 
 #include <cstdio>
@@ -46,13 +47,10 @@ std::string FormatDcodeLayerReport(const TDcodeLayerReport& report) {
     return text;
 }
 
-bool WriteDcodeLayerReport(const TDcodeLayerReport& report) {
-    // The name follows the platform's rules ("\" joins, folders in any case).
-    std::FILE* file = std::fopen(win::ResolvePath(report.fileName).c_str(), "wb");
-    if (!file) return false;
-    const std::string text = FormatDcodeLayerReport(report);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+bool WriteDcodeLayerReport(const TDcodeLayerReport& report, std::string& reason) {
+    // The name follows the platform's rules ("\\" joins, folders in any case).
+    return win::WriteFileAtomically(win::ResolvePath(report.fileName), FormatDcodeLayerReport(report),
+                                    reason);
 }
 
 } // namespace dialogs

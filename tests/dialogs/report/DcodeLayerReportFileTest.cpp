@@ -49,14 +49,16 @@ TEST(DcodeLayerReportFile, WritesOverExistingFileAndFailsOnMissingFolder) {
     report.fileName = (folder / kDcodeLayerReportName).string();
     std::ofstream(report.fileName) << std::string(5000, 'x');
 
-    ASSERT_TRUE(WriteDcodeLayerReport(report));
+    std::string reason;
+    ASSERT_TRUE(WriteDcodeLayerReport(report, reason));
     std::ifstream in(report.fileName, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_EQ(content.str(), FormatDcodeLayerReport(report));
 
     report.fileName = (folder / "missing" / kDcodeLayerReportName).string();
-    EXPECT_FALSE(WriteDcodeLayerReport(report));
+    EXPECT_FALSE(WriteDcodeLayerReport(report, reason));
+    EXPECT_EQ(reason, "No such file or directory");
     std::filesystem::remove_all(folder);
 }
 
@@ -68,7 +70,8 @@ TEST(DcodeLayerReportFile, TheFileNameFollowsThePlatformsPathRules) {
     // "\" joins and a folder spelt in another case, as the platform hands them over.
     std::string platformName = folder.parent_path().string() + "\\REPORTS\\" + kDcodeLayerReportName;
     report.fileName = platformName;
-    ASSERT_TRUE(WriteDcodeLayerReport(report));
+    std::string reason;
+    ASSERT_TRUE(WriteDcodeLayerReport(report, reason)) << reason;
     EXPECT_TRUE(std::filesystem::exists(folder / kDcodeLayerReportName));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.parent_path()),
                             std::filesystem::directory_iterator{}),
