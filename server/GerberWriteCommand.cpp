@@ -35,8 +35,8 @@ void TPlotwiseDocumentOperations::GerberWrite(win::IUnknown*, char* parameters) 
             host::ShowErrorMessage(*refusal);
             return;
         }
-    TCommandText folder(FolderParameter(parameters, "GerberExportDirectory"));
-    TCommandText files(TextParameter(parameters, "GerberFiles2Export"));
+    TCommandText folder(FolderParameter(parameters, "GerberExportDirectory", DocumentFileName()));
+    TCommandText files(PathParameter(parameters, "GerberFiles2Export"));
     const TNumberFormat format = NumberFormatParameters(parameters);
     DllApi::My_ID_GERBER_WRITE(
         EngineWindowHandle(), folder.data(), files.data(), format.IntegerDigits, format.DecimalDigits,

@@ -3,6 +3,7 @@
 #include "TestDocument.h"
 #include "fixtures/EngineStandIn.h"
 #include "platform/ui/driver/UserDriver.h"
+#include "server/CommandParameters.h"
 
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ TEST_F(GerberWriteCommand, HandsItsParametersToTheEngineByKind) {
         const char* arguments;
     };
     const Case cases[] = {
+        // Without a folder: the document's own.
         {"IntegerPartDigits=2|DecimalPartDigits=4",
-         R"(My_ID_GERBER_WRITE("\", "", 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
         {"GerberExportDirectory=out|GerberFiles2Export=top.gbr,bottom.gbr|IntegerPartDigits=2|"
          "DecimalPartDigits=4|Units=Metric|Type=Incremental|ZeroSuppression=Trailing|UseStepRepeatCodes=True|"
          "CompositeLayers2IndividualFiles=true|UseArcsG75=TRUE|FireResolution=1/8 mil|"
@@ -46,15 +48,16 @@ TEST_F(GerberWriteCommand, HandsItsParametersToTheEngineByKind) {
          R"(My_ID_GERBER_WRITE("C:\cam\", "", 6, 1, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
         {"ZeroSuppression=Leading|FireResolution=1/4 Mil|GerberType=RS-274|IntegerPartDigits=3|"
          "DecimalPartDigits=+5",
-         R"(My_ID_GERBER_WRITE("\", "", 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
-        // Present but empty: the choices' last codes.
-        {"ZeroSuppression=|FireResolution=|GerberType=|IntegerPartDigits=2|DecimalPartDigits=4",
-         R"(My_ID_GERBER_WRITE("\", "", 2, 4, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+        // Present but empty: the choices' last codes, and the document's folder.
+        {"GerberExportDirectory=|ZeroSuppression=|FireResolution=|GerberType=|IntegerPartDigits=2|DecimalPartDigits=4",
+         R"(My_ID_GERBER_WRITE("C:\jobs\", "", 2, 4, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
         TTestDocument document;
         document.Window = 4711;
+        document.FileName = "C:\\jobs\\board.cam";
         const std::vector<TLogCall> calls = Run(document, c.parameters);
         ASSERT_EQ(calls.size(), 1u);
         ASSERT_EQ(calls[0].Arguments.size(), 14u);
@@ -103,13 +106,21 @@ TEST_F(GerberWriteCommand, FocusesTheEditorFirstAndLeavesTheModifiedFlag) {
     EXPECT_FALSE(document.Modified);
 }
 
-TEST_F(GerberWriteCommand, ALongFolderIsCutWithinTheEngineBuffer) {
+TEST_F(GerberWriteCommand, APathLongerThanTheEngineBufferIsRefusedNotCut) {
     TTestDocument document;
-    const std::string parameters =
-        "IntegerPartDigits=2|DecimalPartDigits=4|GerberExportDirectory=" + std::string(300, 'a');
-    const std::vector<TLogCall> calls = Run(document, parameters.c_str());
+    const std::string kDigits = "IntegerPartDigits=2|DecimalPartDigits=4|";
+    const std::string cases[] = {kDigits + "GerberExportDirectory=" + std::string(300, 'a'),
+                                 kDigits + "GerberExportDirectory=" + std::string(255, 'a'), // no room for "\"
+                                 kDigits + "GerberFiles2Export=" + std::string(256, 'f')};
+    for (const std::string& parameters : cases) {
+        SCOPED_TRACE(parameters.substr(0, 30));
+        EXPECT_THROW(Run(document, parameters.c_str()), EPathTooLong);
+        EXPECT_TRUE(Control().Calls().empty());
+    }
+    const std::vector<TLogCall> calls =
+        Run(document, (kDigits + "GerberExportDirectory=" + std::string(254, 'a')).c_str());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Arguments[1].Text, std::string(255, 'a'));
+    EXPECT_EQ(calls[0].Arguments[1].Text, std::string(254, 'a') + "\\");
 }
 
 } // namespace
