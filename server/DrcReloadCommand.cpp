@@ -109,7 +109,8 @@ void TPlotwiseDocumentOperations::InfoLoadDRCRulesFromPCB(win::IUnknown*, char*)
     board.IterateObjects([&file](int32_t object) { WriteRuleLine(object, file); }, 1u << kPcbRule, 0,
                          PcbLayers({0}));
     const std::string path = RuleFilePath();
-    if (!win::WriteFileAtomically(path, file)) throw std::runtime_error("Cannot write the file " + path);
+    if (std::string reason; !win::WriteFileAtomically(path, file, reason))
+        throw std::runtime_error("Cannot write the file " + path + ": " + reason);
     std::string engineText = path;
     CAMApi::CAMAPI_LoadRules(engineDocument, engineText.data());
     std::remove(path.c_str());

@@ -1,5 +1,7 @@
 #include "platform/camvyro/FileNames.h"
 
+#include <algorithm>
+
 namespace camvyro {
 
 std::vector<std::string> SplitNames(const std::string& list) {
@@ -28,6 +30,15 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     if (IsFullPath(name) || folder.empty()) return name;
     const bool ended = folder.back() == '\\' || folder.back() == '/';
     return ended ? folder + name : folder + '/' + name;
+}
+
+std::string OutputFileName(const std::string& layerName) {
+    std::string name = layerName;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
+        std::fill(name.begin(), name.end(), '_');
+    return name.empty() ? "_" : name;
 }
 
 } // namespace camvyro

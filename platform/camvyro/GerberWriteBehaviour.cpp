@@ -4,19 +4,54 @@
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/PluginModule.h"
 #include "platform/win/AsciiCase.h"
+#include "platform/win/Buffer.h"
+#include "platform/win/Paths.h"
 
+#include <array>
 #include <cstring>
+#include <filesystem>
 
 namespace camvyro {
 namespace {
 
+constexpr const char* kOwnSourceFile = "is the layer's own source file and is not written over";
+
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);
+using TExportGerberResult = int32_t (*)(char* Reason, int32_t ReasonSize);
+constexpr size_t kReasonSize = 512;
 
-TRunExportGerber DialogsExport() {
+// The dialogs library's writer, and how its last export went (absent from older libraries:
+// then every export counts as written).
+struct TDialogsExport {
+    TRunExportGerber Run = nullptr;
+    TExportGerberResult Result = nullptr;
+};
+
+TDialogsExport DialogsExport() {
     const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
-    return module ? reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber"))
-                  : nullptr;
+    if (!module) return {};
+    return {reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber")),
+            reinterpret_cast<TExportGerberResult>(win::GetProcAddress(module, "QUILLON_ExportGerberResult"))};
+}
+
+// What the engine cannot do is the user's to see, in the plug-in's error box.
+void ReportError(const std::string& text) {
+    if (Engine().Plugin.SERVERAPI_ShowError)
+        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+}
+
+bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
+    std::error_code failed;
+    return !layer.FileName.empty() &&
+           std::filesystem::equivalent(win::ResolvePath(path), win::ResolvePath(layer.FileName), failed);
+}
+
+// The failure of the export just run, "" when its files were written.
+std::string ExportFailure(const TDialogsExport& dialogs) {
+    std::array<char, kReasonSize> reason{};
+    if (!dialogs.Result || dialogs.Result(reason.data(), int32_t(reason.size())) != 0) return {};
+    return std::string(win::BufferText(reason.data(), reason.size()));
 }
 
 int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
@@ -53,15 +88,20 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
     document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
     document->GerberType = gerberType;
-    const TRunExportGerber run = DialogsExport();
-    if (!run) return;
+    const TDialogsExport dialogs = DialogsExport();
+    if (!dialogs.Run) return;
     const std::string base = ReadText(folder);
     TCurrentDocument current(document->Handle);
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);
         if (layer == 0) continue;
-        const std::string path = InFolder(base, name);
-        run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
+        const std::string path = InFolder(base, OutputFileName(name));
+        if (IsSourceOf(document->Layers[layer], path)) {
+            ReportError(path + ": " + kOwnSourceFile);
+            continue;
+        }
+        dialogs.Run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
+        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ReportError(failure);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/Raster.h"
 
 #include "platform/gdi/FontMetrics.h"
+#include "platform/win/AtomicFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -308,11 +309,15 @@ void Raster::Draw(const DrawOp& op) {
 
 namespace {
 
+void AppendToText(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
 // Kept apart so that a libpng error (a jump back to here) leaves no object half-built.
-bool WritePng(png_structp png, png_infop info, std::FILE* file, const Raster& raster,
-              std::vector<png_byte>& row) {
+bool EncodePng(png_structp png, png_infop info, std::string& encoded, const Raster& raster,
+               std::vector<png_byte>& row) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
-    png_init_io(png, file);
+    png_set_write_fn(png, &encoded, &AppendToText, nullptr);
     png_set_IHDR(png, info, png_uint_32(raster.Width()), png_uint_32(raster.Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -333,16 +338,13 @@ bool WritePng(png_structp png, png_infop info, std::FILE* file, const Raster& ra
 
 bool Raster::SavePng(const std::string& path) const {
     if (width_ == 0 || height_ == 0) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     std::vector<png_byte> row(size_t(width_) * 3);
-    bool written = info != nullptr && WritePng(png, info, file, *this, row);
+    std::string encoded;
+    const bool encodedWhole = info != nullptr && EncodePng(png, info, encoded, *this, row);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-    written = std::fclose(file) == 0 && written;
-    if (!written) std::remove(path.c_str());
-    return written;
+    return encodedWhole && win::WriteFileAtomically(path, encoded);
 }
 
 } // namespace gdi

@@ -367,8 +367,9 @@ void TStringList::LoadFromFile(const std::string& fileName) {
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
-    if (!win::WriteFileAtomically(win::ResolvePath(fileName), Text()))
-        throw EFOpenError("Cannot create file \"" + fileName + "\"");
+    std::string reason;
+    if (!win::WriteFileAtomically(win::ResolvePath(fileName), Text(), reason))
+        throw EFOpenError("Cannot create file \"" + fileName + "\". " + reason);
 }
 
 } // namespace ui

@@ -22,6 +22,13 @@ bool TDialogAnswers::Give(std::string& error) {
     }
 }
 
+bool TDialogAnswers::FailedSince(size_t count, std::string& failure) const {
+    const auto& failures = Driver_.failures();
+    if (failures.size() <= count) return false;
+    failure = failures[count];
+    return true;
+}
+
 void TDialogAnswers::Report() {
     const auto& lines = Driver_.transcript().Lines();
     for (; Reported_ < lines.size(); ++Reported_) Log_.Add("Dialog " + lines[Reported_]);

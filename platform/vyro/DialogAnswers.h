@@ -26,6 +26,10 @@ public:
     std::vector<std::string> Unused() const { return Driver_.unusedAnswers(); }
     // Copies what the driver did and saw since the last report into the session log.
     void Report();
+    size_t FailureCount() const { return Driver_.failures().size(); }
+    // The first failure after the first count ones (a dialog nobody answered, even when a
+    // module caught what the driver threw); false when there is none.
+    bool FailedSince(size_t count, std::string& failure) const;
 
 private:
     TSessionLog& Log_;

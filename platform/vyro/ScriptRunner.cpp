@@ -52,8 +52,11 @@ bool TScriptRunner::Run(std::istream& script, std::string_view scriptName, std::
         }
         if (!Answers_.Give(reason)) return fail(answersAt);
         Host_.Log().Add("> " + std::string(step));
+        const size_t failures = Answers_.FailureCount();
         bool ran = RunStep(step, reason);
         Answers_.Report();
+        // A module's barrier may have caught the driver's failure; the step failed all the same.
+        if (Answers_.FailedSince(failures, reason)) ran = false;
         if (!ran) return fail({number, std::string(step)});
         Host_.RunIdle();
     }

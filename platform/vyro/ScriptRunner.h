@@ -10,7 +10,8 @@
 //   server NAME MODULE                makes a server known by its module in the host's folder
 //   log FILE                          writes the session log so far
 // File names are taken from the script's folder unless they are absolute. The first line
-// that fails stops the run, and so does an answer that no dialog took by the end. Between
+// that fails stops the run, and so does a dialog nobody answered during a step (even when a
+// module caught the failure) and an answer that no dialog took by the end. Between
 // steps the host handles its queued messages and idles.
 #include "platform/vyro/DialogAnswers.h"
 #include "platform/vyro/VyroHost.h"

@@ -1,6 +1,6 @@
 #include "platform/vyro/SessionLog.h"
 
-#include <fstream>
+#include "platform/win/AtomicFile.h"
 
 namespace vyro {
 
@@ -9,10 +9,9 @@ void TSessionLog::Add(std::string line) {
 }
 
 bool TSessionLog::WriteTo(const std::string& fileName) const {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : Lines_) out << line << '\n';
-    out.flush();
-    return bool(out);
+    std::string text;
+    for (const std::string& line : Lines_) text += line + '\n';
+    return win::WriteFileAtomically(fileName, text);
 }
 
 std::string Quoted(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "platform/vyro/HandOut.h"
 #include "platform/win/AsciiCase.h"
+#include "platform/win/AtomicFile.h"
 #include "platform/win/Paths.h"
 
 #include <fstream>
@@ -26,10 +27,7 @@ win::BOOL TTextDocument::DoFileLoad() {
 }
 
 win::BOOL TTextDocument::DoFileSave(int32_t /*mode*/) {
-    std::ofstream out(win::ResolvePath(FileName_), std::ios::binary | std::ios::trunc);
-    out << Text_;
-    out.flush();
-    if (!out) return win::False;
+    if (!win::WriteFileAtomically(win::ResolvePath(FileName_), Text_)) return win::False;
     Modified_ = win::False;
     return win::True;
 }

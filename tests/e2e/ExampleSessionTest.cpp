@@ -1,5 +1,7 @@
 // The README's main job, end to end: the host runs the example session on the example board
 // with the real plug-in, dialogs library and engine stand-in.
+#include "fixtures/FullDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,13 +48,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    int Run() const {
+    std::string Environment() const {
         const std::string settings = (folder / "settings").string();
-        const std::string command = "VYRO_WINDOWS_DIR=" + settings + " VYRO_APPDATA_DIR=" + settings +
-                                    " VYRO_PROFILE_DIR=" + settings +
-                                    " CAMVYRO_TRACE=" + (folder / "output" / "engine-trace.log").string() +
-                                    " " PROJECT_BIN_DIR "/vyro run " + (folder / "session.vyro").string() +
-                                    " 2>&1";
+        return "VYRO_WINDOWS_DIR=" + settings + " VYRO_APPDATA_DIR=" + settings +
+               " VYRO_PROFILE_DIR=" + settings;
+    }
+    int Run() const {
+        const std::string command =
+            Environment() + " CAMVYRO_TRACE=" + (folder / "output" / "engine-trace.log").string() +
+            " " PROJECT_BIN_DIR "/vyro run " + (folder / "session.vyro").string() + " 2>&1";
         return std::system(command.c_str());
     }
 
@@ -104,4 +108,32 @@ TEST_F(ExampleSession, TheLoadedLayerIsWrittenAsGerberThatGerbvReads) {
     for (const char* complaint : {"error", "undefined", "critical", "warning", "unknown"})
         EXPECT_EQ(lower.find(complaint), std::string::npos) << messages;
     EXPECT_TRUE(fs::exists(folder / "top.png"));
+}
+
+// The layer's output on a disk with no room: the step fails with the reason and the old output
+// stays whole. Under the fallback's size limit the board must outgrow the limit.
+TEST_F(ExampleSession, AGerberWriteOnAFullDiskFailsTheStepWithTheReason) {
+    TFullDisk disk((folder / "output").string());
+    std::ofstream board(folder / "board" / "big.gbr");
+    board << "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.0100*%\nD10*\n";
+    for (int i = 0, flashes = disk.Mounted() ? 10 : 400; i < flashes; ++i)
+        board << "X" << 10000 + i * 10 << "Y" << 10000 + i % 7 * 100 << "D03*\n";
+    board << "M02*\n";
+    board.close();
+    std::ofstream(folder / "full-disk.vyro")
+        << "open PLOTWISE board/big.gbr\n"
+           "PLOTWISE:GerberWrite|GerberExportDirectory=output|GerberFiles2Export=big.gbr|IntegerPartDigits=2|"
+           "DecimalPartDigits=4|Units=Inch|Type=Absolute|ZeroSuppression=Leading|GerberType=RS-274-X\n";
+    std::ofstream(folder / "output" / "big.gbr") << "old layer";
+    disk.Fill();
+    const auto [messages, status] =
+        RunCommand(disk.ShellPrefix() + Environment() + " " PROJECT_BIN_DIR "/vyro run " +
+                   (folder / "full-disk.vyro").string());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(messages.find("full-disk.vyro:2: PLOTWISE:GerberWrite"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("big.gbr: " + disk.Reason() + "\""), std::string::npos) << messages;
+    EXPECT_EQ(ReadAll(folder / "output" / "big.gbr"), "old layer");
+    for (const auto& entry : fs::directory_iterator(folder / "output"))
+        EXPECT_TRUE(entry.path().filename() == "big.gbr" || entry.path().filename() == "filler")
+            << entry.path();
 }

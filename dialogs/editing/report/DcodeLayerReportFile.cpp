@@ -1,5 +1,7 @@
 #include "dialogs/editing/report/DcodeLayerReportFile.h"
 
+#include "platform/win/AtomicFile.h"
+
 #include <cstdio>
 
 namespace dialogs {
@@ -44,12 +46,8 @@ std::string FormatDcodeLayerReport(const TDcodeLayerReport& report) {
     return text;
 }
 
-bool WriteDcodeLayerReport(const TDcodeLayerReport& report) {
-    std::FILE* file = std::fopen(report.fileName.c_str(), "wb");
-    if (!file) return false;
-    const std::string text = FormatDcodeLayerReport(report);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+bool WriteDcodeLayerReport(const TDcodeLayerReport& report, std::string& reason) {
+    return win::WriteFileAtomically(report.fileName, FormatDcodeLayerReport(report), reason);
 }
 
 } // namespace dialogs

@@ -23,7 +23,8 @@ inline constexpr const char* kDcodeLayerReportName = "Dcode-Layer.rpt";
 
 // The whole file text, every line ended by CR LF. Cells are padded, never cut.
 std::string FormatDcodeLayerReport(const TDcodeLayerReport& report);
-// Writes the text to report.fileName, overwriting it; false when the file cannot be created.
-bool WriteDcodeLayerReport(const TDcodeLayerReport& report);
+// Replaces report.fileName with the text (AtomicFile.h); false with the reason when it cannot,
+// and then the old file stays.
+bool WriteDcodeLayerReport(const TDcodeLayerReport& report, std::string& reason);
 
 } // namespace dialogs

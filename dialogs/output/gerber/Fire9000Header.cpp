@@ -53,6 +53,7 @@ const char* ZeroText(int32_t Zero) {
 
 void TGerberExportLogic::WriteFire9000Header(TGerberTextFile& F, std::string_view NextName,
                                              int32_t SubLayer) {
+    if (!AperturesWritable(F)) return;
     std::string name;
     FileNamePart(FileName, 1, name);
     F.WriteLine(std::string("G04 ") + kProductName + " FIRE9000 Output*");

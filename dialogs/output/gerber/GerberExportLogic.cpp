@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/SettingsFile.h"
+#include "dialogs/output/gerber/ApertureNumbers.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "dialogs/output/gerber/GerberExports.h"
 
@@ -65,6 +66,12 @@ void TGerberExportLogic::ComputeScaleAndOffsets() {
     OffsetY = ExtOffsetY * OffsetFactor * Scale;
     if (metric) Scale *= 25.4;
     Optimize = SettingsFile().ReadInteger(kExportSection, "Optimize", 1);
+}
+
+bool TGerberExportLogic::AperturesWritable(TGerberTextFile& F) const {
+    const std::string why = UnwritableAperture(Apertures);
+    if (!why.empty()) F.Refuse(why);
+    return why.empty();
 }
 
 void TGerberExportLogic::Run() {

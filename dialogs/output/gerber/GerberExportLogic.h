@@ -89,6 +89,9 @@ public:
     int32_t GerberType = 0;
     double Scale = 1.0;
     int32_t Optimize = 1;
+    // The first file of the layer that was not written and why ("top.gbr: No space left on
+    // device"); empty when every file was written.
+    std::string Failure;
 
     // ArcCentre of the body, shared with its tests.
     static TFloatPoint ArcCentre(TFloatPoint Start, TFloatPoint End, double Bulge);
@@ -98,6 +101,8 @@ public:
 
 private:
     void ComputeScaleAndOffsets();
+    // Refuses the file when an aperture has a number no reader could take; false then.
+    bool AperturesWritable(TGerberTextFile& F) const;
     bool Absolute() const { return AbsInc != 1; }
     bool Incremental() const { return AbsInc == 1; }
     void PadDigits(std::string& Digits) const;

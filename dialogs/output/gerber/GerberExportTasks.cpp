@@ -53,9 +53,14 @@ void FetchTypeAndPolarity(TGerberExportLogic& w) {
     CAMApi::CAMAPI_QueryDocumentData_CompFlagNeg(1, w.Document, w.Layer, &w.Negative);
 }
 
-bool CreateFile(TGerberTextFile& F, const std::string& FileName) {
-    if (F.Create(FileName)) return true;
-    ui::MessageDlg(kOpenFileError + FileName, ui::mtError, {ui::mbOK}, 0);
+void NoteFailure(TGerberExportLogic& w, const TGerberTextFile& F) {
+    if (w.Failure.empty()) w.Failure = F.Failure();
+}
+
+bool CreateFile(TGerberExportLogic& w, TGerberTextFile& F) {
+    if (F.Create(w.FileName)) return true;
+    NoteFailure(w, F);
+    ui::MessageDlg(kOpenFileError + w.FileName, ui::mtError, {ui::mbOK}, 0);
     return false;
 }
 
@@ -68,7 +73,7 @@ void BeginBody(TGerberExportLogic& w, TGerberTextFile& F) {
 void FinishFile(TGerberExportLogic& w, TGerberTextFile& F) {
     w.CloseStepRepeat(F);
     F.Write("M02*");
-    F.Close();
+    if (!F.Close()) NoteFailure(w, F);
 }
 
 void WritePrimitive(TGerberExportLogic& w, TGerberTextFile& F, TBeamData& beam) {
@@ -207,9 +212,10 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
             if (beam.Step != i) continue;
             restore.Remember(beam);
             if (!F.IsOpen()) {
-                if (!CreateFile(F, w.FileName)) return;
+                if (!CreateFile(w, F)) return;
                 if (w.GerberType == 1) w.WriteRS274XHeader(F);
                 if (w.GerberType == 2) w.WriteFire9000Header(F, nextName, i);
+                if (F.Failed()) break;
                 BeginBody(w, F);
                 ++fileCount;
             }
@@ -221,15 +227,16 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
             Progress.Step(++done, w.Total);
         }
         if (F.IsOpen()) FinishFile(w, F);
-        if (walk.Broken || ended) return;
+        if (walk.Broken || ended || !w.Failure.empty()) return;
     }
 }
 
 void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
     TGerberTextFile F;
-    if (!CreateFile(F, w.FileName)) return;
+    if (!CreateFile(w, F)) return;
     FetchTypeAndPolarity(w);
     if (w.GerberType == 1) w.WriteRS274XHeader(F);
+    if (F.Failed()) return FinishFile(w, F);
     BeginBody(w, F);
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     int32_t blockCount = 0, done = 0;

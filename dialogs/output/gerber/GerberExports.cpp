@@ -5,12 +5,34 @@
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
+#include <exception>
+#include <string>
+
 using namespace dialogs;
+
+namespace {
+// The engine's export has no result of its own; it asks for this one afterwards.
+std::string lastExportFailure;
+} // namespace
 
 MODULE_EXPORT void QUILLON_RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines,
                                            int32_t FireRes, uint8_t Mode) {
-    TGerberExportLogic writer(Layer, win::BufferText(FileName, win::MAX_PATH), ArcsAsLines, FireRes, Mode);
-    writer.Run();
+    lastExportFailure.clear();
+    const std::string name(win::BufferText(FileName, win::MAX_PATH));
+    try {
+        TGerberExportLogic writer(Layer, name, ArcsAsLines, FireRes, Mode);
+        writer.Run();
+        lastExportFailure = writer.Failure;
+    } catch (const std::exception& error) {
+        lastExportFailure = name + ": " + error.what();
+    } catch (...) {
+        lastExportFailure = name + ": the export failed";
+    }
+}
+
+MODULE_EXPORT int32_t QUILLON_ExportGerberResult(char* Reason, int32_t ReasonSize) {
+    win::CopyToBuffer(Reason, ReasonSize > 0 ? size_t(ReasonSize) : 0, lastExportFailure);
+    return lastExportFailure.empty() ? 1 : 0;
 }
 
 // Here rather than beside the window: only this library knows the writer the window names.

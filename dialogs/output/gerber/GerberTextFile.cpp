@@ -5,20 +5,38 @@
 namespace dialogs {
 
 bool TGerberTextFile::Create(std::string_view FileName) {
-    Close();
-    file = std::fopen(win::ResolvePath(FileName).c_str(), "wb");
-    return file != nullptr;
+    writer.reset();
+    pending.clear();
+    failure.clear();
+    name = FileName;
+    auto created = std::make_unique<win::TAtomicFileWriter>(win::ResolvePath(FileName));
+    if (!created->Open()) {
+        NoteFailure(created->Reason());
+        return false;
+    }
+    writer = std::move(created);
+    return true;
 }
 
 void TGerberTextFile::Flush() {
-    if (file && !pending.empty()) std::fwrite(pending.data(), 1, pending.size(), file);
+    if (writer && !Failed() && !writer->Write(pending)) NoteFailure(writer->Reason());
     pending.clear();
 }
 
-void TGerberTextFile::Close() {
+bool TGerberTextFile::Close() {
+    if (!writer) return !Failed();
     Flush();
-    if (file) std::fclose(file);
-    file = nullptr;
+    if (!Failed() && !writer->Commit()) NoteFailure(writer->Reason());
+    writer.reset();
+    return !Failed();
+}
+
+void TGerberTextFile::Refuse(std::string_view Reason) {
+    NoteFailure(Reason);
+}
+
+void TGerberTextFile::NoteFailure(std::string_view Reason) {
+    if (failure.empty()) failure = name + ": " + std::string(Reason);
 }
 
 } // namespace dialogs

@@ -63,6 +63,7 @@ std::string Named(const char* name, int32_t D) {
 } // namespace
 
 void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
+    if (!AperturesWritable(F)) return;
     F.WriteLine(std::string("G04 ") + kProductName + " RS274-X Output*");
     F.WriteLine("G04 File Name:" + WithoutHeadMarks(FileName) + " *");
     const std::string digits = std::to_string(Lead) + std::to_string(Trail);

@@ -5,6 +5,7 @@
 #include "camdata/SettingsFile.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/win/AtomicFile.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Paths.h"
 
@@ -185,14 +186,9 @@ void TExportCentroidDlg::ExportList() {
     const std::string path = (SettingsFile().ReadString(kSection, kFolderKey, "") +
                               SettingsFile().ReadString(kSection, kFilesKey, kDefaultFile))
                                  .substr(0, kMaxLine);
-    std::FILE* file = std::fopen(win::ResolvePath(path).c_str(), "wb");
-    if (!file) {
-        ui::MessageDlg(kCreateError + path, ui::mtError, {ui::mbOK}, 0);
-        return;
-    }
-    const std::string text = FileText();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    std::string reason;
+    if (!win::WriteFileAtomically(win::ResolvePath(path), FileText(), reason))
+        ui::MessageDlg(kCreateError + path + ": " + reason, ui::mtError, {ui::mbOK}, 0);
 }
 
 } // namespace dialogs

@@ -24,6 +24,13 @@ std::string DescribeShown(const TCustomForm& form) {
             buttons += (buttons.empty() ? "" : " ") + b->Name();
     return "message '" + box->Caption() + "' \"" + box->Message() + "\" [" + buttons + "]";
 }
+
+// A message box is named by its text, which says what went wrong.
+std::string DescribeUnanswered(const TCustomForm& form) {
+    auto* box = dynamic_cast<const TMessageForm*>(&form);
+    if (!box) return "No answer for the modal form " + form.Describe();
+    return "No answer for the message '" + box->Caption() + "' \"" + box->Message() + "\"";
+}
 } // namespace
 
 TUserDriver::TUserDriver() {
@@ -92,7 +99,7 @@ TUserDriver::Answer* TUserDriver::FindFileAnswer(const TOpenDialog& dialog) {
 void TUserDriver::RunModal(TCustomForm& form) {
     Record(DescribeShown(form));
     Answer* a = FindFormAnswer(form);
-    if (!a) Fail("No answer for the modal form " + form.Describe());
+    if (!a) Fail(DescribeUnanswered(form));
     a->Used = true;
     Form handle(*this, form);
     a->ActOnForm(handle);

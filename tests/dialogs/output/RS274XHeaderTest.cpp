@@ -17,6 +17,7 @@ protected:
             TGerberTextFile F;
             EXPECT_TRUE(F.Create(path));
             writer.WriteRS274XHeader(F);
+            EXPECT_TRUE(F.Close());
         }
         return ReadText(path);
     }
@@ -87,6 +88,7 @@ TEST_F(RS274XHeader, FormatStatementIsAlwaysValid) {
             TGerberTextFile F;
             ASSERT_TRUE(F.Create(path));
             writer.WriteRS274XHeader(F);
+            EXPECT_TRUE(F.Close());
         }
         EXPECT_NE(ReadText(path).find(c.lines), std::string::npos) << ReadText(path);
     }

@@ -49,13 +49,15 @@ TEST(DcodeLayerReportFile, WritesOverExistingFileAndFailsOnMissingFolder) {
     report.fileName = (folder / kDcodeLayerReportName).string();
     std::ofstream(report.fileName) << std::string(5000, 'x');
 
-    ASSERT_TRUE(WriteDcodeLayerReport(report));
+    std::string reason;
+    ASSERT_TRUE(WriteDcodeLayerReport(report, reason));
     std::ifstream in(report.fileName, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_EQ(content.str(), FormatDcodeLayerReport(report));
 
     report.fileName = (folder / "missing" / kDcodeLayerReportName).string();
-    EXPECT_FALSE(WriteDcodeLayerReport(report));
+    EXPECT_FALSE(WriteDcodeLayerReport(report, reason));
+    EXPECT_EQ(reason, "No such file or directory");
     std::filesystem::remove_all(folder);
 }

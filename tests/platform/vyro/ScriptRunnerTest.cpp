@@ -46,6 +46,17 @@ TEST_F(ScriptTest, FailingLineStopsTheRunAndIsNamed) {
     }
 }
 
+// The step fails even though the module caught what the driver threw.
+TEST_F(ScriptTest, ADialogNobodyAnsweredFailsItsStepWithTheDialogsText) {
+    EXPECT_FALSE(Run("VYROTEST:WarnCaught\nVYROTEST:Context\n"));
+    EXPECT_EQ(Error, "session.vyro:1: VYROTEST:WarnCaught: No answer for the message 'Error' \"the layer was "
+                     "not written\"");
+    EXPECT_FALSE(Logged("> VYROTEST:Context"));
+
+    EXPECT_TRUE(Run("answer message \"not written\" OK\nVYROTEST:WarnCaught\n")) << Error;
+    EXPECT_EQ(Host->StatusBar().Field(0), "warned");
+}
+
 TEST_F(ScriptTest, AnswerLinesAnswerTheDialogsOfTheNextStep) {
     ASSERT_TRUE(Run("answer form NameDlg\n"
                     "answer   type Edit1 \"top copper\"\n"

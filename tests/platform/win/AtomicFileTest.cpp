@@ -1,6 +1,8 @@
 #include "platform/win/AtomicFile.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,12 +11,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "fixtures/FullDisk.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ScratchFolders.h"
 
 namespace {
 
-using AtomicFile = ScratchFolders;
 namespace fs = std::filesystem;
 
 std::vector<std::string> Entries(const std::string& folder) {
@@ -24,6 +26,16 @@ std::vector<std::string> Entries(const std::string& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+class AtomicFile : public ScratchFolders {
+protected:
+    // What a failed write must leave: the old file, whole, and nothing else beside it.
+    void ExpectOldFileAlone(const std::string& folder, const std::string& file, const std::string& old) {
+        EXPECT_EQ(ReadText(file), old);
+        for (const std::string& name : Entries(folder))
+            EXPECT_TRUE(name == fs::path(file).filename() || name == "filler") << name;
+    }
+};
 
 TEST_F(AtomicFile, FailedWriteLeavesNoTemporaryFile) {
     fs::create_directory(Path("work"));
@@ -76,6 +88,72 @@ TEST_F(AtomicFile, NewFileIsReadableByOthers) {
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
     EXPECT_EQ(st.st_size, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    TFullDisk disk(Path("disk"));
+    const std::string file = disk.Folder() + "/top.gbr";
+    WriteText(file, "old contents");
+    const std::string bigger(8 * TFullDisk::kFileSizeLimit, 'x');
+    const std::string reason = disk.Run([&] {
+        win::TAtomicFileWriter writer(file);
+        if (!writer.Open()) return "not opened: " + writer.Reason();
+        while (writer.Write(bigger)) {
+        } // until the disk refuses
+        return writer.Commit() ? std::string("committed") : writer.Reason();
+    });
+    EXPECT_EQ(reason, disk.Reason());
+    ExpectOldFileAlone(disk.Folder(), file, "old contents");
+
+    std::string whole;
+    EXPECT_FALSE(
+        disk.Run([&] { return win::WriteFileAtomically(file, bigger, whole) ? "" : whole; }).empty());
+    ExpectOldFileAlone(disk.Folder(), file, "old contents");
+}
+
+// A writer killed mid-save leaves its temporary file; the next save of that file removes it,
+// and only it: a live writer's file, other targets' files and look-alikes stay.
+TEST_F(AtomicFile, TheNextSaveRemovesWhatAKilledWriterLeft) {
+    const std::string file = Path("top.gbr");
+    WriteText(file, "old contents");
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        win::TAtomicFileWriter writer(file);
+        const bool writing = writer.Open() && writer.Write("G04 half of it*\r\nX1");
+        const char signal = writing ? 'w' : 'f';
+        (void)!write(started[1], &signal, 1);
+        pause();
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    ASSERT_EQ(signal, 'w');
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(ReadText(file), "old contents");
+    std::vector<std::string> left = Entries(Path(""));
+    std::erase_if(left, [](const std::string& name) { return !name.starts_with(".top.gbr."); });
+    ASSERT_EQ(left.size(), 1u);
+    const std::string killed = Path(left.front());
+
+    const std::vector<std::string> strangers = {".top.gbr.bak", ".top.gbr.ABCDEFG", ".bottom.gbr.ABCDEF",
+                                                "top.gbr.ABCDEF"};
+    for (const std::string& name : strangers) WriteText(Path(name), "keep");
+    win::TAtomicFileWriter live(file);
+    ASSERT_TRUE(live.Open());
+    ASSERT_TRUE(win::WriteFileAtomically(file, "new contents"));
+    EXPECT_EQ(ReadText(file), "new contents");
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& name : strangers) EXPECT_TRUE(fs::exists(Path(name))) << name;
+    const size_t withLive = Entries(Path("")).size();
+    live.Discard();
+    EXPECT_EQ(Entries(Path("")).size(), withLive - 1) << "the live writer's file stayed until it ended";
 }
 
 } // namespace

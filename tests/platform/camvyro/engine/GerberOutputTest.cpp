@@ -1,10 +1,16 @@
 // Gerber output: the command keeps its format and options in the document and hands each named
 // layer to the dialogs library's export; the answers the writer asks of the engine.
+#include "PluginRecorder.h"
 #include "fixtures/EngineStandIn.h"
+#include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"
 #include "platform/win/Window.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,11 +40,31 @@ void RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines, i
     ExportCalls().push_back(call);
 }
 
+// What the dialogs library answers about the last export: written unless a failure is set.
+std::string& ExportFailure() {
+    static std::string failure;
+    return failure;
+}
+
+int32_t ExportGerberResult(char* Reason, int32_t ReasonSize) {
+    win::CopyToBuffer(Reason, size_t(ReasonSize), ExportFailure());
+    return ExportFailure().empty() ? 1 : 0;
+}
+
+std::vector<std::string> ErrorsShown() {
+    std::vector<std::string> texts;
+    for (const TPluginCall& call : PluginCalls())
+        if (call.Name == "SERVERAPI_ShowError") texts.push_back(call.Text);
+    return texts;
+}
+
 class GerberOutput : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         ExportCalls().clear();
+        ExportFailure().clear();
+        BindPluginFakes(Control());
         win::TCreateParams form;
         form.ClassName = "TEditorForm";
         formWindow = win::CreateWindowEx(form);
@@ -56,7 +82,8 @@ protected:
     void LoadDialogsLibrary() {
         win::testing::RegisterModule(
             PROJECT_BIN_DIR "/Quillon.dll",
-            {{"QUILLON_RunExportGerber", reinterpret_cast<void*>(&RunExportGerber)}});
+            {{"QUILLON_RunExportGerber", reinterpret_cast<void*>(&RunExportGerber)},
+             {"QUILLON_ExportGerberResult", reinterpret_cast<void*>(&ExportGerberResult)}});
         ASSERT_NE(win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll"), 0);
     }
     void Write(const char* folder, const char* files, int32_t composite, int32_t arcsG75) {
@@ -135,6 +162,61 @@ TEST_F(GerberOutput, TheWriterIsToldTheSubLayersPolarityAndPolygonAperturesOfThe
     Document().PolyApertures = {30, 31, 40, 41};
     EXPECT_EQ(CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(document, pairs.data()), 1);
     EXPECT_EQ(pairs, (std::array<int32_t, 4>{30, 31, 40, 41}));
+}
+
+TEST_F(GerberOutput, ALayerNameNeverLeadsOutsideTheFolder) {
+    LoadDialogsLibrary();
+    struct Case {
+        const char* layer;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"../top.gbr", "out/.._top.gbr"},
+        {"a/b.gbr", "out/a_b.gbr"},
+        {"sub\\..\\x.gbr", "out/sub_.._x.gbr"},
+        {"/tmp/abs.gbr", "out/_tmp_abs.gbr"},
+        {"C:\\abs.gbr", "out/C__abs.gbr"},
+        {"..", "out/__"},
+        {".", "out/_"},
+        {"..top.gbr", "out/..top.gbr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        ExportCalls().clear();
+        Document().Layers[3].Name = c.layer;
+        Write("out/", c.layer, 1, 0);
+        ASSERT_EQ(ExportCalls().size(), 1u);
+        EXPECT_EQ(ExportCalls()[0].FileName, c.file);
+    }
+}
+
+TEST_F(GerberOutput, TheLayersOwnSourceFileIsNotWrittenOver) {
+    LoadDialogsLibrary();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gerber-output-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "top.gbr") << "G04 source*";
+    Document().Layers[2].Name = "top.gbr";
+    Document().Layers[2].FileName = (folder / "top.gbr").string();
+    Document().Layers[4].Name = "bottom.gbr";
+    Document().Layers[4].FileName = (folder / "elsewhere" / "bottom.gbr").string();
+    const std::string given = folder.string() + "/./";
+    Write(given.c_str(), "top.gbr,bottom.gbr", 1, 0);
+    ASSERT_EQ(ExportCalls().size(), 1u);
+    EXPECT_EQ(ExportCalls()[0].Layer, 4);
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{
+                                 given + "top.gbr: is the layer's own source file and is not written over"});
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(GerberOutput, AnExportThatWroteNothingIsReportedWithItsReason) {
+    LoadDialogsLibrary();
+    Document().Layers[2].Name = "top.gbr";
+    Write("out/", "top.gbr", 1, 0);
+    EXPECT_TRUE(ErrorsShown().empty());
+    ExportFailure() = "out/top.gbr: No space left on device";
+    Write("out/", "top.gbr", 1, 0);
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{"out/top.gbr: No space left on device"});
 }
 
 } // namespace

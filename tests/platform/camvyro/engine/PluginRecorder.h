@@ -36,6 +36,9 @@ inline void PercentInit(char* caption, int32_t) {
 inline void PercentFinish() {
     PluginCalls().push_back({"SERVERAPI_Percent_Finish", 0, ""});
 }
+inline void ShowError(char* text) {
+    PluginCalls().push_back({"SERVERAPI_ShowError", 0, text});
+}
 } // namespace plugin_fakes
 
 // Binds the fakes above; every other export of the plug-in is absent.
@@ -49,6 +52,7 @@ inline void BindPluginFakes(camvyro::ITestControl& control) {
         if (name == "CAMDBInsertDrcTreeItem") return reinterpret_cast<void*>(&InsertDrc);
         if (name == "SERVERAPI_Percent_Init") return reinterpret_cast<void*>(&PercentInit);
         if (name == "SERVERAPI_Percent_Finish") return reinterpret_cast<void*>(&PercentFinish);
+        if (name == "SERVERAPI_ShowError") return reinterpret_cast<void*>(&ShowError);
         return nullptr;
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Modules.h"
 #include "sdk/ClientFunctions.h"
@@ -136,13 +137,25 @@ int32_t AskName(TTestServerModule& module, const char*, win::IUnknown*) {
     return 1;
 }
 
+// A module that shows an error and lets nothing escape its entry, as every module's barrier does.
+int32_t WarnCaught(TTestServerModule& module, const char*, win::IUnknown*) {
+    try {
+        ui::MessageDlg("the layer was not written", ui::mtError, {ui::mbOK}, 0);
+        Report(module, 0, "warned");
+    } catch (...) {
+        Report(module, 0, "caught");
+    }
+    return 1;
+}
+
 struct TNamedProcess {
     const char* Name;
     TProcess Run;
 };
 constexpr TNamedProcess kProcesses[] = {
-    {"Probe", Probe},       {"Progress", Progress}, {"Popup", Popup}, {"Transparency", Transparency},
-    {"OpenText", OpenText}, {"Context", Context},   {"Idles", Idles}, {"AskName", AskName},
+    {"Probe", Probe},           {"Progress", Progress}, {"Popup", Popup}, {"Transparency", Transparency},
+    {"OpenText", OpenText},     {"Context", Context},   {"Idles", Idles}, {"AskName", AskName},
+    {"WarnCaught", WarnCaught},
 };
 
 } // namespace
