@@ -1,7 +1,7 @@
 #pragma once
 // Whether an aperture's numbers can be written at all: a size read from a source file may be
 // NaN, infinite or far beyond any film, and such a number must never reach the output.
-#include "dialogs/core/ApertureList.h"
+#include "camdata/ApertureList.h"
 
 #include <string>
 
