@@ -7,8 +7,8 @@
 // n, from the first one on, and "0|0" after the last, so a caller that stops at a continuation
 // of 0 has seen every primitive. GetNextBeamEx_ continues the walk of list 0 the same way and
 // answers the primitive itself. Lists: 0 all primitives outside blocks, 1 the selection,
-// 4 the primitives of layer `index`, 5 the board outline head, 7 block `index`, 8 the objects
-// of the last query.
+// 4 the primitives of layer `index`, 5 the board outline head, 7 block `index` (also the own
+// objects of the ODB++ step of that number), 8 the objects of the last query.
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {

@@ -3,6 +3,7 @@
 #include "binding/CAMApi.h"
 #include "dialogs/core/LayerPickList.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/WinTypes.h"
 
 #include <string>
 
