@@ -65,6 +65,8 @@ public:
     static TLogValue Value(char* v) {
         return {TLogValue::TKind::Text, 0, 0, std::string(win::BufferText(v, 256))};
     }
+    // A text the engine holds itself, whole.
+    static TLogValue Value(const std::string& v) { return {TLogValue::TKind::Text, 0, 0, v}; }
     template <class T> static TLogValue Value(T* v) {
         return {TLogValue::TKind::Address, v != nullptr, 0, {}};
     }

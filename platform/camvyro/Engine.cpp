@@ -178,6 +178,7 @@ void TEngine::Reset() {
     Log = TCallLog{};
     Log.Trace = trace;
     Plugin = TPluginCallbacks{};
+    DxfDrawing = {};
     CurrentDocumentHandle = CurrentViewHandle = 0;
 }
 

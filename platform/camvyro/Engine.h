@@ -16,6 +16,7 @@
 #include "platform/camvyro/CallLog.h"
 #include "platform/camvyro/EngineDatabase.h"
 #include "platform/camvyro/PluginCallbacks.h"
+#include "platform/camvyro/dxf/DxfTables.h"
 
 #include <functional>
 #include <map>
@@ -60,6 +61,8 @@ public:
     TCallLog Log;
     std::set<std::string, std::less<>> Unavailable;
     TPluginCallbacks Plugin;
+    // The tables of the DXF drawing being imported, as the import dialog reads them.
+    TDxfTables DxfDrawing;
 
     // Records one call: Record(name)(arguments...).
     struct TRecorder {

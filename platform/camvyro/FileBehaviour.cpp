@@ -1,6 +1,7 @@
 #include "platform/camvyro/FileBehaviour.h"
 
 #include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileNames.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerImport.h"
@@ -89,7 +90,11 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            imported += ImportLayerFile(Engine(), *document, InFolder(base, name)) != 0;
+            const std::string path = InFolder(base, name);
+            if (LooksLikeDxfOrDwg(win::ResolvePath(path)))
+                TDxfImportBehaviour::ImportDxfFile(*document, path);
+            else
+                imported += ImportLayerFile(Engine(), *document, path) != 0;
             progress.Step(++done);
         }
     }

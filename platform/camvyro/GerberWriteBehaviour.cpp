@@ -28,17 +28,9 @@ struct TDialogsExport {
     TExportGerberResult Result = nullptr;
 };
 
-TDialogsExport DialogsExport() {
-    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
-    if (!module) return {};
-    return {reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber")),
-            reinterpret_cast<TExportGerberResult>(win::GetProcAddress(module, "QUILLON_ExportGerberResult"))};
-}
-
-// What the engine cannot do is the user's to see, in the plug-in's error box.
-void ReportError(const std::string& text) {
-    if (Engine().Plugin.SERVERAPI_ShowError)
-        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+TDialogsExport DialogsLibraryWriter() {
+    return {DialogsExport<TRunExportGerber>("QUILLON_RunExportGerber"),
+            DialogsExport<TExportGerberResult>("QUILLON_ExportGerberResult")};
 }
 
 bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
@@ -61,20 +53,6 @@ int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
     return 0;
 }
 
-// The writer works on the current document: the window's, for the length of the output.
-class TCurrentDocument {
-public:
-    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
-        Engine().CurrentDocumentHandle = document;
-    }
-    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
-    TCurrentDocument(const TCurrentDocument&) = delete;
-    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
-
-private:
-    int32_t Previous;
-};
-
 } // namespace
 
 void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, char* files,
@@ -88,20 +66,21 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
     document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
     document->GerberType = gerberType;
-    const TDialogsExport dialogs = DialogsExport();
+    const TDialogsExport dialogs = DialogsLibraryWriter();
     if (!dialogs.Run) return;
     const std::string base = ReadText(folder);
+    // The writer works on the current document.
     TCurrentDocument current(document->Handle);
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);
         if (layer == 0) continue;
         const std::string path = InFolder(base, OutputFileName(name));
         if (IsSourceOf(document->Layers[layer], path)) {
-            ReportError(path + ": " + kOwnSourceFile);
+            ShowEngineError(path + ": " + kOwnSourceFile);
             continue;
         }
         dialogs.Run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
-        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ReportError(failure);
+        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ShowEngineError(failure);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/camvyro/Engine.h"
 #include "platform/camvyro/EngineExports.h"
+#include "platform/camvyro/dxf/DxfTables.h"
 #include "platform/win/Export.h"
 
 namespace camvyro {
@@ -45,6 +46,11 @@ public:
     int32_t AddPrimitive(int32_t document, const TEnginePrimitive& primitive) override {
         TEngineDocument* found = Engine().Document(document);
         return found ? Engine().AddPrimitive(*found, primitive) : 0;
+    }
+    std::string ReadDxfDrawing(const std::string& path) override {
+        TDxfReadResult read = ReadDxfTables(path);
+        if (read.Tables) Engine().DxfDrawing = std::move(*read.Tables);
+        return read.Error;
     }
 
 private:

@@ -45,6 +45,9 @@ public:
     virtual int32_t PlatformWindow(int32_t engineWindow) = 0;
     // Adds a primitive at the end of the document's list; answers its handle.
     virtual int32_t AddPrimitive(int32_t document, const TEnginePrimitive& primitive) = 0;
+    // Reads a DXF drawing's tables as an import does, for the table reads of the import
+    // dialog; the refusal's message when the file is not read (the tables stay as they were).
+    virtual std::string ReadDxfDrawing(const std::string& path) = 0;
 
 protected:
     ~ITestControl() = default;

@@ -130,7 +130,9 @@ void ParseLineFormat(int32_t Row, std::string_view ShapeName, std::string_view T
     const std::string prefix = "Line " + std::to_string(Row);
     const auto& names = LineFormatShapeNames();
     const auto shape = std::find(names.begin(), names.end(), ShapeName);
-    Decl = TLineFormatDecl{std::string(Template), int32_t(shape == names.end() ? 0 : shape - names.begin())};
+    Decl = TLineFormatDecl{};
+    Decl.Template = std::string(Template);
+    Decl.ShapeIndex = int32_t(shape == names.end() ? 0 : shape - names.begin());
     if (shape == names.end()) Messages.push_back(prefix + ": invalid shape type");
     if (!Contains(Template, "\"")) Messages.push_back(prefix + ": no \"shape\"");
     if (!Contains(Template, "<A>") && !Contains(Template, "<D>"))

@@ -98,7 +98,9 @@ TEST_F(DXFExportDlgTest, TheTypedFilterSetsEntriesWhenTheFieldIsLeftOrOkIsPresse
                       f.ok();
                   }),
                   1);
-        if (c.leaveField) EXPECT_EQ(shown, c.shownAfter);
+        if (c.leaveField) {
+            EXPECT_EQ(shown, c.shownAfter);
+        }
         std::vector<size_t> set;
         for (size_t i = 0; i < filter.size(); ++i)
             if (filter[i]) set.push_back(i);
