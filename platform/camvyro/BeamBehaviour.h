@@ -44,6 +44,8 @@ struct TBeamBehaviour {
     int32_t CAMAPI_QueryDocumentData_GetBeamData_BeamRect(int32_t primitive, int32_t* rect);
     // The extents of one layer's primitives (layer 0: all of them), or all zero when it has none.
     int32_t CAMAPI_QueryDocumentData_RectList(int32_t document, int32_t layer, int32_t* rect);
+    // The same for the primitives of the layers switched on.
+    int32_t CAMAPI_QueryDocumentData_GetDisplayExtents(int32_t document, int32_t* rect);
     int32_t CAMAPI_QueryDocumentData_MinMaxLoad(int32_t mode, int32_t document, int32_t* minimum,
                                                 int32_t* maximum);
     int32_t CAMAPI_QueryDocumentData_ExtOffset(int32_t mode, int32_t document, double* x, double* y);

@@ -70,8 +70,8 @@ struct TEngineLayer {
     int32_t Off = 0;    // 1 hidden
     int32_t Locked = 0; // 1 locked
     int32_t DrawOrder = 0;
-    std::string FileName; // the file it was loaded from
-    int32_t Negative = 0; // 1 when the layer's image is negative
+    std::string FileName;      // the file it was loaded from
+    int32_t Negative = 0;      // 1 when the layer's image is negative
     int32_t PhysicalOrder = 0; // place in the board stack, 0 for none
     bool InUse() const { return !Name.empty(); }
 };
@@ -292,6 +292,9 @@ struct TEngineDocument {
     double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
     std::string FileName;
+    // The engine's root folder as GetRootDir answers it, with its trailing separator; empty
+    // stands for the folder of the engine's own module.
+    std::string RootFolder;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
     std::array<TEngineLayer, kLayerCount + 1> Layers{};
     std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);
@@ -309,8 +312,8 @@ struct TEngineDocument {
     int32_t CurrentStep = 0;
     TEngineEditArray EditArray;
     std::array<double, 4> SelectionBounds{}; // of the selection, millionths of an inch, as answered in order
-    std::vector<std::string> Nets;   // net number = index + 1
-    std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
+    std::vector<std::string> Nets;           // net number = index + 1
+    std::vector<int32_t> ZoomedNets;         // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
     std::vector<TEngineDrcError> DrcErrors;
     std::vector<TEngineInfoLine> Info;
