@@ -24,7 +24,8 @@ enum TBeamList : int32_t {
     kListAll = 0,
     kListSelection = 1,
     kListLayer = 4,   // index: the layer number
-    kListOutline = 5, // the board outline head
+    kListOutline = 5, // the board outline head, also the sales quote's border selection
+    kListTrace = 6,   // the sales quote's minimum-trace selection
     kListBlock = 7,   // index: the block 0 to 99
     kListQuery = 8,   // the objects of the last query
 };
@@ -70,8 +71,8 @@ struct TEngineLayer {
     int32_t Off = 0;    // 1 hidden
     int32_t Locked = 0; // 1 locked
     int32_t DrawOrder = 0;
-    std::string FileName;      // the file it was loaded from
-    int32_t Negative = 0;      // 1 when the layer's image is negative
+    std::string FileName; // the file it was loaded from
+    int32_t Negative = 0; // 1 when the layer's image is negative
     int32_t PhysicalOrder = 0; // place in the board stack, 0 for none
     bool InUse() const { return !Name.empty(); }
 };
@@ -308,12 +309,14 @@ struct TEngineDocument {
     std::vector<std::string> StepRepeat;             // list 5: from entry 1, five numbers each
     int32_t OutlineHead = 0;
     std::vector<int32_t> QueryObjects;
+    std::vector<int32_t> TraceSelection;  // list 6
+    std::vector<std::string> QuoteReport; // the last sales quote the engine built, a line each
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
     TEngineEditArray EditArray;
     std::array<double, 4> SelectionBounds{}; // of the selection, millionths of an inch, as answered in order
-    std::vector<std::string> Nets;           // net number = index + 1
-    std::vector<int32_t> ZoomedNets;         // the nets of the last zoom to nets, as the view was given them
+    std::vector<std::string> Nets;   // net number = index + 1
+    std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
     std::vector<TEngineDrcError> DrcErrors;
     std::vector<TEngineInfoLine> Info;
