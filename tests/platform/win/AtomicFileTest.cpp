@@ -14,7 +14,7 @@
 #include "fixtures/FullDisk.h"
 #include "platform/win/LastError.h"
 #include "platform/win/PrivateProfile.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 
