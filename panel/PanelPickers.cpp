@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kNoApertureShape = 30;
-constexpr int32_t kCustomShape = 0;
 constexpr int32_t kToolMode = 1;
 constexpr double kInchDivisor = 10000.0;
 constexpr double kMetricDivisor = 393.7;
@@ -131,7 +129,7 @@ std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
     dialogs::TCustomTextBuffer customText;
     for (int32_t index = 0; index < apertures.List.Count(); ++index) {
         const dialogs::TApertureRecord& record = apertures.List.Items[static_cast<size_t>(index)];
-        if (record.Shape == kNoApertureShape) continue;
+        if (record.Shape == dialogs::kNoAperture) continue;
         const int32_t dcode = index + 10;
         const int32_t tool = dialogs::FindToolByDCode(tools, dcode);
         if (toolMode) {
@@ -143,7 +141,7 @@ std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
         }
         if (tool != 0) continue;
         const std::string shape = dialogs::ApertureShapeName(record.Shape);
-        if (record.Shape == kCustomShape) {
+        if (record.Shape == dialogs::kShapeCustom) {
             customText.Clear();
             CAMApi::CAMAPI_QueryDocumentData_CustomApt(kRead, Panel.CachedEngineDocument, index,
                                                        customText.Data());

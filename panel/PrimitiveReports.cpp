@@ -28,7 +28,6 @@ namespace {
 constexpr int32_t kKindPolygon = 0;
 constexpr int32_t kKindCustomFlash = 9;
 constexpr int32_t kKindPolygonVoid = 11;
-constexpr int32_t kStepRepeatList = 5;
 constexpr double kLeastBulge = 0.04;
 constexpr double kMillimetresPerInch = 25.4;
 using TAddRow = std::function<void(const std::string& name, const std::string& value)>;
@@ -70,51 +69,55 @@ struct TDimension {
 using TDimensions = std::vector<TDimension>;
 
 const TDimensions& DimensionsOfShape(int32_t shape) {
-    static const TDimensions none, custom{{"Width", kXSize}, {"Height", kYSize}},
-        sized{{"Width", kXSize}, {"Height", kYSize}, {"Rotation", kRotation}},
-        donut{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}},
-        octagon{
+    static const TDimensions kNoneRows, kCustomRows{{"Width", kXSize}, {"Height", kYSize}},
+        kSizedRows{{"Width", kXSize}, {"Height", kYSize}, {"Rotation", kRotation}},
+        kDonutRows{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}},
+        kOctagonRows{
             {"Width", kXSize}, {"Height", kYSize}, {"Corner Width", kCornerWidth}, {"Rotation", kRotation}},
-        round{{"Diameter", kDiameter}},
-        rounded{{"Width", kXSize},
-                {"Height", kYSize},
-                {"Corner Radius", kCornerRadius},
-                {"Rounded Corners", kCorners},
-                {"Rotation", kRotation}},
-        square{{"Square Size", kSquareSize}, {"Rotation", kRotation}},
-        target{{"Target Size", kDiameter}, {"Rotation", kRotation}},
-        thermal{{"Outer Diameter", kOuter},     {"Inner Diameter", kInner},    {"Spokes Width", kSpokeWidth},
-                {"Spokes Number", kSpokeCount}, {"Spokes Angle", kSpokeAngle}, {"Rotation", kRotation}},
-        triangle{{"Base", kBase}, {"Height", kYSize}, {"Rotation", kRotation}},
-        chamfered{{"Width", kXSize},
-                  {"Height", kYSize},
-                  {"Corner Width", kCornerWidth},
-                  {"Chamfered Corners", kCorners},
-                  {"Rotation", kRotation}},
-        donutSquare{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}, {"Rotation", kRotation}},
-        butterfly{{"Diameter", kDiameter}, {"Rotation", kRotation}},
-        butterflySquare{{"Size", kSquareSize}, {"Rotation", kRotation}},
-        thermalRect{{"Width", kXSize},
-                    {"Height", kYSize},
-                    {"Spokes Width", kSpokeWidth},
-                    {"Air Gap", kAirGap},
-                    {"Spokes Number", kSpokeCount},
-                    {"Spokes Angle", kSpokeAngle},
-                    {"Rotation", kRotation}},
-        moire{{"Crosshair Length", kLineLength},
-              {"Crosshair Width", kLineWidth},
-              {"Ring Width", kRingWidth},
-              {"Ring Gap", kRingGap},
-              {"Rings Number", kRingCount},
-              {"Crosshair Angle", kCrosshairAngle},
-              {"Rotation", kRotation}};
-    // Index = shape type 0 to 28.
-    static const std::array<const TDimensions*, 29> byShape = {
-        &custom,  &sized,       &donut,       &sized,           &octagon, &round,    &round,     &round,
-        &rounded, &sized,       &square,      &target,          &thermal, &triangle, &chamfered, &donutSquare,
-        &octagon, &octagon,     &butterfly,   &butterflySquare, &sized,   &thermal,  &thermal,   &thermal,
-        &thermal, &thermalRect, &thermalRect, &sized,           &moire};
-    return shape >= 0 && shape < int32_t(byShape.size()) ? *byShape[size_t(shape)] : none;
+        kRoundRows{{"Diameter", kDiameter}},
+        kRoundedRows{{"Width", kXSize},
+                     {"Height", kYSize},
+                     {"Corner Radius", kCornerRadius},
+                     {"Rounded Corners", kCorners},
+                     {"Rotation", kRotation}},
+        kSquareRows{{"Square Size", kSquareSize}, {"Rotation", kRotation}},
+        kTargetRows{{"Target Size", kDiameter}, {"Rotation", kRotation}},
+        kThermalRows{{"Outer Diameter", kOuter},    {"Inner Diameter", kInner},
+                     {"Spokes Width", kSpokeWidth}, {"Spokes Number", kSpokeCount},
+                     {"Spokes Angle", kSpokeAngle}, {"Rotation", kRotation}},
+        kTriangleRows{{"Base", kBase}, {"Height", kYSize}, {"Rotation", kRotation}},
+        kChamferedRows{{"Width", kXSize},
+                       {"Height", kYSize},
+                       {"Corner Width", kCornerWidth},
+                       {"Chamfered Corners", kCorners},
+                       {"Rotation", kRotation}},
+        kDonutSquareRows{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}, {"Rotation", kRotation}},
+        kButterflyRows{{"Diameter", kDiameter}, {"Rotation", kRotation}},
+        kButterflySquareRows{{"Size", kSquareSize}, {"Rotation", kRotation}},
+        kThermalRectRows{{"Width", kXSize},
+                         {"Height", kYSize},
+                         {"Spokes Width", kSpokeWidth},
+                         {"Air Gap", kAirGap},
+                         {"Spokes Number", kSpokeCount},
+                         {"Spokes Angle", kSpokeAngle},
+                         {"Rotation", kRotation}},
+        kMoireRows{{"Crosshair Length", kLineLength},
+                   {"Crosshair Width", kLineWidth},
+                   {"Ring Width", kRingWidth},
+                   {"Ring Gap", kRingGap},
+                   {"Rings Number", kRingCount},
+                   {"Crosshair Angle", kCrosshairAngle},
+                   {"Rotation", kRotation}};
+    // Index = shape code, as ApertureShapes.def names the rows of each.
+#define SHAPE_LABELS(hint, report) &k##report##Rows
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) labels,
+    static const std::array byShape = {
+#include "platform/camvyro/ApertureShapes.def"
+#include "platform/camvyro/EngineConstants.h"
+    };
+#undef APERTURE_SHAPE
+#undef SHAPE_LABELS
+    return shape >= 0 && shape < int32_t(byShape.size()) ? *byShape[size_t(shape)] : kNoneRows;
 }
 
 std::string DimensionText(const TDimension& dimension, const dialogs::TApertureRecord& r, double x, double y,
@@ -283,8 +286,8 @@ public:
     void AddRepeatOrText(const TAddRow& add, const char* distanceName) const {
         if (Beam.ListItem > 0) {
             TTextBuffer item{};
-            CAMApi::CAMAPI_QueryDocumentData_GetListItem(kStepRepeatList, Document, Beam.ListItem,
-                                                         item.data());
+            CAMApi::CAMAPI_QueryDocumentData_GetListItem(camvyro::kItemListStepRepeat, Document,
+                                                         Beam.ListItem, item.data());
             std::vector<double> values;
             dialogs::SplitFloats(TextOf(item), ",", values, 5);
             values.resize(5, 0.0);

@@ -9,6 +9,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "host/HostUtilities.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
 #include "sdk/ParameterList.h"
 #include "server/CommandParameters.h"
@@ -26,10 +27,9 @@ using namespace dialogs;
 
 constexpr int32_t kWrite = 0;
 constexpr int32_t kRead = 1;
-constexpr int32_t kFirstDCode = 10;
-constexpr int32_t kMainList = 0;
-constexpr int32_t kBlockList = 7;
-constexpr int32_t kBlockLists = 100;
+using camvyro::kBlockCount;
+using camvyro::kFirstDCode;
+using camvyro::kFirstToolAperture;
 constexpr size_t kDefinitionSize = 32768;
 // The engine's primitive record: only its first field, the D-code, is read here.
 constexpr size_t kBeamRecordFields = 64;
@@ -72,17 +72,20 @@ struct TRepointing {
             CAMApi::CAMAPI_ExecDocumentMethod_AssignApers(Document, primitive, ShapeName.data(), X, Y);
     }
     void MainList() {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kMainList, 0) <= 0) return;
-        while (const int32_t primitive = CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx_(Document, kMainList))
+        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListAll, 0) <= 0) return;
+        while (const int32_t primitive =
+                   CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx_(Document, camvyro::kListAll))
             Visit(primitive);
     }
     // False when the engine's cursor text does not split: the walk ends there.
     bool Block(int32_t block) {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kBlockList, block) <= 0) return true;
+        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListBlock, block) <= 0)
+            return true;
         int32_t more = 0;
         do {
             std::array<char, win::kTextBufferSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, kBlockList, block, cursor.data());
+            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, camvyro::kListBlock, block,
+                                                           cursor.data());
             int32_t primitive = 0;
             if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return false;
             Visit(primitive);
@@ -184,7 +187,7 @@ void TPlotwiseDocumentOperations::EditAperture(win::IUnknown*, char* parameters)
         CAMApi::CAMAPI_QueryDocumentData_GetCustomRect(document, definition.data(), index, &width, &height);
     }
     repointing.MainList();
-    for (int32_t block = 0; block < kBlockLists; ++block)
+    for (int32_t block = 0; block < kBlockCount; ++block)
         if (!repointing.Block(block)) return;
     CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
     CAMApi::CAMAPI_Redraw();
@@ -265,7 +268,7 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
         tool.Comp = tool.Size;
         tool.Feed = tool.Speed = tool.ZAxis = tool.Tab = 0;
         tool.Plate = 1;
-        index = MakeDCode(document, 0, 9490, kShapeRound, 0.05, 0.05, 1);
+        index = MakeDCode(document, 0, kFirstToolAperture, kShapeRound, 0.05, 0.05, 1);
         tool.DCode = index + kFirstDCode;
         tool.Comments.fill('\0');
         ExchangeTool(kWrite, toolNo, tool);

@@ -1,10 +1,12 @@
 #include "dialogs/core/controls/ApertureOutline.h"
 
+#include "camdata/ApertureShapeTable.h"
 #include "camdata/QuillonUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -16,39 +18,6 @@ using win::TRect;
 using TPolygon = std::vector<TPoint>;
 
 constexpr double pi = std::numbers::pi;
-
-enum TShapeCode : int32_t {
-    shCustom = 0,
-    shDiamond,
-    shDonut,
-    shOblong,
-    shOctagon,
-    shPoex,
-    shPoin,
-    shRound,
-    shRectangleRounded,
-    shRectangle,
-    shSquare,
-    shTarget,
-    shThermal,
-    shTriangle,
-    shRectangleChamfered,
-    shDonutSquare,
-    shHexagonHorizontal,
-    shHexagonVertical,
-    shButterfly,
-    shButterflySquare,
-    shBullet,
-    shThermalRound,
-    shThermalSquare,
-    shThermalSquareOpen,
-    shThermalSquareRound,
-    shThermalRectangle,
-    shThermalRectangleOpen,
-    shEllipse,
-    shMoire,
-    shUndefined,
-};
 
 // Sizes of the record as the outlines name them.
 struct TSizes {
@@ -413,99 +382,169 @@ TApertureOutline MoireOutline(const TApertureRecord& r) {
     return RegionOf(std::move(parts));
 }
 
-// Measuring uses the exact half sizes where drawing truncates first and widens thin lines.
+// What a figure is drawn from. Measuring uses the exact half sizes where drawing truncates
+// first and widens thin lines.
+struct TDrawing {
+    const TApertureRecord& r;
+    TSizes s;
+    int32_t ViewportWidth, ViewportHeight;
+    bool Measuring;
+    double HalfTruncated(double size) const { return Measuring ? size / 2 : std::trunc(size) / 2; }
+};
+
+// The engine draws custom apertures itself.
+TApertureOutline DrawEngineRegion(const TDrawing&) {
+    return {TOutlineKind::EngineRegion, {}, {}};
+}
+
+TApertureOutline DrawNone(const TDrawing&) {
+    return {};
+}
+
+TApertureOutline DrawDiamond(const TDrawing& d) {
+    const double a = d.HalfTruncated(d.r.Width), b = d.HalfTruncated(d.r.Height);
+    return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, d.r.Rotation);
+}
+
+TApertureOutline DrawBox(const TDrawing& d, double width, double height) {
+    double c = d.HalfTruncated(width), e = d.HalfTruncated(height);
+    if (!d.Measuring) ApplyThinLineRule(c, e, d.ViewportWidth, d.ViewportHeight);
+    return RectangleOutline(c, e, d.r.Rotation);
+}
+
+TApertureOutline DrawRectangle(const TDrawing& d) {
+    return DrawBox(d, d.r.Width, d.r.Height);
+}
+
+TApertureOutline DrawSquare(const TDrawing& d) {
+    return DrawBox(d, d.r.SquareSize, d.r.SquareSize);
+}
+
+TApertureOutline DrawOctagon(const TDrawing& d) {
+    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
+    return PathOf({Polygon({{w - c, h},
+                            {c - w, h},
+                            {-w, h - c},
+                            {-w, c - h},
+                            {c - w, -h},
+                            {w - c, -h},
+                            {w, c - h},
+                            {w, h - c}})},
+                  d.r.Rotation);
+}
+
+TApertureOutline DrawTriangle(const TDrawing& d) {
+    const double b = d.r.Base / 2;
+    return PathOf({Polygon({{0, d.s.h}, {-b, -d.s.h}, {b, -d.s.h}})}, d.r.Rotation);
+}
+
+TApertureOutline DrawHexagonHorizontal(const TDrawing& d) {
+    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
+    return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})},
+                  d.r.Rotation);
+}
+
+TApertureOutline DrawHexagonVertical(const TDrawing& d) {
+    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
+    return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})},
+                  d.r.Rotation);
+}
+
+TApertureOutline DrawRound(const TDrawing& d) {
+    const int32_t size = TruncToInt32(d.r.Diameter);
+    return {
+        TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-size / 2, size / 2, size / 2, -size / 2}}}, {}};
+}
+
+TApertureOutline DrawDonut(const TDrawing& d) {
+    return RegionOf({{Circle(TruncToInt32(d.r.OuterDiameter)), {Circle(TruncToInt32(d.r.InnerDiameter))}}});
+}
+
+TApertureOutline DrawDonutSquare(const TDrawing& d) {
+    const double o = d.s.Ro, i = d.s.Ri;
+    return PathOf(
+        {Polygon({{o, o}, {-o, o}, {-o, -o}, {o, -o}}), Polygon({{i, i}, {-i, i}, {-i, -i}, {i, -i}})},
+        d.r.Rotation);
+}
+
+TApertureOutline DrawBullet(const TDrawing& d) {
+    return BulletOutline(d.s, d.r.Rotation);
+}
+
+TApertureOutline DrawEllipse(const TDrawing& d) {
+    return EllipseOutline(d.s, d.r.Rotation);
+}
+
+TApertureOutline DrawOblong(const TDrawing& d) {
+    return OblongOutline(d.s, d.r.Rotation);
+}
+
+TApertureOutline DrawRoundedRectangle(const TDrawing& d) {
+    return RoundedRectangleOutline(d.r, d.s);
+}
+
+TApertureOutline DrawChamferedRectangle(const TDrawing& d) {
+    return ChamferedRectangleOutline(d.r, d.s);
+}
+
+TApertureOutline DrawTarget(const TDrawing& d) {
+    return TargetOutline(d.r);
+}
+
+TApertureOutline DrawButterfly(const TDrawing& d) {
+    return ButterflyOutline(d.r);
+}
+
+TApertureOutline DrawButterflySquare(const TDrawing& d) {
+    return ButterflySquareOutline(d.r);
+}
+
+TApertureOutline DrawThermal(const TDrawing& d) {
+    return ThermalOutline(d.r, d.s);
+}
+
+TApertureOutline DrawThermalRound(const TDrawing& d) {
+    return ThermalRoundOutline(d.r, d.s);
+}
+
+TApertureOutline DrawThermalSquare(const TDrawing& d) {
+    return ThermalSquareOutline(d.r);
+}
+
+TApertureOutline DrawThermalSquareRound(const TDrawing& d) {
+    return ThermalSquareRoundOutline(d.r);
+}
+
+TApertureOutline DrawThermalSquareOpen(const TDrawing& d) {
+    return ThermalSquareOpenOutline(d.r, d.s);
+}
+
+TApertureOutline DrawThermalRectangleOpen(const TDrawing& d) {
+    return ThermalRectangleOpenOutline(d.r, d.s);
+}
+
+TApertureOutline DrawThermalRectangle(const TDrawing& d) {
+    return ThermalRectangleOutline(d.r, d.s);
+}
+
+TApertureOutline DrawMoire(const TDrawing& d) {
+    return MoireOutline(d.r);
+}
+
+// The figure of each shape code, as ApertureShapes.def names it.
+using TFigureBuilder = TApertureOutline (*)(const TDrawing&);
+#define SHAPE_OUTLINE(figure, measure, x, y) Draw##figure
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) outline,
+constexpr TFigureBuilder kFigureBuilders[] = {
+#include "platform/camvyro/ApertureShapes.def"
+};
+#undef APERTURE_SHAPE
+#undef SHAPE_OUTLINE
+
 TApertureOutline BuildOutline(const TApertureRecord& r, int32_t viewportWidth, int32_t viewportHeight,
                               bool measuring) {
-    const TSizes s(r);
-    auto halfTruncated = [&](double size) { return measuring ? size / 2 : std::trunc(size) / 2; };
-    switch (r.Shape) {
-    case shCustom:
-        return {TOutlineKind::EngineRegion, {}, {}};
-    case shDiamond: {
-        const double a = halfTruncated(r.Width), b = halfTruncated(r.Height);
-        return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, r.Rotation);
-    }
-    case shRectangle:
-    case shSquare: {
-        const bool square = r.Shape == shSquare;
-        double c = halfTruncated(square ? r.SquareSize : r.Width),
-               d = halfTruncated(square ? r.SquareSize : r.Height);
-        if (!measuring) ApplyThinLineRule(c, d, viewportWidth, viewportHeight);
-        return RectangleOutline(c, d, r.Rotation);
-    }
-    case shOctagon: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{w - c, h},
-                                {c - w, h},
-                                {-w, h - c},
-                                {-w, c - h},
-                                {c - w, -h},
-                                {w - c, -h},
-                                {w, c - h},
-                                {w, h - c}})},
-                      r.Rotation);
-    }
-    case shTriangle: {
-        const double b = r.Base / 2;
-        return PathOf({Polygon({{0, s.h}, {-b, -s.h}, {b, -s.h}})}, r.Rotation);
-    }
-    case shHexagonHorizontal: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})},
-                      r.Rotation);
-    }
-    case shHexagonVertical: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})},
-                      r.Rotation);
-    }
-    case shBullet:
-        return BulletOutline(s, r.Rotation);
-    case shEllipse:
-        return EllipseOutline(s, r.Rotation);
-    case shOblong:
-        return OblongOutline(s, r.Rotation);
-    case shRectangleRounded:
-        return RoundedRectangleOutline(r, s);
-    case shRectangleChamfered:
-        return ChamferedRectangleOutline(r, s);
-    case shRound: {
-        const int32_t d = TruncToInt32(r.Diameter);
-        return {TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-d / 2, d / 2, d / 2, -d / 2}}}, {}};
-    }
-    case shDonut:
-        return RegionOf({{Circle(TruncToInt32(r.OuterDiameter)), {Circle(TruncToInt32(r.InnerDiameter))}}});
-    case shDonutSquare: {
-        const double o = s.Ro, i = s.Ri;
-        return PathOf(
-            {Polygon({{o, o}, {-o, o}, {-o, -o}, {o, -o}}), Polygon({{i, i}, {-i, i}, {-i, -i}, {i, -i}})},
-            r.Rotation);
-    }
-    case shTarget:
-        return TargetOutline(r);
-    case shButterfly:
-        return ButterflyOutline(r);
-    case shButterflySquare:
-        return ButterflySquareOutline(r);
-    case shThermal:
-        return ThermalOutline(r, s);
-    case shThermalRound:
-        return ThermalRoundOutline(r, s);
-    case shThermalSquare:
-        return ThermalSquareOutline(r);
-    case shThermalSquareRound:
-        return ThermalSquareRoundOutline(r);
-    case shThermalSquareOpen:
-        return ThermalSquareOpenOutline(r, s);
-    case shThermalRectangleOpen:
-        return ThermalRectangleOpenOutline(r, s);
-    case shThermalRectangle:
-        return ThermalRectangleOutline(r, s);
-    case shMoire:
-        return MoireOutline(r);
-    default:
-        return {}; // Poex, Poin, Undefined, no aperture and unknown codes
-    }
+    if (r.Shape < 0 || r.Shape >= int32_t(std::size(kFigureBuilders))) return {}; // unknown codes
+    return kFigureBuilders[size_t(r.Shape)](TDrawing{r, TSizes(r), viewportWidth, viewportHeight, measuring});
 }
 
 class TBox {
@@ -552,59 +591,6 @@ void OpenThermalBox(const TApertureOutline& outline, int32_t spokeCount, double&
     box.Dimensions(width, height);
 }
 
-// The sizes an unrotated shape is scaled by; false for shapes always measured from the outline.
-bool FixedExtents(const TApertureRecord& r, double& width, double& height) {
-    switch (r.Shape) {
-    case shRound:
-    case shTarget:
-    case shButterfly:
-        width = height = r.Diameter;
-        return true;
-    case shDonut:
-    case shThermal:
-    case shThermalRound:
-    case shDonutSquare:
-        width = height = r.OuterDiameter;
-        return true;
-    case shSquare:
-    case shButterflySquare:
-        width = height = r.SquareSize;
-        return true;
-    case shTriangle:
-        width = r.Base;
-        height = r.Height;
-        return true;
-    case shThermalSquare:
-    case shThermalSquareRound:
-    case shThermalSquareOpen:
-        width = r.OuterDiameter;
-        height = r.InnerDiameter;
-        return true;
-    case shDiamond:
-    case shOblong:
-    case shOctagon:
-    case shRectangleRounded:
-    case shRectangle:
-    case shRectangleChamfered:
-    case shHexagonHorizontal:
-    case shHexagonVertical:
-    case shBullet:
-    case shThermalRectangle:
-    case shThermalRectangleOpen:
-    case shEllipse:
-        width = r.Width;
-        height = r.Height;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool AlwaysFixed(int32_t shape) {
-    return shape == shRound || shape == shDonut || shape == shTarget || shape == shThermal ||
-           shape == shThermalRound;
-}
-
 } // namespace
 
 TApertureOutline BuildApertureOutline(const TApertureRecord& Aperture, int32_t ViewportWidth,
@@ -613,12 +599,17 @@ TApertureOutline BuildApertureOutline(const TApertureRecord& Aperture, int32_t V
 }
 
 void ApertureExtents(const TApertureRecord& Aperture, double& Width, double& Height) {
-    Width = Height = 0;
-    if (Aperture.Shape == shCustom) return;
-    if ((Aperture.Rotation == 0 || AlwaysFixed(Aperture.Shape)) && FixedExtents(Aperture, Width, Height))
+    const TShapeRow& shape = ShapeRow(Aperture.Shape);
+    const bool fixed = shape.Measure == TShapeMeasure::Always ||
+                       (shape.Measure != TShapeMeasure::Drawn && Aperture.Rotation == 0);
+    if (fixed) {
+        Width = SizeFieldValue(Aperture, shape.MeasureX);
+        Height = SizeFieldValue(Aperture, shape.MeasureY);
         return;
+    }
+    Width = Height = 0;
     const TApertureOutline outline = BuildOutline(Aperture, 0, 0, true);
-    if (Aperture.Shape == shThermalSquareOpen || Aperture.Shape == shThermalRectangleOpen)
+    if (shape.Measure == TShapeMeasure::Spokes)
         OpenThermalBox(outline, Aperture.SpokeCount, Width, Height);
     else
         OutlineBox(outline, Width, Height);

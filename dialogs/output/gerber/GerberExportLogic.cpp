@@ -5,13 +5,14 @@
 #include "dialogs/output/gerber/ApertureNumbers.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "dialogs/output/gerber/GerberExports.h"
+#include "platform/camvyro/EngineConstants.h"
 
 namespace dialogs {
 
 namespace {
 
 constexpr const char* kExportSection = "GerberExportSettings";
-constexpr int32_t kLayerList = 4;
+using camvyro::kListLayer;
 
 TGerberTask TaskOfMode(uint8_t Mode) {
     switch (Mode) {
@@ -51,7 +52,7 @@ TGerberExportLogic::TGerberExportLogic(int32_t Layer, std::string_view FileName,
     CAMApi::CAMAPI_GetCurrentDocHandle(Document);
     CAMApi::CAMAPI_QueryDocumentData_IntFieldsEx(1, Document, &AbsInc, &Units, &Zero, &Lead, &Trail);
     CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(Document, PolyApertures.data());
-    Total = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kLayerList, Layer);
+    Total = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kListLayer, Layer);
     ComputeScaleAndOffsets();
 }
 
