@@ -103,7 +103,7 @@ int32_t TruncToInt32(double value) {
 }
 
 double UserToInternal(bool Metric, double Value) {
-    return Value * (Metric ? kUnitsPerMillimetre : 10000.0) + 0.1;
+    return Value * EngineUnitsPerUnit(Metric) + 0.1;
 }
 
 void FormatSizeText(bool Metric, std::string& Text, double X, double Y) {

@@ -8,6 +8,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "panel/NetsList.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int32_t kToolMode = 1;
-constexpr double kInchDivisor = 10000.0;
-constexpr double kMetricDivisor = 393.7;
 constexpr size_t kMaxItemText = win::kTextBufferSize - 1;
 constexpr char kCoordinateSeparator = ':';
 
@@ -120,7 +119,7 @@ std::string TPanelPickers::Coordinates() const {
 }
 
 std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
-    const double divisor = Panel.UnitsCode != 0 ? kMetricDivisor : kInchDivisor;
+    const double divisor = dialogs::EngineUnitsPerUnit(Panel.UnitsCode != 0);
     dialogs::TCAMMillList tools;
     tools.Transfer(dialogs::kEngineFills);
     dialogs::TCAMApertureList apertures;

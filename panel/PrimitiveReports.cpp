@@ -29,7 +29,6 @@ constexpr int32_t kKindPolygon = 0;
 constexpr int32_t kKindCustomFlash = 9;
 constexpr int32_t kKindPolygonVoid = 11;
 constexpr double kLeastBulge = 0.04;
-constexpr double kMillimetresPerInch = 25.4;
 using TAddRow = std::function<void(const std::string& name, const std::string& value)>;
 
 template <size_t N> std::string Text(const std::array<char, N>& buffer) {
@@ -112,6 +111,7 @@ const TDimensions& DimensionsOfShape(int32_t shape) {
 #define SHAPE_LABELS(hint, report) &k##report##Rows
 #define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) labels,
     static const std::array byShape = {
+#include "camdata/Units.h"
 #include "platform/camvyro/ApertureShapes.def"
 #include "platform/camvyro/EngineConstants.h"
     };
@@ -291,7 +291,7 @@ public:
             std::vector<double> values;
             dialogs::SplitFloats(TextOf(item), ",", values, 5);
             values.resize(5, 0.0);
-            const double scale = UnitsCode == 1 ? kMillimetresPerInch : 1.0;
+            const double scale = UnitsCode == 1 ? dialogs::kMillimetresPerInch : 1.0;
             add("Type:", "Step/Repeat");
             add("Step:",
                 Format("%d : %d", dialogs::TruncToInt32(values[1]), dialogs::TruncToInt32(values[2])));
@@ -304,8 +304,8 @@ public:
         add("Text Type:", TextField(record, 11).rfind('~', 0) == 0 ? "Text Merge" : "Text");
         const std::string font = TextField(record, 0), size = TextField(record, 5);
         if (Metric())
-            add("Text Font:",
-                Format("%s  (%.3f mm.)", font.c_str(), dialogs::FloatFromText(size) * kMillimetresPerInch));
+            add("Text Font:", Format("%s  (%.3f mm.)", font.c_str(),
+                                     dialogs::FloatFromText(size) * dialogs::kMillimetresPerInch));
         else
             add("Text Font:", font + "  (" + size + " in.)");
     }

@@ -8,6 +8,7 @@
 #include "camdata/MillList.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "host/HostUtilities.h"
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
@@ -33,9 +34,9 @@ using camvyro::kFirstToolAperture;
 constexpr size_t kDefinitionSize = 32768;
 // The engine's primitive record: only its first field, the D-code, is read here.
 constexpr size_t kBeamRecordFields = 64;
-constexpr double kMillimetreFactor = 10000 / 25.4;
-constexpr double kMilFactor = 10;
-constexpr double kInchFactor = 10000;
+constexpr double kMillimetreFactor = kEngineUnitsPerMillimetre;
+constexpr double kMilFactor = kEngineUnitsPerMil;
+constexpr double kInchFactor = kEngineUnitsPerInch;
 
 constexpr const char* kPrefSection = "PrefGeneral";
 constexpr const char* kMilsKey = "Apt";
@@ -261,7 +262,7 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     TNCToolRecord tool = ZeroedTool();
     ExchangeTool(kRead, toolNo, tool);
     const int32_t units = UnitsCode(document);
-    const double factor = units != 0 ? 393.7 : kInchFactor;
+    const double factor = EngineUnitsPerUnit(units != 0);
     int32_t index = tool.DCode - kFirstDCode;
     if (tool.DCode == 0) {
         tool.Size = 0.05 * factor;
@@ -275,7 +276,7 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     }
     SetCurrentDcode(context, ApertureIndexParameters(index).data());
 
-    const double metricDivisor = units > 0 ? 25.4 : 1.0;
+    const double metricDivisor = UnitsPerInch(units > 0);
     const double toolValue = tool.Size * 50 / metricDivisor;
     plunge = plunge * 1000000 / metricDivisor + tool.Size * 50;
     retract = retract * 1000000 / metricDivisor + tool.Size * 50;

@@ -4,6 +4,7 @@
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/library/InformationMessage.h"
 #include "platform/camvyro/EngineConstants.h"
@@ -64,7 +65,7 @@ void TModifyDlg::FillLayers() {
 }
 
 void TModifyDlg::FillDCodes() {
-    const double divisor = Metric() ? kUnitsPerMillimetre : 10000.0;
+    const double divisor = EngineUnitsPerUnit(Metric());
     DCodeCbx->Items().Add("");
     const auto& records = apertures.List.Items;
     for (size_t index = 0; index < records.size(); ++index)

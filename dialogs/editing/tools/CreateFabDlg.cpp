@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -109,7 +110,7 @@ void TCreateFabDlg::ShowBoardSize() {
     // The outline's extent less the width of the line that draws it.
     double width = (rect[2] - rect[0]) - apertureX / 10;
     double height = (rect[3] - rect[1]) - apertureX / 10;
-    if (unitsCode == kMillimetreUnits) width *= 25.4, height *= 25.4;
+    if (unitsCode == kMillimetreUnits) width *= kMillimetresPerInch, height *= kMillimetresPerInch;
     XDimEdt->SetText(DimensionText(width));
     YDimEdt->SetText(DimensionText(height));
 }

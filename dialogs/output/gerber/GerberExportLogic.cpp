@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/output/gerber/ApertureNumbers.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "dialogs/output/gerber/GerberExports.h"
@@ -60,12 +61,12 @@ void TGerberExportLogic::ComputeScaleAndOffsets() {
     const bool metric = Units != 0;
     ApertureFactor = metric ? 0.00254 : 0.0001;
     OffsetFactor = metric ? 25400 : 1000;
-    MacroScale = metric ? 25.4 : 1.0;
+    MacroScale = UnitsPerInch(metric);
     Scale = ScaleOfTrail(Trail);
     CAMApi::CAMAPI_QueryDocumentData_ExtOffset(1, Document, &ExtOffsetX, &ExtOffsetY);
     OffsetX = ExtOffsetX * OffsetFactor * Scale;
     OffsetY = ExtOffsetY * OffsetFactor * Scale;
-    if (metric) Scale *= 25.4;
+    if (metric) Scale *= kMillimetresPerInch;
     Optimize = SettingsFile().ReadInteger(kExportSection, "Optimize", 1);
 }
 

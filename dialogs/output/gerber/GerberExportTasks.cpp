@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/PrimitiveRestore.h"
@@ -100,7 +101,7 @@ std::string StepRepeatLine(const TGerberExportLogic& w, int32_t s) {
     if (std::count(text.begin(), text.end(), ',') != 4) return {};
     std::vector<double> v;
     SplitFloats(text, ",", v, 5);
-    const double unit = w.Units == 1 ? 25.4 : 1.0;
+    const double unit = UnitsPerInch(w.Units == 1);
     std::string line = "%SRX";
     AppendInteger(line, RoundEven(v[1]));
     line += 'Y';

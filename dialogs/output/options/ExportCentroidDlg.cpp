@@ -3,6 +3,7 @@
 #include "binding/CAMApi.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
@@ -81,7 +82,7 @@ std::string ReferenceDesignator(std::string_view refDes) {
 
 TCentroidRow CentroidRow(double X, double Y, double OffsetX, double OffsetY, bool Millimetres,
                          std::string_view PartText, std::string_view RefDes) {
-    const double scale = Millimetres ? 25.4 : 1.0;
+    const double scale = UnitsPerInch(Millimetres);
     TCentroidRow row;
     row[0] = ReferenceDesignator(RefDes);
     row[1] = Coordinate((X / 1000 + OffsetX) * 0.001 * scale);
