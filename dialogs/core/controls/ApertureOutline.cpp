@@ -28,6 +28,14 @@ struct TSizes {
     int Spokes;
 };
 
+// How a figure is wanted: drawing into a viewport, or measuring, which uses the exact half
+// sizes where drawing truncates first and widens thin lines.
+struct TView {
+    int32_t Width = 0, Height = 0;
+    bool Measuring = false;
+    double Half(double size) const { return Measuring ? size / 2 : std::trunc(size) / 2; }
+};
+
 TPoint Pt(double x, double y) {
     return {TruncToInt32(x), TruncToInt32(y)};
 }
@@ -100,7 +108,7 @@ TApertureOutline RectangleOutline(double c, double d, double rotation) {
     return PathOf({Polygon({{c, d}, {-c, d}, {-c, -d}, {c, -d}})}, rotation);
 }
 
-TApertureOutline OblongOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawOblong(const TApertureRecord& r, const TSizes& s, const TView&) {
     constexpr double step = 0.062832;
     const double w = s.w, h = s.h;
     TPolygon p;
@@ -118,10 +126,10 @@ TApertureOutline OblongOutline(const TSizes& s, double rotation) {
         AddArc(p, {0, w - h}, w, pi + step, step, 0, 48);
         p.push_back(Pt(w, w - h));
     }
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline RoundedRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawRoundedRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, rr = r.CornerRadius;
     if (r.Corners == 0) return RectangleOutline(w, h, r.Rotation);
     TPolygon corner = Polygon({{w, h - rr}});
@@ -154,7 +162,7 @@ TApertureOutline RoundedRectangleOutline(const TApertureRecord& r, const TSizes&
     return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline ChamferedRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawChamferedRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, c = r.CornerWidth;
     auto cut = [&](int bit) { return (r.Corners & bit) != 0; };
     TPolygon p(8);
@@ -169,7 +177,7 @@ TApertureOutline ChamferedRectangleOutline(const TApertureRecord& r, const TSize
     return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline EllipseOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawEllipse(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h;
     const double divisor = h <= w ? w : h;
     if (divisor == 0) return {};
@@ -178,10 +186,10 @@ TApertureOutline EllipseOutline(const TSizes& s, double rotation) {
     TPolygon p;
     for (int k = 0; k <= 98; ++k)
         p.push_back(Pt(radius * std::cos(0.0635 * k) * fx, radius * std::sin(0.0635 * k) * fy));
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline TargetOutline(const TApertureRecord& r) {
+TApertureOutline DrawTarget(const TApertureRecord& r, const TSizes&, const TView&) {
     const double half = r.Diameter / 2;
     TOutlineFigure outer = Circle(TruncToInt32(2 * half * 3 / 5));
     TOutlineFigure inner = outer;
@@ -196,27 +204,27 @@ TApertureOutline TargetOutline(const TApertureRecord& r) {
     return outline;
 }
 
-TApertureOutline ButterflyOutline(const TApertureRecord& r) {
+TApertureOutline DrawButterfly(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon quarter = Polygon({{0, 0}});
     AddArc(quarter, {0, 0}, r.Diameter / 2, pi / 2, (pi / 2) / 25, 0, 25);
     return PathOf(WithTurnedCopies(quarter, 180, 2), r.Rotation);
 }
 
-TApertureOutline ButterflySquareOutline(const TApertureRecord& r) {
+TApertureOutline DrawButterflySquare(const TApertureRecord& r, const TSizes&, const TView&) {
     const double half = r.SquareSize / 2;
     return PathOf(WithTurnedCopies(Polygon({{0, 0}, {0, half}, {-half, half}, {-half, 0}}), 180, 2),
                   r.Rotation);
 }
 
-TApertureOutline BulletOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawBullet(const TApertureRecord& r, const TSizes& s, const TView&) {
     TPolygon p = Polygon({{-s.w, -s.h}});
     AddArc(p, {s.w - s.h, 0}, s.h, 3 * pi / 2, pi / 50, 0, 50);
     p.push_back(Pt(-s.w, s.h));
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
 // The ring between Ri and Ro cut by two or four straight spoke gaps.
-TApertureOutline ThermalOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermal(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double ri = s.Ri, ro = s.Ro, t = TruncToInt32(r.SpokeWidth / 2);
     if (!(ri > 0 && ro > 0 && std::abs(t) <= ri && std::abs(t) <= ro)) return {};
     const double q = std::sqrt(ri * ri - t * t), delta = ro - ri;
@@ -250,7 +258,7 @@ TFloatPoint Scaled(double f, TFloatPoint p) {
 }
 
 // Ring segments with half-round ends.
-TApertureOutline ThermalRoundOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRound(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double t = r.SpokeWidth / 2, c = (s.Ro - s.Ri) / 2, m = (s.Ro + s.Ri) / 2;
     if (!(m > 0) || !(std::abs((t + c) / m) <= 1)) return {};
     const double a = std::asin((t + c) / m);
@@ -291,18 +299,18 @@ TPolygon CentredSquare(int32_t size) {
     return BoxCorners(box);
 }
 
-TApertureOutline ThermalSquareOutline(const TApertureRecord& r) {
+TApertureOutline DrawThermalSquare(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon outer = Rotated(CentredSquare(TruncToInt32(r.OuterDiameter)), r.Rotation);
     TOutlineFigure hole = Figure(Rotated(CentredSquare(TruncToInt32(r.InnerDiameter)), r.Rotation));
     return RegionOf({SquareThermalPart(r, std::move(hole), std::move(outer))});
 }
 
-TApertureOutline ThermalSquareRoundOutline(const TApertureRecord& r) {
+TApertureOutline DrawThermalSquareRound(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon outer = TurnedBy(CentredSquare(TruncToInt32(r.OuterDiameter)), r.Rotation);
     return RegionOf({SquareThermalPart(r, Circle(TruncToInt32(r.InnerDiameter)), std::move(outer))});
 }
 
-TApertureOutline ThermalSquareOpenOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalSquareOpen(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double ri = s.Ri, ro = s.Ro, d = r.SpokeWidth * 0.7071;
     if (s.Spokes == 4)
         return PathOf(
@@ -313,7 +321,7 @@ TApertureOutline ThermalSquareOpenOutline(const TApertureRecord& r, const TSizes
     return PathOf(WithTurnedCopies(corner, 180, 2), r.Rotation);
 }
 
-TApertureOutline ThermalRectangleOpenOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRectangleOpen(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, g = r.AirGap, d = r.SpokeWidth * 0.7071;
     if (s.Spokes == 4) {
         TPolygon top = Polygon({{w - g - d, h - g}, {g - w + d, h - g}, {g - w + d, h}, {w - g - d, h}});
@@ -357,7 +365,7 @@ std::vector<TPolygon> ThermalRectangleGaps(const TApertureRecord& r, const TSize
     return gaps;
 }
 
-TApertureOutline ThermalRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, t = TruncToInt32(r.SpokeWidth / 2), g = TruncToInt32(r.AirGap);
     TRegionPart part{Figure(TurnedBy(Polygon({{w, h}, {-w, h}, {-w, -h}, {w, -h}}), r.Rotation)), {}};
     part.Cuts.push_back(Figure(
@@ -367,7 +375,7 @@ TApertureOutline ThermalRectangleOutline(const TApertureRecord& r, const TSizes&
     return RegionOf({std::move(part)});
 }
 
-TApertureOutline MoireOutline(const TApertureRecord& r) {
+TApertureOutline DrawMoire(const TApertureRecord& r, const TSizes&, const TView&) {
     const double lw = r.LineWidth / 2, ll = r.LineLength / 2;
     std::vector<TRegionPart> parts;
     parts.push_back(
@@ -382,46 +390,36 @@ TApertureOutline MoireOutline(const TApertureRecord& r) {
     return RegionOf(std::move(parts));
 }
 
-// What a figure is drawn from. Measuring uses the exact half sizes where drawing truncates
-// first and widens thin lines.
-struct TDrawing {
-    const TApertureRecord& r;
-    TSizes s;
-    int32_t ViewportWidth, ViewportHeight;
-    bool Measuring;
-    double HalfTruncated(double size) const { return Measuring ? size / 2 : std::trunc(size) / 2; }
-};
-
 // The engine draws custom apertures itself.
-TApertureOutline DrawEngineRegion(const TDrawing&) {
+TApertureOutline DrawEngineRegion(const TApertureRecord&, const TSizes&, const TView&) {
     return {TOutlineKind::EngineRegion, {}, {}};
 }
 
-TApertureOutline DrawNone(const TDrawing&) {
+TApertureOutline DrawNone(const TApertureRecord&, const TSizes&, const TView&) {
     return {};
 }
 
-TApertureOutline DrawDiamond(const TDrawing& d) {
-    const double a = d.HalfTruncated(d.r.Width), b = d.HalfTruncated(d.r.Height);
-    return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, d.r.Rotation);
+TApertureOutline DrawDiamond(const TApertureRecord& r, const TSizes&, const TView& v) {
+    const double a = v.Half(r.Width), b = v.Half(r.Height);
+    return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, r.Rotation);
 }
 
-TApertureOutline DrawBox(const TDrawing& d, double width, double height) {
-    double c = d.HalfTruncated(width), e = d.HalfTruncated(height);
-    if (!d.Measuring) ApplyThinLineRule(c, e, d.ViewportWidth, d.ViewportHeight);
-    return RectangleOutline(c, e, d.r.Rotation);
+TApertureOutline DrawBox(const TApertureRecord& r, const TView& v, double width, double height) {
+    double c = v.Half(width), e = v.Half(height);
+    if (!v.Measuring) ApplyThinLineRule(c, e, v.Width, v.Height);
+    return RectangleOutline(c, e, r.Rotation);
 }
 
-TApertureOutline DrawRectangle(const TDrawing& d) {
-    return DrawBox(d, d.r.Width, d.r.Height);
+TApertureOutline DrawRectangle(const TApertureRecord& r, const TSizes&, const TView& v) {
+    return DrawBox(r, v, r.Width, r.Height);
 }
 
-TApertureOutline DrawSquare(const TDrawing& d) {
-    return DrawBox(d, d.r.SquareSize, d.r.SquareSize);
+TApertureOutline DrawSquare(const TApertureRecord& r, const TSizes&, const TView& v) {
+    return DrawBox(r, v, r.SquareSize, r.SquareSize);
 }
 
-TApertureOutline DrawOctagon(const TDrawing& d) {
-    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
+TApertureOutline DrawOctagon(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
     return PathOf({Polygon({{w - c, h},
                             {c - w, h},
                             {-w, h - c},
@@ -430,109 +428,43 @@ TApertureOutline DrawOctagon(const TDrawing& d) {
                             {w - c, -h},
                             {w, c - h},
                             {w, h - c}})},
-                  d.r.Rotation);
+                  r.Rotation);
 }
 
-TApertureOutline DrawTriangle(const TDrawing& d) {
-    const double b = d.r.Base / 2;
-    return PathOf({Polygon({{0, d.s.h}, {-b, -d.s.h}, {b, -d.s.h}})}, d.r.Rotation);
+TApertureOutline DrawTriangle(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double b = r.Base / 2;
+    return PathOf({Polygon({{0, s.h}, {-b, -s.h}, {b, -s.h}})}, r.Rotation);
 }
 
-TApertureOutline DrawHexagonHorizontal(const TDrawing& d) {
-    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
-    return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})},
-                  d.r.Rotation);
+TApertureOutline DrawHexagonHorizontal(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
+    return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})}, r.Rotation);
 }
 
-TApertureOutline DrawHexagonVertical(const TDrawing& d) {
-    const double w = d.s.w, h = d.s.h, c = d.r.CornerWidth;
-    return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})},
-                  d.r.Rotation);
+TApertureOutline DrawHexagonVertical(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
+    return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})}, r.Rotation);
 }
 
-TApertureOutline DrawRound(const TDrawing& d) {
-    const int32_t size = TruncToInt32(d.r.Diameter);
+TApertureOutline DrawRound(const TApertureRecord& r, const TSizes&, const TView&) {
+    const int32_t size = TruncToInt32(r.Diameter);
     return {
         TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-size / 2, size / 2, size / 2, -size / 2}}}, {}};
 }
 
-TApertureOutline DrawDonut(const TDrawing& d) {
-    return RegionOf({{Circle(TruncToInt32(d.r.OuterDiameter)), {Circle(TruncToInt32(d.r.InnerDiameter))}}});
+TApertureOutline DrawDonut(const TApertureRecord& r, const TSizes&, const TView&) {
+    return RegionOf({{Circle(TruncToInt32(r.OuterDiameter)), {Circle(TruncToInt32(r.InnerDiameter))}}});
 }
 
-TApertureOutline DrawDonutSquare(const TDrawing& d) {
-    const double o = d.s.Ro, i = d.s.Ri;
+TApertureOutline DrawDonutSquare(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double o = s.Ro, i = s.Ri;
     return PathOf(
         {Polygon({{o, o}, {-o, o}, {-o, -o}, {o, -o}}), Polygon({{i, i}, {-i, i}, {-i, -i}, {i, -i}})},
-        d.r.Rotation);
-}
-
-TApertureOutline DrawBullet(const TDrawing& d) {
-    return BulletOutline(d.s, d.r.Rotation);
-}
-
-TApertureOutline DrawEllipse(const TDrawing& d) {
-    return EllipseOutline(d.s, d.r.Rotation);
-}
-
-TApertureOutline DrawOblong(const TDrawing& d) {
-    return OblongOutline(d.s, d.r.Rotation);
-}
-
-TApertureOutline DrawRoundedRectangle(const TDrawing& d) {
-    return RoundedRectangleOutline(d.r, d.s);
-}
-
-TApertureOutline DrawChamferedRectangle(const TDrawing& d) {
-    return ChamferedRectangleOutline(d.r, d.s);
-}
-
-TApertureOutline DrawTarget(const TDrawing& d) {
-    return TargetOutline(d.r);
-}
-
-TApertureOutline DrawButterfly(const TDrawing& d) {
-    return ButterflyOutline(d.r);
-}
-
-TApertureOutline DrawButterflySquare(const TDrawing& d) {
-    return ButterflySquareOutline(d.r);
-}
-
-TApertureOutline DrawThermal(const TDrawing& d) {
-    return ThermalOutline(d.r, d.s);
-}
-
-TApertureOutline DrawThermalRound(const TDrawing& d) {
-    return ThermalRoundOutline(d.r, d.s);
-}
-
-TApertureOutline DrawThermalSquare(const TDrawing& d) {
-    return ThermalSquareOutline(d.r);
-}
-
-TApertureOutline DrawThermalSquareRound(const TDrawing& d) {
-    return ThermalSquareRoundOutline(d.r);
-}
-
-TApertureOutline DrawThermalSquareOpen(const TDrawing& d) {
-    return ThermalSquareOpenOutline(d.r, d.s);
-}
-
-TApertureOutline DrawThermalRectangleOpen(const TDrawing& d) {
-    return ThermalRectangleOpenOutline(d.r, d.s);
-}
-
-TApertureOutline DrawThermalRectangle(const TDrawing& d) {
-    return ThermalRectangleOutline(d.r, d.s);
-}
-
-TApertureOutline DrawMoire(const TDrawing& d) {
-    return MoireOutline(d.r);
+        r.Rotation);
 }
 
 // The figure of each shape code, as ApertureShapes.def names it.
-using TFigureBuilder = TApertureOutline (*)(const TDrawing&);
+using TFigureBuilder = TApertureOutline (*)(const TApertureRecord&, const TSizes&, const TView&);
 #define SHAPE_OUTLINE(figure, measure, x, y) Draw##figure
 #define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) outline,
 constexpr TFigureBuilder kFigureBuilders[] = {
@@ -544,7 +476,7 @@ constexpr TFigureBuilder kFigureBuilders[] = {
 TApertureOutline BuildOutline(const TApertureRecord& r, int32_t viewportWidth, int32_t viewportHeight,
                               bool measuring) {
     if (r.Shape < 0 || r.Shape >= int32_t(std::size(kFigureBuilders))) return {}; // unknown codes
-    return kFigureBuilders[size_t(r.Shape)](TDrawing{r, TSizes(r), viewportWidth, viewportHeight, measuring});
+    return kFigureBuilders[size_t(r.Shape)](r, TSizes(r), TView{viewportWidth, viewportHeight, measuring});
 }
 
 class TBox {
