@@ -131,6 +131,7 @@ void TEngine::RemovePrimitives(TEngineDocument& document, const std::vector<int3
     for (int32_t handle : handles) PrimitiveOwner.erase(handle);
     if (doomed.contains(document.OutlineHead)) document.OutlineHead = 0;
     std::erase_if(document.QueryObjects, [&](int32_t handle) { return doomed.contains(handle); });
+    std::erase_if(document.TraceSelection, [&](int32_t handle) { return doomed.contains(handle); });
 }
 
 void TEngine::ClearPrimitives(TEngineDocument& document) {
@@ -138,6 +139,7 @@ void TEngine::ClearPrimitives(TEngineDocument& document) {
     document.Primitives.clear();
     document.PrimitiveAt.clear();
     document.Walks.clear();
+    document.TraceSelection.clear();
 }
 
 TEnginePrimitive* TEngine::FindPrimitive(int32_t handle, TEngineDocument** owner) {
@@ -161,6 +163,12 @@ void TEngine::NotifyLayersChanged(TEngineDocument& document) {
 
 TEngine::TEngine() {
     if (const char* trace = std::getenv("CAMVYRO_TRACE"); trace && *trace) Log.Trace = std::fopen(trace, "a");
+    KeepCalls(false);
+}
+
+void TEngine::KeepCalls(bool on) {
+    Log.Keep = on;
+    Log.Enabled = on || Log.Trace;
 }
 
 TEngine::~TEngine() {
@@ -174,9 +182,7 @@ void TEngine::Reset() {
     Reactions.clear();
     PrimitiveOwner.clear();
     Unavailable.clear();
-    std::FILE* trace = Log.Trace;
-    Log = TCallLog{};
-    Log.Trace = trace;
+    Log.Calls = {};
     Plugin = TPluginCallbacks{};
     DxfDrawing = {};
     CurrentDocumentHandle = CurrentViewHandle = 0;

@@ -35,6 +35,7 @@ struct TEngineView {
     int32_t AddRemove = 0;  // selection mode: 0 add, 1 remove
     int32_t FlashTrace = 0; // selection filter: 0 both, 1 flashes, 2 traces
     int32_t CurrentLayerLast = 0;
+    int32_t QuoteSelectMode = 0; // what a pick selects for the sales quote: 0 the border, -1 a trace
     TViewBoundBox BoundBox;
 };
 
@@ -50,7 +51,9 @@ struct TEngineWindow {
 
 class TEngine {
 public:
-    // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
+    // The call log is off unless asked for: CAMVYRO_TRACE, when set, names a file that gets one
+    // line per call (nothing kept in memory); the test-control interface keeps the calls
+    // (KeepCalls).
     TEngine();
     ~TEngine();
     [[gnu::always_inline]] static TEngine& Instance() {
@@ -59,6 +62,7 @@ public:
     }
 
     TCallLog Log;
+    void KeepCalls(bool on);
     std::set<std::string, std::less<>> Unavailable;
     TPluginCallbacks Plugin;
     // The tables of the DXF drawing being imported, as the import dialog reads them.
@@ -109,7 +113,8 @@ public:
     void NotifyChanged(TEngineDocument& document);
     void NotifyLayersChanged(TEngineDocument& document);
 
-    // Forgets every document, view, window, reaction, log entry and unavailable entry.
+    // Forgets every document, view, window, reaction, log entry and unavailable entry; whether
+    // calls are logged stays as it was.
     void Reset();
 
 private:

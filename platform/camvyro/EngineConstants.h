@@ -20,7 +20,8 @@ enum TBeamList : int32_t {
     kListAll = 0,
     kListSelection = 1,
     kListLayer = 4,   // index: the layer number
-    kListOutline = 5, // the board outline head
+    kListOutline = 5, // the board outline head, also the sales quote's border selection
+    kListTrace = 6,   // the sales quote's minimum-trace selection
     kListBlock = 7,   // index: the block 0 to 99
     kListQuery = 8,   // the objects of the last query
 };

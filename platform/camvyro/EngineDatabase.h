@@ -266,6 +266,8 @@ struct TEngineDocument {
     std::vector<std::string> StepRepeat;             // list 5: from entry 1, five numbers each
     int32_t OutlineHead = 0;
     std::vector<int32_t> QueryObjects;
+    std::vector<int32_t> TraceSelection;  // list 6
+    std::vector<std::string> QuoteReport; // the last sales quote the engine built, a line each
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
     TEngineEditArray EditArray;

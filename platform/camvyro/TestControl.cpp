@@ -10,10 +10,16 @@ namespace {
 
 class TTestControl final : public ITestControl {
 public:
-    void Reset() override { Engine().Reset(); }
+    void Reset() override {
+        Engine().Reset();
+        Engine().KeepCalls(true);
+    }
     std::vector<TLogCall> Calls() const override { return Engine().Log.Calls; }
     void ClearLog() override { Engine().Log.Calls.clear(); }
-    void SetLogging(bool on) override { Engine().Log.Enabled = on; }
+    void SetLogging(bool on) override {
+        Engine().KeepCalls(on);
+        Engine().Log.Enabled = on;
+    }
 
     std::map<std::string, void*> Exports() const override {
         std::map<std::string, void*> exports = EngineExports();
@@ -62,5 +68,7 @@ private:
 
 MODULE_EXPORT camvyro::ITestControl* CAMVyro_TestControl() {
     static camvyro::TTestControl control;
+    // A test reads the calls: from now on they are kept.
+    [[maybe_unused]] static const bool keeping = (camvyro::TEngine::Instance().KeepCalls(true), true);
     return &control;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in engine's test control, reached through its one extra export
 // CAMVyro_TestControl (no arguments, answers the object). Tests seed the database, read the
-// call log, switch logging off, make single entries unavailable and script reactions.
+// call log, switch logging off, make single entries unavailable and script reactions. Asking
+// for the object turns the kept call log on (SetLogging switches it; Reset turns it on again).
 #include "platform/camvyro/CallLog.h"
 #include "platform/camvyro/EngineDatabase.h"
 
@@ -15,7 +16,7 @@ namespace camvyro {
 
 class ITestControl {
 public:
-    // Forgets all documents, log entries, reactions and unavailable entries.
+    // Forgets all documents, log entries, reactions and unavailable entries; logging is on.
     virtual void Reset() = 0;
 
     virtual std::vector<TLogCall> Calls() const = 0;
