@@ -4,6 +4,7 @@
 #include "camdata/ApertureList.h"
 #include "camdata/MillList.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "panel/BeamDataReaders.h"
 #include "panel/EngineText.h"
 #include "panel/InfoList.h"
@@ -11,6 +12,7 @@
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "panel/ReportFormat.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
@@ -111,9 +113,7 @@ const TDimensions& DimensionsOfShape(int32_t shape) {
 #define SHAPE_LABELS(hint, report) &k##report##Rows
 #define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) labels,
     static const std::array byShape = {
-#include "camdata/Units.h"
 #include "platform/camvyro/ApertureShapes.def"
-#include "platform/camvyro/EngineConstants.h"
     };
 #undef APERTURE_SHAPE
 #undef SHAPE_LABELS
