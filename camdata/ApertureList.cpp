@@ -56,55 +56,14 @@ void CustomApertureSizeText(int32_t Document, std::string_view CustomText, int32
 
 void ApertureXYSize(const TApertureRecord& Record, double& X, double& Y, bool PoexPoinByExtent) {
     const TApertureRecord& r = Record;
-    switch (r.Shape) {
-    case kShapePoex:
-    case kShapePoin:
-        if (PoexPoinByExtent) {
-            X = r.XExtent, Y = r.YExtent;
-            return;
-        }
-        [[fallthrough]];
-    case kShapeRound:
-    case kShapeTarget:
-    case kShapeButterfly:
-        X = Y = r.Diameter;
-        return;
-    case kShapeSquare:
-    case kShapeButterflySquare:
-        X = Y = r.SquareSize;
-        return;
-    case kShapeDonut:
-    case kShapeThermal:
-    case kShapeDonutSquare:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
-        X = r.OuterDiameter, Y = r.InnerDiameter;
-        return;
-    case kShapeTriangle:
-        X = r.Base, Y = r.Height;
-        return;
-    case kShapeMoire:
-        X = Y = r.LineLength;
-        return;
-    case kShapeDiamond:
-    case kShapeOblong:
-    case kShapeOctagon:
-    case kShapeRectangleRounded:
-    case kShapeRectangle:
-    case kShapeRectangleChamfered:
-    case kShapeHexagonHorizontal:
-    case kShapeHexagonVertical:
-    case kShapeBullet:
-    case kShapeThermalRectangle:
-    case kShapeThermalRectangleOpen:
-    case kShapeEllipse:
-        X = r.Width, Y = r.Height;
-        return;
-    default: // Custom and the codes above Moire keep the caller's values
+    if (PoexPoinByExtent && (r.Shape == kShapePoex || r.Shape == kShapePoin)) {
+        X = r.XExtent, Y = r.YExtent;
         return;
     }
+    const TShapeRow& shape = ShapeRow(r.Shape);
+    if (shape.SizeX == TSizeField::None) return; // Custom and no aperture keep the caller's values
+    X = SizeFieldValue(r, shape.SizeX);
+    Y = SizeFieldValue(r, shape.SizeY);
 }
 
 } // namespace dialogs

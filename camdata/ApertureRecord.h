@@ -2,12 +2,12 @@
 // One aperture of the engine's aperture table. Sizes are in 1/10000 inch, angles in degrees.
 // The engine exchanges it field by field (by address), so the fields keep their order and
 // types but the struct is not packed.
+#include "camdata/ApertureShapeCodes.h"
+
 #include <cstdint>
 #include <string>
 
 namespace dialogs {
-
-inline constexpr int32_t kNoAperture = 30;
 
 struct TApertureRecord {
     int32_t Shape = kNoAperture; // shape code 0 to 29; 30 = no aperture

@@ -17,64 +17,33 @@ std::string ApertureShapeName(int32_t Code) {
 }
 
 bool IsSingleSizeShape(std::string_view Name) {
-    switch (ApertureShapeIndex(Name)) {
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeRound:
-    case kShapeSquare:
-    case kShapeTarget:
-    case kShapeButterfly:
-    case kShapeButterflySquare:
-    case kShapeMoire:
-        return true;
-    default:
-        return false;
-    }
+    return ShapeRow(ApertureShapeIndex(Name)).SingleSize;
 }
 
 TShapeBlock ShapeParameterBlock(int32_t Shape, double X, double Y) {
     constexpr double kAllCorners = 15, kSpokeAngle = 45, kSpokes = 4, kMoireLineAngle = 90;
     const double corner = 0.25 * std::min(X, Y);
     const double ring = (X - Y) / 2;
-    switch (Shape) {
-    case kShapeDiamond:
-    case kShapeOblong:
-    case kShapeRectangle:
-    case kShapeBullet:
-    case kShapeEllipse:
-    case kShapeDonut:
-    case kShapeDonutSquare:
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeTriangle:
+    switch (ShapeRow(Shape).Params) {
+    case TShapeParams::Size:
         return {X, Y, 0, 0, 0, 0};
-    case kShapeOctagon:
-    case kShapeHexagonHorizontal:
-    case kShapeHexagonVertical:
-        return {X, Y, corner, 0, 0, 0};
-    case kShapeRectangleRounded:
-    case kShapeRectangleChamfered:
-        return {X, Y, corner, kAllCorners, 0, 0};
-    case kShapeRound:
-    case kShapeTarget:
-    case kShapeButterfly:
-    case kShapeSquare:
-    case kShapeButterflySquare:
+    case TShapeParams::Width:
         return {X, 0, 0, 0, 0, 0};
-    case kShapeThermal:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
+    case TShapeParams::Corner:
+        return {X, Y, corner, 0, 0, 0};
+    case TShapeParams::CornerMask:
+        return {X, Y, corner, kAllCorners, 0, 0};
+    case TShapeParams::Thermal:
         return {X, Y, kSpokeAngle, kSpokes, ring, 0};
-    case kShapeThermalRectangle:
-    case kShapeThermalRectangleOpen:
+    case TShapeParams::ThermalRect:
         return {X, Y, kSpokeAngle, kSpokes, ring, ring};
-    case kShapeMoire:
+    case TShapeParams::Moire:
         return {X, 0.05 * X, 0.1 * X, kSpokes, 0.05 * X, kMoireLineAngle};
-    default: // Custom and the codes above Moire take no parameters
-        return {};
+    case TShapeParams::None:
+    case TShapeParams::Custom:
+        break;
     }
+    return {};
 }
 
 int32_t MakeDCode(int32_t Document, int32_t Mode, int32_t StartIndex, int32_t Shape, double X, double Y,

@@ -2,6 +2,7 @@
 // Aperture shape codes and names as the engine exchanges them, and D-code creation through
 // the engine.
 #include "camdata/ApertureRecord.h"
+#include "camdata/ApertureShapeTable.h"
 
 #include <array>
 #include <cstdint>
@@ -10,73 +11,12 @@
 
 namespace dialogs {
 
-inline constexpr int32_t kShapeCount = 31; // codes 0 to 30
-
 // Exchanged with the engine and shown in lists letter for letter.
-inline constexpr std::array<const char*, kShapeCount> ApertureShapeNames = {"Custom",
-                                                                            "Diamond",
-                                                                            "Donut",
-                                                                            "Oblong",
-                                                                            "Octagon",
-                                                                            "Poex",
-                                                                            "Poin",
-                                                                            "Round",
-                                                                            "Rectangle Rounded",
-                                                                            "Rectangle",
-                                                                            "Square",
-                                                                            "Target",
-                                                                            "Thermal",
-                                                                            "Triangle",
-                                                                            "Rectangle Chamfered",
-                                                                            "Donut Square",
-                                                                            "Hexagon Horizontal",
-                                                                            "Hexagon Vertical",
-                                                                            "Butterfly",
-                                                                            "Butterfly Square",
-                                                                            "Bullet",
-                                                                            "Thermal Round",
-                                                                            "Thermal Square",
-                                                                            "Thermal Square Open",
-                                                                            "Thermal Square Round",
-                                                                            "Thermal Rectangle",
-                                                                            "Thermal Rectangle Open",
-                                                                            "Ellipse",
-                                                                            "Moire",
-                                                                            "Undefined",
-                                                                            ""};
-
-enum TApertureShape : int32_t {
-    kShapeCustom = 0,
-    kShapeDiamond,
-    kShapeDonut,
-    kShapeOblong,
-    kShapeOctagon,
-    kShapePoex,
-    kShapePoin,
-    kShapeRound,
-    kShapeRectangleRounded,
-    kShapeRectangle,
-    kShapeSquare,
-    kShapeTarget,
-    kShapeThermal,
-    kShapeTriangle,
-    kShapeRectangleChamfered,
-    kShapeDonutSquare,
-    kShapeHexagonHorizontal,
-    kShapeHexagonVertical,
-    kShapeButterfly,
-    kShapeButterflySquare,
-    kShapeBullet,
-    kShapeThermalRound,
-    kShapeThermalSquare,
-    kShapeThermalSquareOpen,
-    kShapeThermalSquareRound,
-    kShapeThermalRectangle,
-    kShapeThermalRectangleOpen,
-    kShapeEllipse,
-    kShapeMoire,
-    kShapeUndefined,
+#define APERTURE_SHAPE(code, id, name, ...) name,
+inline constexpr std::array<const char*, kShapeCount> ApertureShapeNames = {
+#include "platform/camvyro/ApertureShapes.def"
 };
+#undef APERTURE_SHAPE
 
 // The code whose name equals Name exactly (case included); 30 when none does.
 int32_t ApertureShapeIndex(std::string_view Name);

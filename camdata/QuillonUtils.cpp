@@ -107,11 +107,11 @@ int32_t RoundToInt32(double value) {
 }
 
 int32_t SizeToEngineUnits(bool Metric, double Value) {
-    return RoundToInt32(Value * (Metric ? kUnitsPerMillimetre : 10000.0));
+    return RoundToInt32(Value * EngineUnitsPerUnit(Metric));
 }
 
 double UserToInternal(bool Metric, double Value) {
-    return Value * (Metric ? kUnitsPerMillimetre : 10000.0) + 0.1;
+    return Value * EngineUnitsPerUnit(Metric) + 0.1;
 }
 
 void FormatSizeText(bool Metric, std::string& Text, double X, double Y) {

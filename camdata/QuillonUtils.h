@@ -3,6 +3,7 @@
 // texts, small parsers, list look-ups, file-name parts, geometry and the Gerber dialect names.
 // Texts handled here are at most 255 characters; longer input is cut. A text that is no number
 // reads as 0.
+#include "camdata/Units.h"
 #include "platform/win/WinTypes.h"
 
 #include <array>
@@ -19,8 +20,6 @@ using win::TPoint;
 using win::TRect;
 using win::TSize;
 
-// One millimetre in the internal unit of 1/10000 inch.
-inline constexpr double kUnitsPerMillimetre = 393.7;
 inline constexpr size_t kShortTextLimit = 255;
 
 struct TFloatPoint {

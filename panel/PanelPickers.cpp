@@ -8,6 +8,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "panel/NetsList.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-constexpr int32_t kNoApertureShape = 30;
-constexpr int32_t kCustomShape = 0;
 constexpr int32_t kToolMode = 1;
-constexpr double kInchDivisor = 10000.0;
-constexpr double kMetricDivisor = 393.7;
 constexpr size_t kMaxItemText = win::kTextBufferSize - 1;
 constexpr char kCoordinateSeparator = ':';
 
@@ -122,7 +119,7 @@ std::string TPanelPickers::Coordinates() const {
 }
 
 std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
-    const double divisor = Panel.UnitsCode != 0 ? kMetricDivisor : kInchDivisor;
+    const double divisor = dialogs::EngineUnitsPerUnit(Panel.UnitsCode != 0);
     dialogs::TCAMMillList tools;
     tools.Transfer(dialogs::kEngineFills);
     dialogs::TCAMApertureList apertures;
@@ -131,7 +128,7 @@ std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
     dialogs::TCustomTextBuffer customText;
     for (int32_t index = 0; index < apertures.List.Count(); ++index) {
         const dialogs::TApertureRecord& record = apertures.List.Items[static_cast<size_t>(index)];
-        if (record.Shape == kNoApertureShape) continue;
+        if (record.Shape == dialogs::kNoAperture) continue;
         const int32_t dcode = index + 10;
         const int32_t tool = dialogs::FindToolByDCode(tools, dcode);
         if (toolMode) {
@@ -143,7 +140,7 @@ std::vector<std::string> TPanelPickers::ApertureItems(bool toolMode) {
         }
         if (tool != 0) continue;
         const std::string shape = dialogs::ApertureShapeName(record.Shape);
-        if (record.Shape == kCustomShape) {
+        if (record.Shape == dialogs::kShapeCustom) {
             customText.Clear();
             CAMApi::CAMAPI_QueryDocumentData_CustomApt(kRead, Panel.CachedEngineDocument, index,
                                                        customText.Data());

@@ -4,6 +4,7 @@
 #include "camdata/ApertureList.h"
 #include "camdata/MillList.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "panel/BeamDataReaders.h"
 #include "panel/EngineText.h"
 #include "panel/InfoList.h"
@@ -11,6 +12,7 @@
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
 #include "panel/ReportFormat.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
@@ -28,9 +30,7 @@ namespace {
 constexpr int32_t kKindPolygon = 0;
 constexpr int32_t kKindCustomFlash = 9;
 constexpr int32_t kKindPolygonVoid = 11;
-constexpr int32_t kStepRepeatList = 5;
 constexpr double kLeastBulge = 0.04;
-constexpr double kMillimetresPerInch = 25.4;
 using TAddRow = std::function<void(const std::string& name, const std::string& value)>;
 
 template <size_t N> std::string Text(const std::array<char, N>& buffer) {
@@ -70,51 +70,54 @@ struct TDimension {
 using TDimensions = std::vector<TDimension>;
 
 const TDimensions& DimensionsOfShape(int32_t shape) {
-    static const TDimensions none, custom{{"Width", kXSize}, {"Height", kYSize}},
-        sized{{"Width", kXSize}, {"Height", kYSize}, {"Rotation", kRotation}},
-        donut{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}},
-        octagon{
+    static const TDimensions kNoneRows, kCustomRows{{"Width", kXSize}, {"Height", kYSize}},
+        kSizedRows{{"Width", kXSize}, {"Height", kYSize}, {"Rotation", kRotation}},
+        kDonutRows{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}},
+        kOctagonRows{
             {"Width", kXSize}, {"Height", kYSize}, {"Corner Width", kCornerWidth}, {"Rotation", kRotation}},
-        round{{"Diameter", kDiameter}},
-        rounded{{"Width", kXSize},
-                {"Height", kYSize},
-                {"Corner Radius", kCornerRadius},
-                {"Rounded Corners", kCorners},
-                {"Rotation", kRotation}},
-        square{{"Square Size", kSquareSize}, {"Rotation", kRotation}},
-        target{{"Target Size", kDiameter}, {"Rotation", kRotation}},
-        thermal{{"Outer Diameter", kOuter},     {"Inner Diameter", kInner},    {"Spokes Width", kSpokeWidth},
-                {"Spokes Number", kSpokeCount}, {"Spokes Angle", kSpokeAngle}, {"Rotation", kRotation}},
-        triangle{{"Base", kBase}, {"Height", kYSize}, {"Rotation", kRotation}},
-        chamfered{{"Width", kXSize},
-                  {"Height", kYSize},
-                  {"Corner Width", kCornerWidth},
-                  {"Chamfered Corners", kCorners},
-                  {"Rotation", kRotation}},
-        donutSquare{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}, {"Rotation", kRotation}},
-        butterfly{{"Diameter", kDiameter}, {"Rotation", kRotation}},
-        butterflySquare{{"Size", kSquareSize}, {"Rotation", kRotation}},
-        thermalRect{{"Width", kXSize},
-                    {"Height", kYSize},
-                    {"Spokes Width", kSpokeWidth},
-                    {"Air Gap", kAirGap},
-                    {"Spokes Number", kSpokeCount},
-                    {"Spokes Angle", kSpokeAngle},
-                    {"Rotation", kRotation}},
-        moire{{"Crosshair Length", kLineLength},
-              {"Crosshair Width", kLineWidth},
-              {"Ring Width", kRingWidth},
-              {"Ring Gap", kRingGap},
-              {"Rings Number", kRingCount},
-              {"Crosshair Angle", kCrosshairAngle},
-              {"Rotation", kRotation}};
-    // Index = shape type 0 to 28.
-    static const std::array<const TDimensions*, 29> byShape = {
-        &custom,  &sized,       &donut,       &sized,           &octagon, &round,    &round,     &round,
-        &rounded, &sized,       &square,      &target,          &thermal, &triangle, &chamfered, &donutSquare,
-        &octagon, &octagon,     &butterfly,   &butterflySquare, &sized,   &thermal,  &thermal,   &thermal,
-        &thermal, &thermalRect, &thermalRect, &sized,           &moire};
-    return shape >= 0 && shape < int32_t(byShape.size()) ? *byShape[size_t(shape)] : none;
+        kRoundRows{{"Diameter", kDiameter}},
+        kRoundedRows{{"Width", kXSize},
+                     {"Height", kYSize},
+                     {"Corner Radius", kCornerRadius},
+                     {"Rounded Corners", kCorners},
+                     {"Rotation", kRotation}},
+        kSquareRows{{"Square Size", kSquareSize}, {"Rotation", kRotation}},
+        kTargetRows{{"Target Size", kDiameter}, {"Rotation", kRotation}},
+        kThermalRows{{"Outer Diameter", kOuter},    {"Inner Diameter", kInner},
+                     {"Spokes Width", kSpokeWidth}, {"Spokes Number", kSpokeCount},
+                     {"Spokes Angle", kSpokeAngle}, {"Rotation", kRotation}},
+        kTriangleRows{{"Base", kBase}, {"Height", kYSize}, {"Rotation", kRotation}},
+        kChamferedRows{{"Width", kXSize},
+                       {"Height", kYSize},
+                       {"Corner Width", kCornerWidth},
+                       {"Chamfered Corners", kCorners},
+                       {"Rotation", kRotation}},
+        kDonutSquareRows{{"Outer Diameter", kOuter}, {"Inner Diameter", kInner}, {"Rotation", kRotation}},
+        kButterflyRows{{"Diameter", kDiameter}, {"Rotation", kRotation}},
+        kButterflySquareRows{{"Size", kSquareSize}, {"Rotation", kRotation}},
+        kThermalRectRows{{"Width", kXSize},
+                         {"Height", kYSize},
+                         {"Spokes Width", kSpokeWidth},
+                         {"Air Gap", kAirGap},
+                         {"Spokes Number", kSpokeCount},
+                         {"Spokes Angle", kSpokeAngle},
+                         {"Rotation", kRotation}},
+        kMoireRows{{"Crosshair Length", kLineLength},
+                   {"Crosshair Width", kLineWidth},
+                   {"Ring Width", kRingWidth},
+                   {"Ring Gap", kRingGap},
+                   {"Rings Number", kRingCount},
+                   {"Crosshair Angle", kCrosshairAngle},
+                   {"Rotation", kRotation}};
+    // Index = shape code, as ApertureShapes.def names the rows of each.
+#define SHAPE_LABELS(hint, report) &k##report##Rows
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board, written) labels,
+    static const std::array byShape = {
+#include "platform/camvyro/ApertureShapes.def"
+    };
+#undef APERTURE_SHAPE
+#undef SHAPE_LABELS
+    return shape >= 0 && shape < int32_t(byShape.size()) ? *byShape[size_t(shape)] : kNoneRows;
 }
 
 std::string DimensionText(const TDimension& dimension, const dialogs::TApertureRecord& r, double x, double y,
@@ -283,12 +286,12 @@ public:
     void AddRepeatOrText(const TAddRow& add, const char* distanceName) const {
         if (Beam.ListItem > 0) {
             TTextBuffer item{};
-            CAMApi::CAMAPI_QueryDocumentData_GetListItem(kStepRepeatList, Document, Beam.ListItem,
-                                                         item.data());
+            CAMApi::CAMAPI_QueryDocumentData_GetListItem(camvyro::kItemListStepRepeat, Document,
+                                                         Beam.ListItem, item.data());
             std::vector<double> values;
             dialogs::SplitFloats(TextOf(item), ",", values, 5);
             values.resize(5, 0.0);
-            const double scale = UnitsCode == 1 ? kMillimetresPerInch : 1.0;
+            const double scale = UnitsCode == 1 ? dialogs::kMillimetresPerInch : 1.0;
             add("Type:", "Step/Repeat");
             add("Step:",
                 Format("%d : %d", dialogs::TruncToInt32(values[1]), dialogs::TruncToInt32(values[2])));
@@ -301,8 +304,8 @@ public:
         add("Text Type:", TextField(record, 11).rfind('~', 0) == 0 ? "Text Merge" : "Text");
         const std::string font = TextField(record, 0), size = TextField(record, 5);
         if (Metric())
-            add("Text Font:",
-                Format("%s  (%.3f mm.)", font.c_str(), dialogs::FloatFromText(size) * kMillimetresPerInch));
+            add("Text Font:", Format("%s  (%.3f mm.)", font.c_str(),
+                                     dialogs::FloatFromText(size) * dialogs::kMillimetresPerInch));
         else
             add("Text Font:", font + "  (" + size + " in.)");
     }

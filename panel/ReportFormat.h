@@ -1,12 +1,14 @@
 #pragma once
 // What the Info reports share: fixed-point texts, the engine's query list, and the names and
 // types of layers and nets as the engine gives them.
+#include "platform/camvyro/EngineConstants.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 // The engine's list of the objects of the last query.
-inline constexpr int32_t kQueryList = 8;
+inline constexpr int32_t kQueryList = camvyro::kListQuery;
 
 template <class... Args> std::string Format(const char* format, Args... args) {
     char text[512];

@@ -8,8 +8,10 @@
 #include "camdata/MillList.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "host/HostMessageForm.h"
 #include "host/HostUtilities.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
 #include "sdk/ParameterList.h"
 #include "server/CommandParameters.h"
@@ -28,16 +30,15 @@ using namespace dialogs;
 
 constexpr int32_t kWrite = 0;
 constexpr int32_t kRead = 1;
-constexpr int32_t kFirstDCode = 10;
-constexpr int32_t kMainList = 0;
-constexpr int32_t kBlockList = 7;
-constexpr int32_t kBlockLists = 100;
+using camvyro::kBlockCount;
+using camvyro::kFirstDCode;
+using camvyro::kFirstToolAperture;
 constexpr size_t kDefinitionSize = 32768;
 // The engine's primitive record: only its first field, the D-code, is read here.
 constexpr size_t kBeamRecordFields = 64;
-constexpr double kMillimetreFactor = 10000 / 25.4;
-constexpr double kMilFactor = 10;
-constexpr double kInchFactor = 10000;
+constexpr double kMillimetreFactor = kEngineUnitsPerMillimetre;
+constexpr double kMilFactor = kEngineUnitsPerMil;
+constexpr double kInchFactor = kEngineUnitsPerInch;
 
 constexpr const char* kPrefSection = "PrefGeneral";
 constexpr const char* kMilsKey = "Apt";
@@ -75,17 +76,20 @@ struct TRepointing {
             CAMApi::CAMAPI_ExecDocumentMethod_AssignApers(Document, primitive, ShapeName.data(), X, Y);
     }
     void MainList() {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kMainList, 0) <= 0) return;
-        while (const int32_t primitive = CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx_(Document, kMainList))
+        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListAll, 0) <= 0) return;
+        while (const int32_t primitive =
+                   CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx_(Document, camvyro::kListAll))
             Visit(primitive);
     }
     // False when the engine's cursor text does not split: the walk ends there.
     bool Block(int32_t block) {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kBlockList, block) <= 0) return true;
+        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListBlock, block) <= 0)
+            return true;
         int32_t more = 0;
         do {
             std::array<char, win::kTextBufferSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, kBlockList, block, cursor.data());
+            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, camvyro::kListBlock, block,
+                                                           cursor.data());
             int32_t primitive = 0;
             if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return false;
             Visit(primitive);
@@ -210,7 +214,7 @@ void TPlotwiseDocumentOperations::EditAperture(win::IUnknown*, char* parameters)
         CAMApi::CAMAPI_QueryDocumentData_GetCustomRect(document, definition.data(), index, &width, &height);
     }
     repointing.MainList();
-    for (int32_t block = 0; block < kBlockLists; ++block)
+    for (int32_t block = 0; block < kBlockCount; ++block)
         if (!repointing.Block(block)) return;
     CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
     CAMApi::CAMAPI_Redraw();
@@ -290,14 +294,14 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     TNCToolRecord tool = ZeroedTool();
     ExchangeTool(kRead, toolNo, tool);
     const int32_t units = UnitsCode(document);
-    const double factor = units != 0 ? 393.7 : kInchFactor;
+    const double factor = EngineUnitsPerUnit(units != 0);
     int32_t index = tool.DCode - kFirstDCode;
     if (tool.DCode == 0) {
         tool.Size = 0.05 * factor;
         tool.Comp = tool.Size;
         tool.Feed = tool.Speed = tool.ZAxis = tool.Tab = 0;
         tool.Plate = 1;
-        index = MakeDCode(document, 0, 9490, kShapeRound, 0.05, 0.05, 1);
+        index = MakeDCode(document, 0, kFirstToolAperture, kShapeRound, 0.05, 0.05, 1);
         tool.DCode = index + kFirstDCode;
         tool.Comments.fill('\0');
         ExchangeTool(kWrite, toolNo, tool);
@@ -306,7 +310,7 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
 
     // The tool's size is in 1/10000 inch whatever the document's units: its radius in millionths
     // of an inch is the same figure that the extensions add.
-    const double metricDivisor = units > 0 ? 25.4 : 1.0;
+    const double metricDivisor = UnitsPerInch(units > 0);
     const double toolValue = tool.Size * 50;
     plunge = plunge * 1000000 / metricDivisor + tool.Size * 50;
     retract = retract * 1000000 / metricDivisor + tool.Size * 50;

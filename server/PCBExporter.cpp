@@ -1,6 +1,7 @@
 #include "server/PCBExporter.h"
 
 #include "binding/CAMApi.h"
+#include "camdata/ApertureShapeTable.h"
 #include "camdata/TransferDirection.h"
 #include "host/HostUtilities.h"
 #include "host/pcb/PcbGroupObjects.h"
@@ -106,49 +107,9 @@ int32_t PlaneIndexOfLayer(uint8_t layer) {
     return layer >= 39 && layer <= 53 ? layer - 38 : 16;
 }
 
-namespace {
-using TApertureField = double dialogs::TApertureRecord::*;
-using R = dialogs::TApertureRecord;
-// The fields of the X and the Y side by shape type 0 to 29; none for Poex, Poin and Undefined.
-constexpr std::array<std::pair<TApertureField, TApertureField>, 30> kApertureSides = {{
-    {&R::XExtent, &R::YExtent},             // Custom
-    {&R::Width, &R::Width},                 // Diamond
-    {&R::OuterDiameter, &R::OuterDiameter}, // Donut
-    {&R::Width, &R::Height},                // Oblong
-    {&R::Width, &R::Height},                // Octagon
-    {nullptr, nullptr},                     // Poex
-    {nullptr, nullptr},                     // Poin
-    {&R::Diameter, &R::Diameter},           // Round
-    {&R::Width, &R::Height},                // Rectangle Rounded
-    {&R::Width, &R::Height},                // Rectangle
-    {&R::SquareSize, &R::SquareSize},       // Square
-    {&R::OuterDiameter, &R::OuterDiameter}, // Target
-    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal
-    {&R::Base, &R::Height},                 // Triangle
-    {&R::Width, &R::Height},                // Rectangle Chamfered
-    {&R::OuterDiameter, &R::OuterDiameter}, // Donut Square
-    {&R::Width, &R::Height},                // Hexagon Horizontal
-    {&R::Width, &R::Height},                // Hexagon Vertical
-    {&R::Diameter, &R::Diameter},           // Butterfly
-    {&R::SquareSize, &R::SquareSize},       // Butterfly Square
-    {&R::Width, &R::Height},                // Bullet
-    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Round
-    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square
-    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square Open
-    {&R::OuterDiameter, &R::OuterDiameter}, // Thermal Square Round
-    {&R::Width, &R::Height},                // Thermal Rectangle
-    {&R::Width, &R::Height},                // Thermal Rectangle Open
-    {&R::Width, &R::Height},                // Ellipse
-    {&R::LineLength, &R::LineLength},       // Moire
-    {nullptr, nullptr},                     // Undefined
-}};
-} // namespace
-
 int32_t ApertureSize(const dialogs::TApertureRecord& aperture, bool ySide) {
-    if (aperture.Shape < 0 || size_t(aperture.Shape) >= kApertureSides.size()) return 0;
-    const auto& sides = kApertureSides[size_t(aperture.Shape)];
-    const TApertureField field = ySide ? sides.second : sides.first;
-    return field ? Truncated(aperture.*field * 10000 / 10) : 0;
+    const dialogs::TShapeRow& shape = dialogs::ShapeRow(aperture.Shape);
+    return Truncated(dialogs::SizeFieldValue(aperture, ySide ? shape.BoardY : shape.BoardX) * 10000 / 10);
 }
 
 TPCBExporter::TPCBExporter(int32_t boardHandle, int32_t engineViewHandle, int32_t engineDocumentHandle)

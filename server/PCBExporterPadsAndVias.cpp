@@ -2,6 +2,7 @@
 // via when the engine calls it blind or buried, with its mask expansions and, for thermal
 // flashes on planes, a plane-connection rule of its net.
 #include "binding/CAMApi.h"
+#include "camdata/ApertureShapeTable.h"
 #include "camdata/TransferDirection.h"
 #include "host/pcb/PcbPad.h"
 #include "host/pcb/PcbPrimitives.h"
@@ -21,7 +22,6 @@ using namespace host;
 
 namespace {
 
-constexpr int32_t kShapeCustom = 0, kShapeThermal = 12, kShapeThermalRound = 21;
 constexpr int32_t kMaskExpansionValue = 8, kMaskExpansionMode = 15;
 constexpr int32_t kPasteExpansionValue = 7, kPasteExpansionMode = 14;
 constexpr int32_t kExpansionFromRule = 2;
@@ -31,8 +31,7 @@ int32_t Truncated(double value) {
 }
 
 bool IsThermalAperture(const dialogs::TApertureRecord& aperture) {
-    return aperture.Shape == kShapeCustom || aperture.Shape == kShapeThermal ||
-           aperture.Shape == kShapeThermalRound;
+    return dialogs::ShapeRow(aperture.Shape).ThermalRelief;
 }
 
 void SetPadLayer(TPcbPad& pad, uint8_t layer, const dialogs::TApertureRecord& aperture) {
@@ -52,16 +51,12 @@ void SetCacheValues(int32_t pad, int32_t valueNumber, int32_t value, int32_t mod
 } // namespace
 
 uint8_t PadShapeCode(int32_t shape) {
-    // Round: Donut, Oblong, Round, Target, Butterfly, Ellipse, Moire; octagonal: Octagon;
-    // rounded or chamfered rectangle: Rectangle Rounded, Rectangle Chamfered; else rectangular.
-    static constexpr std::array<uint8_t, 30> kCodes = {2, 2, 1, 1, 3, 2, 2, 1, 7, 2, 2, 1, 2, 2, 7,
-                                                       2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2};
-    return shape >= 0 && size_t(shape) < kCodes.size() ? kCodes[size_t(shape)] : 2;
+    return dialogs::ShapeRow(shape).PadShape;
 }
 
 TThermalRelief ThermalRelief(const dialogs::TApertureRecord& aperture) {
     TThermalRelief relief;
-    if (aperture.Shape == kShapeCustom) {
+    if (aperture.Shape == dialogs::kShapeCustom) {
         const double x = aperture.XExtent;
         relief.ConductorCount = 4;
         relief.ConductorWidth = relief.AirGap = Truncated((x - 0.75 * x) / 2 * 1000);

@@ -4,6 +4,7 @@
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Buffer.h"
 
@@ -12,12 +13,12 @@
 namespace dialogs {
 namespace {
 
-constexpr int32_t kFirstDCode = 10;
-constexpr int32_t kLastDCode = 9999;
-constexpr int32_t kBlockLists = 100;
-constexpr int32_t kListAll = 0;
-constexpr int32_t kListBlock = 7;
-constexpr size_t kCursorSize = 256;
+using camvyro::kBlockCount;
+using camvyro::kCursorTextSize;
+using camvyro::kFirstDCode;
+using camvyro::kLastDCode;
+using camvyro::kListAll;
+using camvyro::kListBlock;
 
 constexpr const char* kPrefSection = "PrefGeneral";
 constexpr const char* kMilsKey = "Apt";
@@ -28,7 +29,7 @@ enum : int32_t { kMacroStart = 0, kMacroText = 1, kMacroInteger = 2, kMacroReal 
 
 bool WalkBlock(int32_t document, int32_t block, const std::function<void(int32_t)>& visit) {
     if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListBlock, block) <= 0) return true;
-    char cursor[kCursorSize];
+    char cursor[kCursorTextSize];
     for (;;) {
         cursor[0] = '\0';
         CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListBlock, block, cursor);
@@ -55,7 +56,7 @@ bool ForEachDocumentPrimitive(int32_t Document, const std::function<void(int32_t
     if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, kListAll, 0) > 0)
         while (const int32_t primitive = CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx_(Document, kListAll))
             Visit(primitive);
-    for (int32_t block = 0; block < kBlockLists; ++block)
+    for (int32_t block = 0; block < kBlockCount; ++block)
         if (!WalkBlock(Document, block, Visit)) return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/core/NumberEditValidation.h"
 
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 
 #include <charconv>
 
@@ -69,7 +70,7 @@ bool NumberTextInvalid(std::string_view Text, int32_t Kind, const TNumberKindRan
 }
 
 TNumberKindRange LengthRangeInUnits(TNumberKindRange Inches, bool Metric) {
-    const double scale = Metric ? 25.4 : 1.0;
+    const double scale = UnitsPerInch(Metric);
     return {Inches.Minimum * scale, Inches.Maximum * scale};
 }
 

@@ -4,6 +4,7 @@
 #include "camdata/CAMList.h"
 #include "camdata/GlobalDocumentData.h"
 #include "camdata/MillList.h"
+#include "platform/camvyro/EngineConstants.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace dialogs {
 
 // Drill tools are placed as Round apertures from this index upward.
-inline constexpr int32_t kFirstToolAperture = 9490;
+using camvyro::kFirstToolAperture;
 inline constexpr int32_t kLastToolAperture = 9989;
 inline constexpr int32_t kToolApertureUpperBound = 9992;
 

@@ -5,6 +5,7 @@
 #include "camdata/QuillonUtils.h"
 #include "dialogs/core/library/ProgressBarDlg.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
@@ -19,17 +20,17 @@ namespace {
 // The task that loads HPGL files into every slot of the engine's list.
 constexpr uint8_t kAllHpglSlotsTask = 0;
 constexpr int32_t kHpglSlots = 500;
-constexpr int32_t kAllPrimitives = 0;
-constexpr int32_t kSelection = 1;
+using camvyro::kListAll;
+using camvyro::kListSelection;
 constexpr int32_t kAddAtEnd = 3;
 constexpr double kVectorFillTolerance = 0.005;
-constexpr size_t kCursorSize = 256;
+using camvyro::kCursorTextSize;
 
 std::unique_ptr<TCAMActions> instance;
 
 // One cursor text of the engine; Read answers false for a text that cannot be split.
 struct TCursor {
-    std::array<char, kCursorSize> Text{};
+    std::array<char, kCursorTextSize> Text{};
     int32_t Primitive = 0, More = 0;
     bool Read() { return ParseIdPair(win::BufferText(Text.data(), Text.size()), Primitive, More); }
 };
@@ -38,11 +39,11 @@ struct TCursor {
 // first; false when a cursor text made no sense.
 bool AddNewPrimitives(int32_t Document, int32_t Last) {
     TCursor cursor;
-    cursor.Primitive = CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0);
+    cursor.Primitive = CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kListAll, 0);
     while (cursor.Primitive != Last && cursor.Primitive != 0) {
         CAMApi::CAMAPI_QueryDocumentData_AddBeamTail(Document, cursor.Primitive, kAddAtEnd, 0);
         win::CopyToBuffer(cursor.Text.data(), cursor.Text.size(), std::to_string(cursor.Primitive) + "|1");
-        CAMApi::CAMAPI_QueryDocumentData_GetPrevBeamEx(Document, kAllPrimitives, 0, cursor.Text.data());
+        CAMApi::CAMAPI_QueryDocumentData_GetPrevBeamEx(Document, kListAll, 0, cursor.Text.data());
         if (!cursor.Read()) return false;
     }
     return true;
@@ -51,12 +52,12 @@ bool AddNewPrimitives(int32_t Document, int32_t Last) {
 // Replaces one selected primitive by its vector fill; false when the task must end.
 bool ConvertPrimitive(int32_t Document, int32_t Primitive, uint8_t Kind) {
     DeleteBeamWithUndo(Primitive);
-    const int32_t before = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0);
+    const int32_t before = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kListAll, 0);
     const int32_t last =
-        before > 0 ? CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kAllPrimitives, 0) : 0;
+        before > 0 ? CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kListAll, 0) : 0;
     CAMApi::CAMAPI_QueryDocumentData_VectorBeamEntity(Document, Primitive, Kind, kVectorFillTolerance, 0, 0,
                                                       0, 0, 0);
-    if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kAllPrimitives, 0) <= before) return true;
+    if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kListAll, 0) <= before) return true;
     return AddNewPrimitives(Document, last);
 }
 
@@ -80,11 +81,11 @@ void TCAMActions::LoadHpglFiles(TProgressBarDlg& Sender, int32_t& Result) {
 void TCAMActions::ConvertToVectorFill(TProgressBarDlg& Sender, int32_t& Result) {
     Result = 0;
     const int32_t document = Sender.GetDocument();
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kSelection, 0) <= 0) return;
+    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListSelection, 0) <= 0) return;
     TCursor cursor;
     cursor.More = 1;
     for (int32_t done = 0; cursor.More > 0 && Sender.Continue();) {
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kSelection, 0, cursor.Text.data());
+        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListSelection, 0, cursor.Text.data());
         if (!cursor.Read()) return;
         if (cursor.Primitive <= 0) continue;
         if (!ConvertPrimitive(document, cursor.Primitive, Sender.Kind)) return;

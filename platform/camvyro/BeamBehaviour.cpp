@@ -335,9 +335,9 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetListItem(int32_t selector, i
                                                              char* item) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document || index < 0) return 0;
-    const std::vector<std::string>* list = selector == 0              ? &document->Blocks
-                                           : selector == kListOutline ? &document->StepRepeat
-                                                                      : nullptr;
+    const std::vector<std::string>* list = selector == kItemListBlocks       ? &document->Blocks
+                                           : selector == kItemListStepRepeat ? &document->StepRepeat
+                                                                             : nullptr;
     if (!list || static_cast<size_t>(index) >= list->size()) return 0;
     WriteText(item, (*list)[static_cast<size_t>(index)]);
     return 1;
@@ -346,9 +346,9 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetListItem(int32_t selector, i
 int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetListUB(int32_t list, int32_t handle, int32_t* upper) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document) return 0;
-    const size_t size = list == 0              ? document->Blocks.size()
-                        : list == kListOutline ? document->StepRepeat.size()
-                                               : 0;
+    const size_t size = list == kItemListBlocks       ? document->Blocks.size()
+                        : list == kItemListStepRepeat ? document->StepRepeat.size()
+                                                      : 0;
     int32_t value = static_cast<int32_t>(size) - 1;
     Exchange(kRead, upper, value);
     return 1;

@@ -4,6 +4,8 @@
 //
 // Units: aperture sizes and tool values in 1/10000 inch; primitive positions and vertices in
 // millionths of an inch, as they are exchanged.
+#include "platform/camvyro/EngineConstants.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -14,55 +16,13 @@
 
 namespace camvyro {
 
-inline constexpr int32_t kLayerCount = 500;     // layers 1 to 500
-inline constexpr int32_t kApertureCount = 9990; // D10 to D9999, index = D-code - 10
-inline constexpr int32_t kToolCount = 99;       // NC tools 1 to 99
-inline constexpr int32_t kBlockCount = 100;     // blocks 0 to 99 (list 7)
-inline constexpr int32_t kNoApertureShape = 30; // shape type of an undefined aperture
-
-// Primitive lists as the walks number them.
-enum TBeamList : int32_t {
-    kListAll = 0,
-    kListSelection = 1,
-    kListLayer = 4,   // index: the layer number
-    kListOutline = 5, // the board outline head, also the sales quote's border selection
-    kListTrace = 6,   // the sales quote's minimum-trace selection
-    kListBlock = 7,   // index: the block 0 to 99
-    kListQuery = 8,   // the objects of the last query
+// Shape names by shape type 0 to 30; the last (empty) is no aperture.
+#define APERTURE_SHAPE(code, id, name, ...) name,
+inline constexpr std::array kApertureShapeNames = {
+#include "platform/camvyro/ApertureShapes.def"
 };
-
-// Shape names by shape type 0 to 30; 30 (empty) is no aperture.
-inline constexpr std::array<const char*, 31> kApertureShapeNames = {"Custom",
-                                                                    "Diamond",
-                                                                    "Donut",
-                                                                    "Oblong",
-                                                                    "Octagon",
-                                                                    "Poex",
-                                                                    "Poin",
-                                                                    "Round",
-                                                                    "Rectangle Rounded",
-                                                                    "Rectangle",
-                                                                    "Square",
-                                                                    "Target",
-                                                                    "Thermal",
-                                                                    "Triangle",
-                                                                    "Rectangle Chamfered",
-                                                                    "Donut Square",
-                                                                    "Hexagon Horizontal",
-                                                                    "Hexagon Vertical",
-                                                                    "Butterfly",
-                                                                    "Butterfly Square",
-                                                                    "Bullet",
-                                                                    "Thermal Round",
-                                                                    "Thermal Square",
-                                                                    "Thermal Square Open",
-                                                                    "Thermal Square Round",
-                                                                    "Thermal Rectangle",
-                                                                    "Thermal Rectangle Open",
-                                                                    "Ellipse",
-                                                                    "Moire",
-                                                                    "Undefined",
-                                                                    ""};
+#undef APERTURE_SHAPE
+inline constexpr int32_t kNoApertureShape = int32_t(kApertureShapeNames.size()) - 1;
 
 struct TEngineLayer {
     std::string Name;     // empty: the layer is not in use
@@ -72,8 +32,8 @@ struct TEngineLayer {
     int32_t Off = 0;    // 1 hidden
     int32_t Locked = 0; // 1 locked
     int32_t DrawOrder = 0;
-    std::string FileName; // the file it was loaded from
-    int32_t Negative = 0; // 1 when the layer's image is negative
+    std::string FileName;      // the file it was loaded from
+    int32_t Negative = 0;      // 1 when the layer's image is negative
     int32_t PhysicalOrder = 0; // place in the board stack, 0 for none
     bool InUse() const { return !Name.empty(); }
 };
@@ -318,8 +278,8 @@ struct TEngineDocument {
     int32_t CurrentStep = 0;
     TEngineEditArray EditArray;
     std::array<double, 4> SelectionBounds{}; // of the selection, millionths of an inch, as answered in order
-    std::vector<std::string> Nets;   // net number = index + 1
-    std::vector<int32_t> ZoomedNets; // the nets of the last zoom to nets, as the view was given them
+    std::vector<std::string> Nets;           // net number = index + 1
+    std::vector<int32_t> ZoomedNets;         // the nets of the last zoom to nets, as the view was given them
     bool HasNetlist = false;
     std::vector<TEngineDrcError> DrcErrors;
     std::vector<TEngineInfoLine> Info;

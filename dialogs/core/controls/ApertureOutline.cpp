@@ -1,10 +1,12 @@
 #include "dialogs/core/controls/ApertureOutline.h"
 
+#include "camdata/ApertureShapeTable.h"
 #include "camdata/QuillonUtils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -17,39 +19,6 @@ using TPolygon = std::vector<TPoint>;
 
 constexpr double pi = std::numbers::pi;
 
-enum TShapeCode : int32_t {
-    shCustom = 0,
-    shDiamond,
-    shDonut,
-    shOblong,
-    shOctagon,
-    shPoex,
-    shPoin,
-    shRound,
-    shRectangleRounded,
-    shRectangle,
-    shSquare,
-    shTarget,
-    shThermal,
-    shTriangle,
-    shRectangleChamfered,
-    shDonutSquare,
-    shHexagonHorizontal,
-    shHexagonVertical,
-    shButterfly,
-    shButterflySquare,
-    shBullet,
-    shThermalRound,
-    shThermalSquare,
-    shThermalSquareOpen,
-    shThermalSquareRound,
-    shThermalRectangle,
-    shThermalRectangleOpen,
-    shEllipse,
-    shMoire,
-    shUndefined,
-};
-
 // Sizes of the record as the outlines name them.
 struct TSizes {
     explicit TSizes(const TApertureRecord& r)
@@ -57,6 +26,14 @@ struct TSizes {
           Ri(r.InnerDiameter / 2), Spokes(r.SpokeCount == 4 ? 4 : 2) {}
     double W, H, w, h, Ro, Ri;
     int Spokes;
+};
+
+// How a figure is wanted: drawing into a viewport, or measuring, which uses the exact half
+// sizes where drawing truncates first and widens thin lines.
+struct TView {
+    int32_t Width = 0, Height = 0;
+    bool Measuring = false;
+    double Half(double size) const { return Measuring ? size / 2 : std::trunc(size) / 2; }
 };
 
 TPoint Pt(double x, double y) {
@@ -131,7 +108,7 @@ TApertureOutline RectangleOutline(double c, double d, double rotation) {
     return PathOf({Polygon({{c, d}, {-c, d}, {-c, -d}, {c, -d}})}, rotation);
 }
 
-TApertureOutline OblongOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawOblong(const TApertureRecord& r, const TSizes& s, const TView&) {
     constexpr double step = 0.062832;
     const double w = s.w, h = s.h;
     TPolygon p;
@@ -149,10 +126,10 @@ TApertureOutline OblongOutline(const TSizes& s, double rotation) {
         AddArc(p, {0, w - h}, w, pi + step, step, 0, 48);
         p.push_back(Pt(w, w - h));
     }
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline RoundedRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawRoundedRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, rr = r.CornerRadius;
     if (r.Corners == 0) return RectangleOutline(w, h, r.Rotation);
     TPolygon corner = Polygon({{w, h - rr}});
@@ -185,7 +162,7 @@ TApertureOutline RoundedRectangleOutline(const TApertureRecord& r, const TSizes&
     return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline ChamferedRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawChamferedRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, c = r.CornerWidth;
     auto cut = [&](int bit) { return (r.Corners & bit) != 0; };
     TPolygon p(8);
@@ -200,7 +177,7 @@ TApertureOutline ChamferedRectangleOutline(const TApertureRecord& r, const TSize
     return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline EllipseOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawEllipse(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h;
     const double divisor = h <= w ? w : h;
     if (divisor == 0) return {};
@@ -209,10 +186,10 @@ TApertureOutline EllipseOutline(const TSizes& s, double rotation) {
     TPolygon p;
     for (int k = 0; k <= 98; ++k)
         p.push_back(Pt(radius * std::cos(0.0635 * k) * fx, radius * std::sin(0.0635 * k) * fy));
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
-TApertureOutline TargetOutline(const TApertureRecord& r) {
+TApertureOutline DrawTarget(const TApertureRecord& r, const TSizes&, const TView&) {
     const double half = r.Diameter / 2;
     TOutlineFigure outer = Circle(TruncToInt32(2 * half * 3 / 5));
     TOutlineFigure inner = outer;
@@ -227,27 +204,27 @@ TApertureOutline TargetOutline(const TApertureRecord& r) {
     return outline;
 }
 
-TApertureOutline ButterflyOutline(const TApertureRecord& r) {
+TApertureOutline DrawButterfly(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon quarter = Polygon({{0, 0}});
     AddArc(quarter, {0, 0}, r.Diameter / 2, pi / 2, (pi / 2) / 25, 0, 25);
     return PathOf(WithTurnedCopies(quarter, 180, 2), r.Rotation);
 }
 
-TApertureOutline ButterflySquareOutline(const TApertureRecord& r) {
+TApertureOutline DrawButterflySquare(const TApertureRecord& r, const TSizes&, const TView&) {
     const double half = r.SquareSize / 2;
     return PathOf(WithTurnedCopies(Polygon({{0, 0}, {0, half}, {-half, half}, {-half, 0}}), 180, 2),
                   r.Rotation);
 }
 
-TApertureOutline BulletOutline(const TSizes& s, double rotation) {
+TApertureOutline DrawBullet(const TApertureRecord& r, const TSizes& s, const TView&) {
     TPolygon p = Polygon({{-s.w, -s.h}});
     AddArc(p, {s.w - s.h, 0}, s.h, 3 * pi / 2, pi / 50, 0, 50);
     p.push_back(Pt(-s.w, s.h));
-    return PathOf({p}, rotation);
+    return PathOf({p}, r.Rotation);
 }
 
 // The ring between Ri and Ro cut by two or four straight spoke gaps.
-TApertureOutline ThermalOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermal(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double ri = s.Ri, ro = s.Ro, t = TruncToInt32(r.SpokeWidth / 2);
     if (!(ri > 0 && ro > 0 && std::abs(t) <= ri && std::abs(t) <= ro)) return {};
     const double q = std::sqrt(ri * ri - t * t), delta = ro - ri;
@@ -281,7 +258,7 @@ TFloatPoint Scaled(double f, TFloatPoint p) {
 }
 
 // Ring segments with half-round ends.
-TApertureOutline ThermalRoundOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRound(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double t = r.SpokeWidth / 2, c = (s.Ro - s.Ri) / 2, m = (s.Ro + s.Ri) / 2;
     if (!(m > 0) || !(std::abs((t + c) / m) <= 1)) return {};
     const double a = std::asin((t + c) / m);
@@ -322,18 +299,18 @@ TPolygon CentredSquare(int32_t size) {
     return BoxCorners(box);
 }
 
-TApertureOutline ThermalSquareOutline(const TApertureRecord& r) {
+TApertureOutline DrawThermalSquare(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon outer = Rotated(CentredSquare(TruncToInt32(r.OuterDiameter)), r.Rotation);
     TOutlineFigure hole = Figure(Rotated(CentredSquare(TruncToInt32(r.InnerDiameter)), r.Rotation));
     return RegionOf({SquareThermalPart(r, std::move(hole), std::move(outer))});
 }
 
-TApertureOutline ThermalSquareRoundOutline(const TApertureRecord& r) {
+TApertureOutline DrawThermalSquareRound(const TApertureRecord& r, const TSizes&, const TView&) {
     TPolygon outer = TurnedBy(CentredSquare(TruncToInt32(r.OuterDiameter)), r.Rotation);
     return RegionOf({SquareThermalPart(r, Circle(TruncToInt32(r.InnerDiameter)), std::move(outer))});
 }
 
-TApertureOutline ThermalSquareOpenOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalSquareOpen(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double ri = s.Ri, ro = s.Ro, d = r.SpokeWidth * 0.7071;
     if (s.Spokes == 4)
         return PathOf(
@@ -344,7 +321,7 @@ TApertureOutline ThermalSquareOpenOutline(const TApertureRecord& r, const TSizes
     return PathOf(WithTurnedCopies(corner, 180, 2), r.Rotation);
 }
 
-TApertureOutline ThermalRectangleOpenOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRectangleOpen(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, g = r.AirGap, d = r.SpokeWidth * 0.7071;
     if (s.Spokes == 4) {
         TPolygon top = Polygon({{w - g - d, h - g}, {g - w + d, h - g}, {g - w + d, h}, {w - g - d, h}});
@@ -388,7 +365,7 @@ std::vector<TPolygon> ThermalRectangleGaps(const TApertureRecord& r, const TSize
     return gaps;
 }
 
-TApertureOutline ThermalRectangleOutline(const TApertureRecord& r, const TSizes& s) {
+TApertureOutline DrawThermalRectangle(const TApertureRecord& r, const TSizes& s, const TView&) {
     const double w = s.w, h = s.h, t = TruncToInt32(r.SpokeWidth / 2), g = TruncToInt32(r.AirGap);
     TRegionPart part{Figure(TurnedBy(Polygon({{w, h}, {-w, h}, {-w, -h}, {w, -h}}), r.Rotation)), {}};
     part.Cuts.push_back(Figure(
@@ -398,7 +375,7 @@ TApertureOutline ThermalRectangleOutline(const TApertureRecord& r, const TSizes&
     return RegionOf({std::move(part)});
 }
 
-TApertureOutline MoireOutline(const TApertureRecord& r) {
+TApertureOutline DrawMoire(const TApertureRecord& r, const TSizes&, const TView&) {
     const double lw = r.LineWidth / 2, ll = r.LineLength / 2;
     std::vector<TRegionPart> parts;
     parts.push_back(
@@ -413,99 +390,93 @@ TApertureOutline MoireOutline(const TApertureRecord& r) {
     return RegionOf(std::move(parts));
 }
 
-// Measuring uses the exact half sizes where drawing truncates first and widens thin lines.
+// The engine draws custom apertures itself.
+TApertureOutline DrawEngineRegion(const TApertureRecord&, const TSizes&, const TView&) {
+    return {TOutlineKind::EngineRegion, {}, {}};
+}
+
+TApertureOutline DrawNone(const TApertureRecord&, const TSizes&, const TView&) {
+    return {};
+}
+
+TApertureOutline DrawDiamond(const TApertureRecord& r, const TSizes&, const TView& v) {
+    const double a = v.Half(r.Width), b = v.Half(r.Height);
+    return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, r.Rotation);
+}
+
+TApertureOutline DrawBox(const TApertureRecord& r, const TView& v, double width, double height) {
+    double c = v.Half(width), e = v.Half(height);
+    if (!v.Measuring) ApplyThinLineRule(c, e, v.Width, v.Height);
+    return RectangleOutline(c, e, r.Rotation);
+}
+
+TApertureOutline DrawRectangle(const TApertureRecord& r, const TSizes&, const TView& v) {
+    return DrawBox(r, v, r.Width, r.Height);
+}
+
+TApertureOutline DrawSquare(const TApertureRecord& r, const TSizes&, const TView& v) {
+    return DrawBox(r, v, r.SquareSize, r.SquareSize);
+}
+
+TApertureOutline DrawOctagon(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
+    return PathOf({Polygon({{w - c, h},
+                            {c - w, h},
+                            {-w, h - c},
+                            {-w, c - h},
+                            {c - w, -h},
+                            {w - c, -h},
+                            {w, c - h},
+                            {w, h - c}})},
+                  r.Rotation);
+}
+
+TApertureOutline DrawTriangle(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double b = r.Base / 2;
+    return PathOf({Polygon({{0, s.h}, {-b, -s.h}, {b, -s.h}})}, r.Rotation);
+}
+
+TApertureOutline DrawHexagonHorizontal(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
+    return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})}, r.Rotation);
+}
+
+TApertureOutline DrawHexagonVertical(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double w = s.w, h = s.h, c = r.CornerWidth;
+    return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})}, r.Rotation);
+}
+
+TApertureOutline DrawRound(const TApertureRecord& r, const TSizes&, const TView&) {
+    const int32_t size = TruncToInt32(r.Diameter);
+    return {
+        TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-size / 2, size / 2, size / 2, -size / 2}}}, {}};
+}
+
+TApertureOutline DrawDonut(const TApertureRecord& r, const TSizes&, const TView&) {
+    return RegionOf({{Circle(TruncToInt32(r.OuterDiameter)), {Circle(TruncToInt32(r.InnerDiameter))}}});
+}
+
+TApertureOutline DrawDonutSquare(const TApertureRecord& r, const TSizes& s, const TView&) {
+    const double o = s.Ro, i = s.Ri;
+    return PathOf(
+        {Polygon({{o, o}, {-o, o}, {-o, -o}, {o, -o}}), Polygon({{i, i}, {-i, i}, {-i, -i}, {i, -i}})},
+        r.Rotation);
+}
+
+// The figure of each shape code, as ApertureShapes.def names it.
+using TFigureBuilder = TApertureOutline (*)(const TApertureRecord&, const TSizes&, const TView&);
+#define SHAPE_OUTLINE(figure, measure, x, y) Draw##figure
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board, written) outline,
+constexpr TFigureBuilder kFigureBuilders[] = {
+#include "platform/camvyro/ApertureShapes.def"
+};
+#undef APERTURE_SHAPE
+#undef SHAPE_OUTLINE
+
 TApertureOutline BuildOutline(const TApertureRecord& r, int32_t viewportWidth, int32_t viewportHeight,
                               bool measuring) {
-    const TSizes s(r);
-    auto halfTruncated = [&](double size) { return measuring ? size / 2 : std::trunc(size) / 2; };
-    switch (r.Shape) {
-    case shCustom:
-        return {TOutlineKind::EngineRegion, {}, {}};
-    case shDiamond: {
-        const double a = halfTruncated(r.Width), b = halfTruncated(r.Height);
-        return PathOf({Polygon({{0, b}, {-a, 0}, {0, -b}, {a, 0}})}, r.Rotation);
-    }
-    case shRectangle:
-    case shSquare: {
-        const bool square = r.Shape == shSquare;
-        double c = halfTruncated(square ? r.SquareSize : r.Width),
-               d = halfTruncated(square ? r.SquareSize : r.Height);
-        if (!measuring) ApplyThinLineRule(c, d, viewportWidth, viewportHeight);
-        return RectangleOutline(c, d, r.Rotation);
-    }
-    case shOctagon: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{w - c, h},
-                                {c - w, h},
-                                {-w, h - c},
-                                {-w, c - h},
-                                {c - w, -h},
-                                {w - c, -h},
-                                {w, c - h},
-                                {w, h - c}})},
-                      r.Rotation);
-    }
-    case shTriangle: {
-        const double b = r.Base / 2;
-        return PathOf({Polygon({{0, s.h}, {-b, -s.h}, {b, -s.h}})}, r.Rotation);
-    }
-    case shHexagonHorizontal: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{w, 0}, {w - c, h}, {c - w, h}, {-w, 0}, {c - w, -h}, {w - c, -h}})},
-                      r.Rotation);
-    }
-    case shHexagonVertical: {
-        const double w = s.w, h = s.h, c = r.CornerWidth;
-        return PathOf({Polygon({{0, h}, {-w, h - c}, {-w, c - h}, {0, -h}, {w, c - h}, {w, h - c}})},
-                      r.Rotation);
-    }
-    case shBullet:
-        return BulletOutline(s, r.Rotation);
-    case shEllipse:
-        return EllipseOutline(s, r.Rotation);
-    case shOblong:
-        return OblongOutline(s, r.Rotation);
-    case shRectangleRounded:
-        return RoundedRectangleOutline(r, s);
-    case shRectangleChamfered:
-        return ChamferedRectangleOutline(r, s);
-    case shRound: {
-        const int32_t d = TruncToInt32(r.Diameter);
-        return {TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-d / 2, d / 2, d / 2, -d / 2}}}, {}};
-    }
-    case shDonut:
-        return RegionOf({{Circle(TruncToInt32(r.OuterDiameter)), {Circle(TruncToInt32(r.InnerDiameter))}}});
-    case shDonutSquare: {
-        const double o = s.Ro, i = s.Ri;
-        return PathOf(
-            {Polygon({{o, o}, {-o, o}, {-o, -o}, {o, -o}}), Polygon({{i, i}, {-i, i}, {-i, -i}, {i, -i}})},
-            r.Rotation);
-    }
-    case shTarget:
-        return TargetOutline(r);
-    case shButterfly:
-        return ButterflyOutline(r);
-    case shButterflySquare:
-        return ButterflySquareOutline(r);
-    case shThermal:
-        return ThermalOutline(r, s);
-    case shThermalRound:
-        return ThermalRoundOutline(r, s);
-    case shThermalSquare:
-        return ThermalSquareOutline(r);
-    case shThermalSquareRound:
-        return ThermalSquareRoundOutline(r);
-    case shThermalSquareOpen:
-        return ThermalSquareOpenOutline(r, s);
-    case shThermalRectangleOpen:
-        return ThermalRectangleOpenOutline(r, s);
-    case shThermalRectangle:
-        return ThermalRectangleOutline(r, s);
-    case shMoire:
-        return MoireOutline(r);
-    default:
-        return {}; // Poex, Poin, Undefined, no aperture and unknown codes
-    }
+    if (r.Shape < 0 || r.Shape >= int32_t(std::size(kFigureBuilders))) return {}; // unknown codes
+    return kFigureBuilders[size_t(r.Shape)](r, TSizes(r), TView{viewportWidth, viewportHeight, measuring});
 }
 
 class TBox {
@@ -552,59 +523,6 @@ void OpenThermalBox(const TApertureOutline& outline, int32_t spokeCount, double&
     box.Dimensions(width, height);
 }
 
-// The sizes an unrotated shape is scaled by; false for shapes always measured from the outline.
-bool FixedExtents(const TApertureRecord& r, double& width, double& height) {
-    switch (r.Shape) {
-    case shRound:
-    case shTarget:
-    case shButterfly:
-        width = height = r.Diameter;
-        return true;
-    case shDonut:
-    case shThermal:
-    case shThermalRound:
-    case shDonutSquare:
-        width = height = r.OuterDiameter;
-        return true;
-    case shSquare:
-    case shButterflySquare:
-        width = height = r.SquareSize;
-        return true;
-    case shTriangle:
-        width = r.Base;
-        height = r.Height;
-        return true;
-    case shThermalSquare:
-    case shThermalSquareRound:
-    case shThermalSquareOpen:
-        width = r.OuterDiameter;
-        height = r.InnerDiameter;
-        return true;
-    case shDiamond:
-    case shOblong:
-    case shOctagon:
-    case shRectangleRounded:
-    case shRectangle:
-    case shRectangleChamfered:
-    case shHexagonHorizontal:
-    case shHexagonVertical:
-    case shBullet:
-    case shThermalRectangle:
-    case shThermalRectangleOpen:
-    case shEllipse:
-        width = r.Width;
-        height = r.Height;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool AlwaysFixed(int32_t shape) {
-    return shape == shRound || shape == shDonut || shape == shTarget || shape == shThermal ||
-           shape == shThermalRound;
-}
-
 } // namespace
 
 TApertureOutline BuildApertureOutline(const TApertureRecord& Aperture, int32_t ViewportWidth,
@@ -613,12 +531,17 @@ TApertureOutline BuildApertureOutline(const TApertureRecord& Aperture, int32_t V
 }
 
 void ApertureExtents(const TApertureRecord& Aperture, double& Width, double& Height) {
-    Width = Height = 0;
-    if (Aperture.Shape == shCustom) return;
-    if ((Aperture.Rotation == 0 || AlwaysFixed(Aperture.Shape)) && FixedExtents(Aperture, Width, Height))
+    const TShapeRow& shape = ShapeRow(Aperture.Shape);
+    const bool fixed = shape.Measure == TShapeMeasure::Always ||
+                       (shape.Measure != TShapeMeasure::Drawn && Aperture.Rotation == 0);
+    if (fixed) {
+        Width = SizeFieldValue(Aperture, shape.MeasureX);
+        Height = SizeFieldValue(Aperture, shape.MeasureY);
         return;
+    }
+    Width = Height = 0;
     const TApertureOutline outline = BuildOutline(Aperture, 0, 0, true);
-    if (Aperture.Shape == shThermalSquareOpen || Aperture.Shape == shThermalRectangleOpen)
+    if (shape.Measure == TShapeMeasure::Spokes)
         OpenThermalBox(outline, Aperture.SpokeCount, Width, Height);
     else
         OutlineBox(outline, Width, Height);

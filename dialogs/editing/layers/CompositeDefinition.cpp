@@ -1,14 +1,14 @@
 #include "dialogs/editing/layers/CompositeDefinition.h"
 
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 
 #include <algorithm>
 
 namespace dialogs {
 namespace {
 
-constexpr double kEngineUnitsPerInch = 20000;
-constexpr double kMillimetresPerInch = 25.4;
+constexpr double kSpreadUnitsPerInch = 20000; // the engine takes spreads in 1/20000 inch
 
 enum TMemberField { kLayerField, kSenseField, kSpreadField };
 
@@ -89,7 +89,7 @@ std::string CompositeName(std::string_view Definition) {
 }
 
 int32_t SpreadToEngineUnits(std::string_view Spread, bool Metric) {
-    double units = FloatFromText(Spread) * kEngineUnitsPerInch;
+    double units = FloatFromText(Spread) * kSpreadUnitsPerInch;
     if (Metric) units /= kMillimetresPerInch;
     return RoundToInt32(units);
 }

@@ -4,8 +4,10 @@
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/library/InformationMessage.h"
+#include "platform/camvyro/EngineConstants.h"
 
 namespace dialogs {
 namespace {
@@ -16,7 +18,6 @@ constexpr const char* kShapeItems[] = {"Diamond", "Donut",        "Oblong",    "
                                        "Polygon", "Polygon Void", "Rectangle", "Rectangle Rounded",
                                        "Round",   "Square",       "Target",    "Thermal"};
 constexpr int32_t kNewLayerPosition = 1, kFirstLayerPosition = 2;
-constexpr int32_t kDCodeOffset = 10;
 constexpr int32_t kDCodeMode = 1, kDCodeStart = 0;
 constexpr uint8_t kDCodeFlag = 0;
 constexpr int32_t kFindEmptyFlag = 1;
@@ -64,7 +65,7 @@ void TModifyDlg::FillLayers() {
 }
 
 void TModifyDlg::FillDCodes() {
-    const double divisor = Metric() ? kUnitsPerMillimetre : 10000.0;
+    const double divisor = EngineUnitsPerUnit(Metric());
     DCodeCbx->Items().Add("");
     const auto& records = apertures.List.Items;
     for (size_t index = 0; index < records.size(); ++index)
@@ -118,7 +119,7 @@ int32_t TModifyDlg::NewDCode() {
     if (index < 0) return 0;
     int32_t units = unitsCode, current = index;
     CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineWrites, document, &units, &current);
-    return index + kDCodeOffset;
+    return index + camvyro::kFirstDCode;
 }
 
 int32_t TModifyDlg::ChosenLayer() {

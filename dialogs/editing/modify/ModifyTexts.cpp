@@ -3,6 +3,7 @@
 #include "camdata/ApertureList.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
+#include "platform/camvyro/EngineConstants.h"
 
 #include <cctype>
 
@@ -10,7 +11,8 @@ namespace dialogs {
 namespace {
 
 constexpr const char* kGap = "    ";
-constexpr int32_t kFirstDCode = 10, kLastDCode = 10000;
+using camvyro::kFirstDCode;
+constexpr int32_t kLastListedDCode = 10000; // the edit list's last record
 // Positions in the shape list.
 constexpr int32_t kDonutItem = 1, kPolygonItem = 4, kRoundItem = 8, kSquareItem = 9;
 constexpr double kThreeQuarters = 0.75;
@@ -36,7 +38,7 @@ int32_t DCodeFromItemText(std::string_view Text) {
     while (end < Text.size() && std::isdigit(static_cast<unsigned char>(Text[end]))) ++end;
     int32_t number = 0;
     if (!TryIntegerFromText(Text.substr(d + 1, end - d - 1), number)) return 0;
-    return number < kFirstDCode || number > kLastDCode ? 0 : number;
+    return number < kFirstDCode || number > kLastListedDCode ? 0 : number;
 }
 
 TModifySize ReadModifySize(std::string_view Text, int32_t ShapeItem) {

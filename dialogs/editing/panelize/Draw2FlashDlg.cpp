@@ -5,6 +5,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/DCodeList.h"
@@ -36,7 +37,7 @@ TDraw2FlashDlg::TDraw2FlashDlg(int32_t Mode) : mode(Mode) {
     if (mode == kDraw2FlashSelective)
         CAMApi::CAMAPI_QueryDocumentData_TrueRect(kEngineFills, document, &bounds[0], &bounds[1], &bounds[2],
                                                   &bounds[3]);
-    factor = unitsCode != 0 ? kUnitsPerMillimetre : 10000;
+    factor = EngineUnitsPerUnit(unitsCode != 0);
 
     SetCaption("Draw Flash (Auto-Detect)");
     SetBorderStyle(ui::bsDialog);

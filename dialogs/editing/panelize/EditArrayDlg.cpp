@@ -4,6 +4,7 @@
 #include "camdata/GlobalDocumentData.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/ArrayPreview.h"
 #include "platform/win/Buffer.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kSection = "Array";
 constexpr int32_t kSmallBox = 214, kLargeBox = 575;
 constexpr int32_t kCountKind = 6, kImageKind = 4, kSpacingKind = 3;
-constexpr double kMillionths = 1e6, kMillimetresPerInch = 25.4;
 constexpr const char* kNoDistance = "0.0";
 
 int32_t KindOf(int32_t field) {
@@ -281,8 +281,8 @@ bool TEditArrayDlg::GetState_AllControls() {
         if (unitsCode != kUnitsInch) step[axis] /= kMillimetresPerInch;
     }
     info.SetStepText(ArrayStepText(Columns(), Rows(), step[0], step[1]));
-    info.XStep = RoundToInt32(step[0] * kMillionths);
-    info.YStep = RoundToInt32(step[1] * kMillionths);
+    info.XStep = RoundToInt32(step[0] * kMillionthsPerInch);
+    info.YStep = RoundToInt32(step[1] * kMillionthsPerInch);
     info.Transfer(kEngineWrites);
     return true;
 }

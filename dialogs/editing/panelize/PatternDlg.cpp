@@ -4,6 +4,7 @@
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "dialogs/core/NumberEditValidation.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "platform/ui/MessageDialog.h"
@@ -36,7 +37,7 @@ TPatternDlg::TPatternDlg(int32_t Mode, const TCAMApertureList& Apertures, int32_
     int32_t units = 0, current = 0;
     CAMApi::CAMAPI_QueryDocumentData_IntFields(kEngineFills, document, &units, &current);
     metric = units != 0;
-    factor = metric ? kUnitsPerMillimetre : kInchUnits;
+    factor = EngineUnitsPerUnit(metric);
 
     SetCaption("Edit Pattern...");
     SetBorderStyle(ui::bsDialog);

@@ -5,6 +5,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 #include "dialogs/core/NumberEditValidation.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "dialogs/editing/panelize/ArrayPreview.h"
@@ -22,7 +23,6 @@ constexpr const char* kSection = "Panelize";
 constexpr int32_t kSmallBox = 240, kLargeBox = 607;
 constexpr int32_t kLengthKind = 1, kSheetKind = 4, kCountKind = 0;
 constexpr double kSheetMinimum = 1e-10;
-constexpr double kMillionths = 1e6, kMillimetresPerInch = 25.4;
 constexpr const char* kNothingToDo =
     "Nothing to Do!\n\nEither Row or Column count must be greater than or equal to 1.";
 constexpr const char* kBadXOffset = "The X Offset is Invalid!";
@@ -324,8 +324,8 @@ bool TStepRepeatDlg::GetState_AllControls() {
     if (!(counts[0] == 1 && counts[1] == 1 && offset[0] == 0 && offset[1] == 0)) {
         const double offsetX = offset[0] * toInches, offsetY = offset[1] * toInches;
         r.StepText = ArrayStepText(counts[0], counts[1], offsetX, offsetY);
-        r.OffsetX = RoundToInt32(offsetX * kMillionths);
-        r.OffsetY = RoundToInt32(offsetY * kMillionths);
+        r.OffsetX = RoundToInt32(offsetX * kMillionthsPerInch);
+        r.OffsetY = RoundToInt32(offsetY * kMillionthsPerInch);
     }
     const int32_t calculated = CalculateChk->Checked() ? 1 : 0;
     const int32_t centred = CenterChk->Checked() ? 1 : 0;
@@ -351,8 +351,9 @@ bool TStepRepeatDlg::GetState_AllControls() {
     ini.WriteInteger(kSection, "Odb", r.CreateOdbStep);
 
     r.ImageX = image[0], r.ImageY = image[1];
-    r.SheetX = sheet[0] * kMillionths * toInches, r.SheetY = sheet[1] * kMillionths * toInches;
-    r.BorderX = border[0] * kMillionths * toInches, r.BorderY = border[1] * kMillionths * toInches;
+    r.SheetX = sheet[0] * kMillionthsPerInch * toInches, r.SheetY = sheet[1] * kMillionthsPerInch * toInches;
+    r.BorderX = border[0] * kMillionthsPerInch * toInches,
+    r.BorderY = border[1] * kMillionthsPerInch * toInches;
     r.Columns = counts[0], r.Rows = counts[1];
     return true;
 }

@@ -4,6 +4,7 @@
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/report/PCBQuoteOptionsDlg.h"
 #include "dialogs/editing/report/PCBQuoteSettings.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
@@ -15,8 +16,8 @@
 namespace dialogs {
 namespace {
 
-constexpr int32_t kBorderList = 5, kTraceList = 6;
-constexpr int32_t kFirstDCode = 10;
+constexpr int32_t kBorderList = camvyro::kListOutline, kTraceList = camvyro::kListTrace;
+using camvyro::kFirstDCode;
 constexpr int32_t kLayerTypeMatch = 0;
 constexpr const char* kRouteLayerTypes[] = {"Top", "Bottom", "Internal"};
 constexpr const char* kReselectBorder =

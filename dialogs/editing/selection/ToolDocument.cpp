@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/TransferDirection.h"
+#include "camdata/Units.h"
 
 namespace dialogs {
 
@@ -14,7 +15,7 @@ TToolDocument CurrentToolDocument() {
 }
 
 double ToInches(double Length, bool Metric) {
-    return Metric ? Length / 25.4 : Length;
+    return Metric ? Length / kMillimetresPerInch : Length;
 }
 
 } // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "dialogs/editing/status/StatusFigures.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/FileSystem.h"
 
 namespace dialogs {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr const char* kCaption = "Status Information";
 constexpr size_t kPathLimit = 256;
-constexpr int32_t kAllPrimitives = 0;
+using camvyro::kListAll;
 constexpr int32_t kRead = 1;
 constexpr const char* kZeroSize = "0.000";
 constexpr const char* kZeroPoint = "0.000, 0.000";
@@ -62,7 +63,7 @@ void TStatusInfoDlg::ShowSystem() {
 void TStatusInfoDlg::ShowImage() {
     int32_t units = 0, aperture = 0;
     CAMApi::CAMAPI_QueryDocumentData_IntFields(kRead, document, &units, &aperture);
-    if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(document, kAllPrimitives, 0) == 0) {
+    if (CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(document, kListAll, 0) == 0) {
         XSize->SetCaption(kZeroSize);
         YSize->SetCaption(kZeroSize);
         MinExtents->SetCaption(kZeroPoint);

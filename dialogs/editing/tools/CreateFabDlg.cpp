@@ -2,6 +2,8 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 
 #include <algorithm>
@@ -31,7 +33,6 @@ constexpr std::array<TSheetSize, 5> kSheetSizes{{
     {"&E Size ( 43\"  X  33\" ) ", 43000, 33000},
 }};
 
-constexpr int32_t kOutlineList = 5;
 constexpr int32_t kReadMode = 1;
 constexpr int32_t kMillimetreUnits = 1;
 constexpr int32_t kWholeImage = 0;
@@ -99,7 +100,7 @@ bool TCreateFabDlg::SetState_AllControls() {
 }
 
 void TCreateFabDlg::ShowBoardSize() {
-    const int32_t outline = CAMApi::CAMAPI_QueryDocumentData_GetHeadBeam(document, kOutlineList, 0);
+    const int32_t outline = CAMApi::CAMAPI_QueryDocumentData_GetHeadBeam(document, camvyro::kListOutline, 0);
     int32_t beamData[64] = {};
     CAMApi::CAMAPI_QueryDocumentData_GetBeamData(outline, beamData);
     int32_t rect[4] = {};
@@ -109,7 +110,7 @@ void TCreateFabDlg::ShowBoardSize() {
     // The outline's extent less the width of the line that draws it.
     double width = (rect[2] - rect[0]) - apertureX / 10;
     double height = (rect[3] - rect[1]) - apertureX / 10;
-    if (unitsCode == kMillimetreUnits) width *= 25.4, height *= 25.4;
+    if (unitsCode == kMillimetreUnits) width *= kMillimetresPerInch, height *= kMillimetresPerInch;
     XDimEdt->SetText(DimensionText(width));
     YDimEdt->SetText(DimensionText(height));
 }

@@ -5,6 +5,7 @@
 #include "camdata/SettingsFile.h"
 #include "camdata/TransferDirection.h"
 #include "dialogs/core/LayerPickList.h"
+#include "platform/camvyro/EngineConstants.h"
 
 namespace dialogs {
 namespace {
@@ -13,7 +14,7 @@ constexpr const char* kLayerKey = "Layer";
 constexpr int32_t kNewLayerPosition = 1;
 constexpr int32_t kDCodeMode = 1;
 constexpr uint8_t kDCodeFlag = 0;
-constexpr int32_t kFirstDCode = 10;
+using camvyro::kFirstDCode;
 constexpr int32_t kOptionHeight = 22, kButtonsBelow = 33;
 
 const TVectorToolKind kVectorTools[] = {

@@ -14,30 +14,25 @@ namespace {
 enum TParamsKind { kNoParams, kCustomParams, kCorner, kCornerMask, kThermal, kThermalRect, kMoire };
 
 TParamsKind ParamsKind(int32_t shape) {
-    switch (shape) {
-    case kShapeCustom:
+    switch (ShapeRow(shape).Params) {
+    case TShapeParams::Custom:
         return kCustomParams;
-    case kShapeOctagon:
-    case kShapeHexagonHorizontal:
-    case kShapeHexagonVertical:
+    case TShapeParams::Corner:
         return kCorner;
-    case kShapeRectangleRounded:
-    case kShapeRectangleChamfered:
+    case TShapeParams::CornerMask:
         return kCornerMask;
-    case kShapeThermal:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
+    case TShapeParams::Thermal:
         return kThermal;
-    case kShapeThermalRectangle:
-    case kShapeThermalRectangleOpen:
+    case TShapeParams::ThermalRect:
         return kThermalRect;
-    case kShapeMoire:
+    case TShapeParams::Moire:
         return kMoire;
-    default:
-        return kNoParams;
+    case TShapeParams::None:
+    case TShapeParams::Size:
+    case TShapeParams::Width:
+        break;
     }
+    return kNoParams;
 }
 
 // Split by the number of values the text carries: the last value takes the rest of the text.
@@ -103,27 +98,15 @@ bool IsParametricShape(int32_t Shape) {
 
 // The rings whose size is an outside and an inside diameter.
 bool IsDiameterRingShape(int32_t Shape) {
-    switch (Shape) {
-    case kShapeDonut:
-    case kShapeThermal:
-    case kShapeDonutSquare:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
-        return true;
-    default:
-        return false;
-    }
+    return ShapeRow(Shape).Ring == TShapeRing::RoundRing;
 }
 
 bool IsRingShape(int32_t Shape) {
-    return IsDiameterRingShape(Shape) || Shape == kShapeThermalRectangle ||
-           Shape == kShapeThermalRectangleOpen;
+    return ShapeRow(Shape).Ring != TShapeRing::NoRing;
 }
 
 bool IsSingleSizeShapeCode(int32_t Shape) {
-    return IsSingleSizeShape(ApertureShapeName(Shape));
+    return ShapeRow(Shape).SingleSize;
 }
 
 bool ParseSizeStrict(std::string_view Text, bool OnePart, double& X, double& Y) {
@@ -205,44 +188,15 @@ void ApertureSizeFromText(TApertElement& Entry, std::string_view Text, double F)
     ParseSizePair(Text, x, y);
     x *= F, y *= F;
     TApertureRecord& r = Entry.Record;
-    const auto extents = [&r](double ex, double ey) { r.XExtent = ex, r.YExtent = ey; };
-    switch (r.Shape) {
-    case kShapeUndefined:
-    case kNoAperture:
-        return;
-    // Poex and Poin are described by one diameter, as Round is.
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeRound:
-    case kShapeTarget:
-    case kShapeButterfly:
-        extents(x, x), r.Diameter = x;
-        return;
-    case kShapeSquare:
-    case kShapeButterflySquare:
-        extents(x, x), r.SquareSize = x;
-        return;
-    case kShapeMoire:
-        extents(x, x), r.LineLength = x;
-        return;
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
-        extents(x, x), r.OuterDiameter = x, r.InnerDiameter = y;
-        return;
-    case kShapeDonut:
-    case kShapeThermal:
-    case kShapeDonutSquare:
-        extents(x, y), r.OuterDiameter = x, r.InnerDiameter = y;
-        return;
-    case kShapeTriangle:
-        extents(x, y), r.Base = x, r.Height = y;
-        return;
-    default:
-        if (r.Shape >= 0 && r.Shape < kShapeUndefined) extents(x, y), r.Width = x, r.Height = y;
-        return;
-    }
+    if (r.Shape < 0 || r.Shape >= kShapeUndefined) return; // no size to take
+    const TShapeRow& shape = ShapeRow(r.Shape);
+    r.XExtent = x;
+    r.YExtent = shape.Extents == TShapeExtents::Square ? x : y;
+    double* first = SizeFieldOf(r, shape.SizeX);
+    double* second = SizeFieldOf(r, shape.SizeY);
+    if (!first) first = &r.Width, second = &r.Height; // a custom aperture keeps it as width and height
+    if (second != first) *second = y;
+    *first = x;
 }
 
 void ClearApertureGeometry(TApertElement& Entry) {
@@ -287,20 +241,9 @@ void DefaultParamsForShape(int32_t Shape, double X, double Y, std::string& Rotat
     case kNoParams:
         break;
     }
-    switch (Shape) {
-    case kShapeDonut:
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeRound:
-        Rotation.clear(), Params.clear();
-        return;
-    case kShapeUndefined:
-    case kNoAperture:
-        return;
-    default:
-        Params.clear();
-        return;
-    }
+    if (Shape == kShapeUndefined || Shape == kNoAperture) return;
+    if (!ShapeRow(Shape).Turns) Rotation.clear();
+    Params.clear();
 }
 
 std::string ParamsForNewSize(int32_t Shape, std::string_view Params, double X, double Y) {
@@ -332,37 +275,7 @@ std::string ParamsForNewSize(int32_t Shape, std::string_view Params, double X, d
 }
 
 std::string SizeHint(int32_t Shape, std::string_view Units) {
-    const char* label = "Aperture Size (Width:Height)";
-    if (IsDiameterRingShape(Shape)) label = "Aperture Size (Outside Diameter:Inside Diameter)";
-    switch (Shape) {
-    case kShapeCustom:
-        label = "Aperture Size (X:Y - Extents)";
-        break;
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeRound:
-    case kShapeTarget:
-    case kShapeButterfly:
-        label = "Aperture Size (Diameter)";
-        break;
-    case kShapeSquare:
-    case kShapeButterflySquare:
-        label = "Aperture Size (Width)";
-        break;
-    case kShapeTriangle:
-        label = "Aperture Size (Base:Height)";
-        break;
-    case kShapeMoire:
-        label = "Aperture Size (Line Length:Line Length)";
-        break;
-    case kShapeUndefined:
-    case kNoAperture:
-        label = "Aperture Size (Not Defined)";
-        break;
-    default:
-        break;
-    }
-    return std::string(label) + " Units: " + std::string(Units);
+    return "Aperture Size (" + std::string(ShapeRow(Shape).SizeLabel) + ") Units: " + std::string(Units);
 }
 
 std::string ParamsHint(int32_t Shape, std::string_view Params, std::string_view Units) {

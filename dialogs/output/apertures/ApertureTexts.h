@@ -3,6 +3,7 @@
 // shape groups, the parameter text of each shape, the size and rotation checks, the defaults a
 // new shape or size brings, and the hints. Texts are in the display unit; Factor is the
 // number of internal units (1/10000 inch) per display unit.
+#include "camdata/Units.h"
 #include "dialogs/core/ApertureInfo.h"
 
 #include <string>
@@ -12,9 +13,9 @@
 namespace dialogs {
 
 // Internal units per display unit.
-inline constexpr double kFactorMillimetre = 10000.0 / 25.4;
-inline constexpr double kFactorMils = 10;
-inline constexpr double kFactorInch = 10000;
+inline constexpr double kFactorMillimetre = kEngineUnitsPerMillimetre;
+inline constexpr double kFactorMils = kEngineUnitsPerMil;
+inline constexpr double kFactorInch = kEngineUnitsPerInch;
 
 // Shapes with a parameter text edited in the shape parameters dialog.
 bool IsParametricShape(int32_t Shape);

@@ -4,6 +4,7 @@
 #include "camdata/QuillonUtils.h"
 #include "dialogs/core/controls/AperturePreviewer.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Buffer.h"
 
@@ -14,7 +15,7 @@ namespace dialogs {
 namespace {
 
 constexpr const char* kCaption = "Edit Apertures";
-constexpr int32_t kFirstDCode = 10;
+using camvyro::kFirstDCode;
 constexpr int32_t kGridRows = 9991;
 constexpr win::COLORREF kGridColor = 16251903;
 constexpr int32_t kIsotropic = 7;
@@ -175,19 +176,12 @@ void TAperturesDlg::GetEditorType(int32_t Col, int32_t Row, ui::packs::TGridEdit
 
 bool TAperturesDlg::CanEditCell(int32_t Row, int32_t Col) const {
     if (Col == kDCodeCol) return false;
-    switch (RowShape(Row)) {
-    case kShapeCustom:
-        return Col == kShapeCol || Col == kParamsCol;
-    case kShapeDonut:
-    case kShapePoex:
-    case kShapePoin:
-    case kShapeRound:
-        return Col == kShapeCol || Col == kSizeCol;
-    case kNoAperture:
-        return Col == kShapeCol;
-    default:
-        return Col != kParamsCol;
-    }
+    const int32_t shape = RowShape(Row);
+    if (shape == kNoAperture) return Col == kShapeCol;
+    if (shape == kShapeCustom) return Col == kShapeCol || Col == kParamsCol;
+    // An aperture that is never turned has no rotation to edit.
+    if (!ShapeRow(shape).Turns) return Col == kShapeCol || Col == kSizeCol;
+    return Col != kParamsCol;
 }
 
 void TAperturesDlg::CellValidate(int32_t Col, int32_t Row, std::string& Value, bool& Valid) {

@@ -6,6 +6,7 @@
 #include "dialogs/output/apertures/ApertureTexts.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
 #include "dialogs/output/apertures/ModifyParamsDlg.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
 #include "binding/CAMApi.h"
@@ -16,8 +17,8 @@
 namespace dialogs {
 namespace {
 
-constexpr int32_t kFirstDCode = 10;
-constexpr int32_t kLastDCode = 9999;
+using camvyro::kFirstDCode;
+using camvyro::kLastDCode;
 constexpr uint8_t kParamsLimit = 255;
 constexpr const char* kUsedPatterns = "??°;???°;????°";
 constexpr const char* kDefinedPatterns = "B*;C*;D*;E*;H*;M*;O*;P*;R*;S*;T*;U*";

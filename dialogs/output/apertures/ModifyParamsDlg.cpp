@@ -18,31 +18,27 @@ constexpr int32_t kDigitsKind = 1;
 enum TParamsGroup { kOtherGroup, kCornerGroup, kThermalGroup, kThermalRectGroup, kMoireGroup };
 
 TParamsGroup GroupOf(int32_t shape) {
-    switch (shape) {
-    case kShapeOctagon:
-    case kShapeHexagonHorizontal:
-    case kShapeHexagonVertical:
-    case kShapeRectangleRounded:
-    case kShapeRectangleChamfered:
+    switch (ShapeRow(shape).Params) {
+    case TShapeParams::Corner:
+    case TShapeParams::CornerMask:
         return kCornerGroup;
-    case kShapeThermal:
-    case kShapeThermalRound:
-    case kShapeThermalSquare:
-    case kShapeThermalSquareOpen:
-    case kShapeThermalSquareRound:
+    case TShapeParams::Thermal:
         return kThermalGroup;
-    case kShapeThermalRectangle:
-    case kShapeThermalRectangleOpen:
+    case TShapeParams::ThermalRect:
         return kThermalRectGroup;
-    case kShapeMoire:
+    case TShapeParams::Moire:
         return kMoireGroup;
-    default:
-        return kOtherGroup;
+    case TShapeParams::None:
+    case TShapeParams::Custom:
+    case TShapeParams::Size:
+    case TShapeParams::Width:
+        break;
     }
+    return kOtherGroup;
 }
 
 bool HasCornerMask(int32_t shape) {
-    return shape == kShapeRectangleRounded || shape == kShapeRectangleChamfered;
+    return ShapeRow(shape).Params == TShapeParams::CornerMask;
 }
 
 std::string Length(double value) {

@@ -2,16 +2,18 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/output/gerber/ApertureNumbers.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "dialogs/output/gerber/GerberExports.h"
+#include "platform/camvyro/EngineConstants.h"
 
 namespace dialogs {
 
 namespace {
 
 constexpr const char* kExportSection = "GerberExportSettings";
-constexpr int32_t kLayerList = 4;
+using camvyro::kListLayer;
 
 TGerberTask TaskOfMode(uint8_t Mode) {
     switch (Mode) {
@@ -51,7 +53,7 @@ TGerberExportLogic::TGerberExportLogic(int32_t Layer, std::string_view FileName,
     CAMApi::CAMAPI_GetCurrentDocHandle(Document);
     CAMApi::CAMAPI_QueryDocumentData_IntFieldsEx(1, Document, &AbsInc, &Units, &Zero, &Lead, &Trail);
     CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(Document, PolyApertures.data());
-    Total = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kLayerList, Layer);
+    Total = CAMApi::CAMAPI_QueryDocumentData_GetBeamCount(Document, kListLayer, Layer);
     ComputeScaleAndOffsets();
 }
 
@@ -59,12 +61,12 @@ void TGerberExportLogic::ComputeScaleAndOffsets() {
     const bool metric = Units != 0;
     ApertureFactor = metric ? 0.00254 : 0.0001;
     OffsetFactor = metric ? 25400 : 1000;
-    MacroScale = metric ? 25.4 : 1.0;
+    MacroScale = UnitsPerInch(metric);
     Scale = ScaleOfTrail(Trail);
     CAMApi::CAMAPI_QueryDocumentData_ExtOffset(1, Document, &ExtOffsetX, &ExtOffsetY);
     OffsetX = ExtOffsetX * OffsetFactor * Scale;
     OffsetY = ExtOffsetY * OffsetFactor * Scale;
-    if (metric) Scale *= 25.4;
+    if (metric) Scale *= kMillimetresPerInch;
     Optimize = SettingsFile().ReadInteger(kExportSection, "Optimize", 1);
 }
 

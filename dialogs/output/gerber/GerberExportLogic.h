@@ -124,7 +124,10 @@ private:
     void FlattenArc(TBeamData& Beam, int32_t Index);
     void WriteArcOffsets(TGerberTextFile& F, double I, double J);
     // Head passes.
-    void WriteMacros(TGerberTextFile& F);
+    using TApertureWrite = void (TGerberExportLogic::*)(TGerberTextFile& F, int32_t D,
+                                                        const TApertureRecord& Record, double W, double H);
+    // Write for every aperture of the table, with its D-code and its size pair in output units.
+    void WriteEachAperture(TGerberTextFile& F, TApertureWrite Write);
     void WriteDefinitions(TGerberTextFile& F);
     void WriteMacro(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W, double H);
     void WriteDefinition(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W, double H);

@@ -2,9 +2,11 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/PrimitiveRestore.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 
@@ -15,22 +17,22 @@ namespace dialogs {
 
 namespace {
 
-constexpr int32_t kLayerList = 4;
-constexpr int32_t kStepRepeatList = 5;
-constexpr size_t kCursorSize = 256;
+using camvyro::kCursorTextSize;
+using camvyro::kItemListStepRepeat;
+using camvyro::kListLayer;
 
 // The layer's primitives, one after the other, as the engine's cursor hands them out.
 class TLayerWalk {
 public:
     TLayerWalk(const TGerberExportLogic& Writer) : writer(Writer) {}
     bool Start() {
-        return CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(writer.Document, kLayerList, writer.Layer) > 0;
+        return CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(writer.Document, kListLayer, writer.Layer) > 0;
     }
     // The next primitive; false at the end, and Broken when the cursor text made no sense.
     bool Next(IExportProgress& Progress, int32_t& Primitive) {
         while (more > 0 && Progress.Continue()) {
-            std::array<char, kCursorSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(writer.Document, kLayerList, writer.Layer,
+            std::array<char, kCursorTextSize> cursor{};
+            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(writer.Document, kListLayer, writer.Layer,
                                                            cursor.data());
             if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), Primitive, more)) {
                 Broken = true;
@@ -93,13 +95,13 @@ std::string WithoutFolder(const std::string& name) {
 
 // The step-and-repeat line of table entry s; empty when the entry has not exactly four commas.
 std::string StepRepeatLine(const TGerberExportLogic& w, int32_t s) {
-    std::array<char, kCursorSize> item{};
-    CAMApi::CAMAPI_QueryDocumentData_GetListItem(kStepRepeatList, w.Document, s, item.data());
+    std::array<char, kCursorTextSize> item{};
+    CAMApi::CAMAPI_QueryDocumentData_GetListItem(kItemListStepRepeat, w.Document, s, item.data());
     const std::string_view text = win::BufferText(item.data(), item.size());
     if (std::count(text.begin(), text.end(), ',') != 4) return {};
     std::vector<double> v;
     SplitFloats(text, ",", v, 5);
-    const double unit = w.Units == 1 ? 25.4 : 1.0;
+    const double unit = UnitsPerInch(w.Units == 1);
     std::string line = "%SRX";
     AppendInteger(line, RoundEven(v[1]));
     line += 'Y';
@@ -118,7 +120,7 @@ bool StepRepeatSuppressed(const TGerberExportLogic& w) {
 
 int32_t StepRepeatUpper(const TGerberExportLogic& w) {
     int32_t upper = -1;
-    CAMApi::CAMAPI_QueryDocumentData_GetListUB(kStepRepeatList, w.Document, &upper);
+    CAMApi::CAMAPI_QueryDocumentData_GetListUB(kItemListStepRepeat, w.Document, &upper);
     return upper;
 }
 

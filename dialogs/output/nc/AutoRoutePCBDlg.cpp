@@ -2,6 +2,7 @@
 
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/core/library/NumberEditFields.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -11,10 +12,8 @@ namespace {
 constexpr const char* kSection = "MillAuto";
 constexpr const char* kDefaultExtension = "0.100";
 constexpr int32_t kExtensionKind = 1;
-constexpr double kMillionths = 1000000.0;
 constexpr double kHalfMillionths = 500000.0;
 constexpr double kRadiusPerToolUnit = 50.0; // half of 1/10000 inch in millionths
-constexpr double kMillimetresPerInch = 25.4;
 constexpr const char* kMissingCompensation =
     "AutoPCB: Tool Selected Missing Cutter Compensation!\n\nThere is No Compensation value assigned for "
     "this Tool.\nDo you wish to assign a default value?";
@@ -54,7 +53,7 @@ int32_t TAutoRoutePCBDlg::ReadTool() {
 }
 
 double TAutoRoutePCBDlg::Extension(const std::string& text) const {
-    double extension = FloatFromText(text) * kMillionths;
+    double extension = FloatFromText(text) * kMillionthsPerInch;
     if (tools.UnitsCode > 0) extension /= kMillimetresPerInch;
     // An entry without a size (tool -1) names no tool and adds no radius.
     const TNCToolRecord* tool = tools.Tool(ToolNumber);

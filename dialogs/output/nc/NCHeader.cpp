@@ -1,6 +1,7 @@
 #include "dialogs/output/nc/NCHeader.h"
 
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,8 @@ struct TScale {
 };
 
 TScale ScaleOf(const TGerbSettings& s) {
-    return s.Units == 0 ? TScale{10000.0, 1.0} : TScale{393.7, 25.4};
+    const bool metric = s.Units != 0;
+    return TScale{EngineUnitsPerUnit(metric), UnitsPerInch(metric)};
 }
 
 std::string UnitsLine(const TGerbSettings& s) {

@@ -3,6 +3,7 @@
 #include "binding/CAMApi.h"
 #include "camdata/GlobalDocumentData.h"
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 #include "platform/ui/MessageDialog.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace dialogs {
 double DisplayDivisor(int32_t UnitsCode) {
-    return UnitsCode == 0 ? 10000.0 : kUnitsPerMillimetre;
+    return EngineUnitsPerUnit(UnitsCode != 0);
 }
 
 std::string ToolEntryText(int32_t ToolNumber, const TNCToolRecord& Tool, double Divisor) {

@@ -3,6 +3,7 @@
 // entries that stand for the tools in their combo boxes, reading an entry back, and the box
 // that refuses a tool without a size.
 #include "camdata/MillList.h"
+#include "platform/camvyro/EngineConstants.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace dialogs {
 
 // Aperture index = D-code - 10 in every exchange with the engine.
-inline constexpr int32_t kDCodeOffset = 10;
+inline constexpr int32_t kDCodeOffset = camvyro::kFirstDCode;
 
 // Internal units (1/10000 inch) per display unit: 10000 for an inch document, 393.7 (mm) for
 // any other units code.

@@ -3,7 +3,9 @@
 #include "binding/CAMApi.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/Units.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/AtomicFile.h"
 #include "platform/win/Buffer.h"
@@ -15,8 +17,8 @@
 namespace dialogs {
 namespace {
 
-constexpr int32_t kAllPrimitives = 0;
-constexpr size_t kCursorSize = 256;
+using camvyro::kCursorTextSize;
+using camvyro::kListAll;
 constexpr size_t kMaxLine = 255;
 
 struct TColumn {
@@ -82,7 +84,7 @@ std::string ReferenceDesignator(std::string_view refDes) {
 
 TCentroidRow CentroidRow(double X, double Y, double OffsetX, double OffsetY, bool Millimetres,
                          std::string_view PartText, std::string_view RefDes) {
-    const double scale = Millimetres ? 25.4 : 1.0;
+    const double scale = UnitsPerInch(Millimetres);
     TCentroidRow row;
     row[0] = ReferenceDesignator(RefDes);
     row[1] = Coordinate((X / 1000 + OffsetX) * 0.001 * scale);
@@ -141,10 +143,10 @@ bool TExportCentroidDlg::SetState_AllControls() {
 }
 
 void TExportCentroidDlg::FillGrid() {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kAllPrimitives, 0) <= 0) return;
+    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListAll, 0) <= 0) return;
     for (int32_t more = 1; more > 0;) {
-        std::array<char, kCursorSize> cursor{};
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kAllPrimitives, 0, cursor.data());
+        std::array<char, kCursorTextSize> cursor{};
+        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListAll, 0, cursor.data());
         int32_t primitive = 0;
         if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return;
         if (primitive <= 0) continue;

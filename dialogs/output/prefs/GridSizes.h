@@ -1,12 +1,12 @@
 #pragma once
 // Named grid sizes: texts of two numbers joined by ":" (X, then Y), in mils or millimetres.
+#include "camdata/Units.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dialogs {
-
-inline constexpr double kMilsPerMillimetre = 39.3700787;
 
 // "%.5f:%.5f".
 std::string GridSizeText(double X, double Y);

@@ -58,39 +58,11 @@
 namespace camvyro {
 
 // The engine's shape types, the indexes of ApertureShapeNames.
+#define APERTURE_SHAPE(code, id, ...) id = code,
 enum class ApertureShapeType : int32_t {
-    Custom = 0,
-    Diamond,
-    Donut,
-    Oblong,
-    Octagon,
-    Poex,
-    Poin,
-    Round,
-    RectangleRounded,
-    Rectangle,
-    Square,
-    Target,
-    Thermal,
-    Triangle,
-    RectangleChamfered,
-    DonutSquare,
-    HexagonHorizontal,
-    HexagonVertical,
-    Butterfly,
-    ButterflySquare,
-    Bullet,
-    ThermalRound,
-    ThermalSquare,
-    ThermalSquareOpen,
-    ThermalSquareRound,
-    ThermalRectangle,
-    ThermalRectangleOpen,
-    Ellipse,
-    Moire,
-    Undefined,
-    NoAperture = 30,
+#include "platform/camvyro/ApertureShapes.def"
 };
+#undef APERTURE_SHAPE
 
 enum class LayerFileKind : int32_t { Gerber, Drill };
 
