@@ -18,9 +18,6 @@ using ui::driver::Form;
 
 class Preferences : public DialogEngineTest {
 protected:
-    static std::string Stored(const char* section, const std::string& key) {
-        return SettingsFile().ReadString(section, key, "(none)");
-    }
     void SetDocumentMetric(bool metric) { Document().Units = metric ? 1 : 0; }
 };
 
