@@ -6,6 +6,7 @@
 #include "dialogs/output/exportoptions/ExportBitmapDlg.h"
 #include "dialogs/output/exportoptions/ExportCentroidDlg.h"
 #include "dialogs/output/exportoptions/ExportNetListDlg.h"
+#include "dialogs/output/exportoptions/FilmWizardDlg.h"
 #include "dialogs/output/exportoptions/GerbExportDlg.h"
 #include "dialogs/output/exportoptions/ImportHpglDlg.h"
 #include "dialogs/output/exportoptions/WriteTempFilesDlg.h"
@@ -79,4 +80,35 @@ MODULE_EXPORT int32_t QUILLON_RunHpglImportDialog() {
             return ExportResult(dialog->RunDialog());
         },
         0);
+}
+
+MODULE_EXPORT int32_t QUILLON_RunFilmWizardDialog(double* ImageWidth, double* ImageHeight, int32_t* Negative,
+                                                  int32_t* Mirror, int32_t* FilmWidth, int32_t* FilmHeight,
+                                                  int32_t* ArrayX, int32_t* ArrayY) {
+    if (!ImageWidth || !ImageHeight || !Negative || !Mirror || !FilmWidth || !FilmHeight || !ArrayX ||
+        !ArrayY)
+        return 0;
+    TFilmLayerFlags negative, mirror;
+    std::copy_n(Negative, negative.size(), negative.begin());
+    std::copy_n(Mirror, mirror.size(), mirror.begin());
+    TFilmDescription film;
+    if (!RunFilmWizardDialog(*ImageWidth, *ImageHeight, negative, mirror, film)) return 0;
+    std::copy(negative.begin(), negative.end(), Negative);
+    std::copy(mirror.begin(), mirror.end(), Mirror);
+    *FilmWidth = film.FilmWidth;
+    *FilmHeight = film.FilmHeight;
+    *ArrayX = film.ArrayX;
+    *ArrayY = film.ArrayY;
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunFilmWizNegMirrDialog(int32_t* Negative, int32_t* Mirror) {
+    if (!Negative || !Mirror) return 0;
+    TFilmLayerFlags negative, mirror;
+    std::copy_n(Negative, negative.size(), negative.begin());
+    std::copy_n(Mirror, mirror.size(), mirror.begin());
+    if (!RunFilmWizNegMirrDialog(negative, mirror)) return 0;
+    std::copy(negative.begin(), negative.end(), Negative);
+    std::copy(mirror.begin(), mirror.end(), Mirror);
+    return 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The option dialogs the engine shows before an export (Gerber, output files, centroids, DXF/DWG,
-// bitmap, netlist) or an HPGL import, as it calls them. Each returns 1 when OK stored its
+// The option dialogs the engine shows before an export (Gerber, output files, centroids, the
+// film wizard, DXF/DWG, bitmap, netlist) or an HPGL import, as it calls them. Each returns 1 when OK stored its
 // settings, else 0 with nothing changed.
 #include "platform/win/Export.h"
 
@@ -11,6 +11,12 @@ MODULE_EXPORT int32_t QUILLON_RunGerberExportDialog(uint8_t Mode, int32_t Gerber
 // The files the output of Kind is about to write for the document with that handle.
 MODULE_EXPORT int32_t QUILLON_RunWriteTempFilesDialog(int32_t Document, uint8_t Kind);
 MODULE_EXPORT int32_t QUILLON_RunExportCentroidDialog();
+// The film wizard over the image's size: the negative and mirror flags (501 entries, by layer
+// number) are read and written back on OK with the film's size and the images across and down.
+MODULE_EXPORT int32_t QUILLON_RunFilmWizardDialog(double* ImageWidth, double* ImageHeight, int32_t* Negative,
+                                                  int32_t* Mirror, int32_t* FilmWidth, int32_t* FilmHeight,
+                                                  int32_t* ArrayX, int32_t* ArrayY);
+MODULE_EXPORT int32_t QUILLON_RunFilmWizNegMirrDialog(int32_t* Negative, int32_t* Mirror);
 
 // LayerFlags (501 entries, by layer number) and DCodeFilter (9993 entries, by D-code - 10) are
 // written back on OK only; the layer flags are not read.

@@ -165,8 +165,9 @@ TEST_F(DxfOptionDialogs, TextOptionsOpenFromTheAdvancedOptions) {
 }
 
 TEST_F(DxfOptionDialogs, BrowsePicksAFontOfTheChosenKind) {
+    Document().RootFolder = "/fonts/";
     driver.answerFile("TOpenDialog", [](ui::driver::FileDialog& d) {
-        EXPECT_EQ(d.dialog().InitialDir(), "SHXFONT") << "the engine's root folder, empty here, and SHXFONT";
+        EXPECT_EQ(d.dialog().InitialDir(), "/fonts/SHXFONT") << "the engine's root folder and SHXFONT";
         d.choose("/fonts/SHXFONT/simplex.shx");
     });
     driver.answerFont([](ui::driver::FontDialog& d) {
