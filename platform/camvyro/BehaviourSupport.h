@@ -20,6 +20,11 @@ inline TEngineDocument* Current() {
     return Engine().CurrentDocument();
 }
 
+// What the engine cannot do is the user's to see, in the plug-in's error box.
+inline void ReportError(const std::string& text) {
+    if (Engine().Plugin.SERVERAPI_ShowError) Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+}
+
 // Mode 1 asks the engine to fill the caller's values, mode 0 hands them to the engine.
 inline constexpr int32_t kRead = 1;
 inline constexpr int32_t kWrite = 0;

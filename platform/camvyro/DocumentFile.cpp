@@ -221,6 +221,7 @@ std::string WriteDocumentText(const TEngineDocument& document) {
         TLineWriter writer(out, "LAYER");
         writer(n);
         LayerFields(writer, const_cast<TEngineLayer&>(document.Layers[n]));
+        writer(document.Layers[n].Negative);
     }
     for (int32_t n = 0; n < kApertureCount; ++n) {
         if (!document.Apertures[n].Defined() && document.Apertures[n].CustomText.empty()) continue;
@@ -297,7 +298,10 @@ const std::map<std::string, TRecordReader, std::less<>>& RecordReaders() {
          }},
         {"LAYER",
          [](TParsed& p, TLineReader& r) {
-             ReadNumbered(r, p.Document.Layers, 1, [](auto& v, auto& x) { LayerFields(v, x); });
+             ReadNumbered(r, p.Document.Layers, 1, [](auto& v, TEngineLayer& x) {
+                 LayerFields(v, x);
+                 if (v.Remaining() > 0) v(x.Negative);
+             });
          }},
         {"TOOL",
          [](TParsed& p, TLineReader& r) {
@@ -412,6 +416,15 @@ bool ReadDocumentText(TEngine& engine, TEngineDocument& document, const std::str
     for (int64_t position : parsed.QueryPositions)
         if (int32_t handle = handleAt(position)) document.QueryObjects.push_back(handle);
     return true;
+}
+
+std::optional<TEngineDocument> ParseDocumentText(const std::string& text) {
+    if (!IsDocumentText(text)) return std::nullopt;
+    try {
+        return std::move(ParseDocument(text).Document);
+    } catch (const TMalformed&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace camvyro

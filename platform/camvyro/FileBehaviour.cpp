@@ -3,8 +3,9 @@
 #include "platform/camvyro/DocumentFile.h"
 #include "platform/camvyro/FileNames.h"
 #include "platform/camvyro/HookBehaviour.h"
-#include "platform/camvyro/LayerImport.h"
+#include "platform/camvyro/IsolatedLayerImport.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/Paths.h"
 
 #include <fstream>
@@ -12,6 +13,9 @@
 
 namespace camvyro {
 namespace {
+
+constexpr const char* kCouldNotBeRead = ": could not be read: ";
+constexpr const char* kMalformedDocument = "not a well-formed document file";
 
 // Long work is reported to the plug-in as the real engine does: a progress run and the layer list.
 class TProgress {
@@ -29,6 +33,12 @@ public:
     }
 };
 
+bool ImportLayer(TEngineDocument& document, const std::string& name) {
+    const TLayerImport import = ImportLayerFileIsolated(Engine(), document, name);
+    if (import.Layer == 0) ReportError(import.Message);
+    return import.Layer != 0;
+}
+
 bool StartsWithDocumentHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -42,6 +52,20 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// Reads the file into the document: a document file replaces its contents, any other file is
+// imported as a new layer. False, with the reason reported, when it cannot be read.
+bool LoadInto(TEngineDocument& document, const std::string& name) {
+    const std::string path = win::ResolvePath(name);
+    if (const std::optional<std::string> refusal = win::ReadRefusal(path)) {
+        ReportError(name + kCouldNotBeRead + *refusal);
+        return false;
+    }
+    if (!StartsWithDocumentHeader(path)) return ImportLayer(document, name);
+    if (ReadDocumentText(Engine(), document, ReadAll(path))) return true;
+    ReportError(name + kCouldNotBeRead + kMalformedDocument);
+    return false;
+}
+
 void NotifyLayerList(TEngineDocument& document) {
     if (Engine().Plugin.CAMPanelUpdateLayerTree)
         Engine().Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
@@ -53,12 +77,10 @@ int32_t TFileBehaviour::FileLoad(char* fileName, int32_t) {
     TEngineDocument* document = Current();
     const std::string name = ReadText(fileName, win::MAX_PATH);
     if (!document || name.empty()) return 0;
-    const std::string path = win::ResolvePath(name);
     bool loaded = false;
     {
         TProgress progress("Loading " + name, 1);
-        loaded = StartsWithDocumentHeader(path) ? ReadDocumentText(Engine(), *document, ReadAll(path))
-                                                : ImportLayerFile(Engine(), *document, name) != 0;
+        loaded = LoadInto(*document, name);
         progress.Step(1);
     }
     if (!loaded) return 0;
@@ -89,7 +111,7 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            imported += ImportLayerFile(Engine(), *document, InFolder(base, name)) != 0;
+            imported += ImportLayer(*document, InFolder(base, name));
             progress.Step(++done);
         }
     }

@@ -10,11 +10,13 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace camvyro {
 namespace {
 
 constexpr const char* kOwnSourceFile = "is the layer's own source file and is not written over";
+constexpr const char* kNoSuchLayers = "No Gerber file was written for these names: no loaded layer has them: ";
 
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);
@@ -35,12 +37,6 @@ TDialogsExport DialogsExport() {
             reinterpret_cast<TExportGerberResult>(win::GetProcAddress(module, "QUILLON_ExportGerberResult"))};
 }
 
-// What the engine cannot do is the user's to see, in the plug-in's error box.
-void ReportError(const std::string& text) {
-    if (Engine().Plugin.SERVERAPI_ShowError)
-        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
-}
-
 bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
     std::error_code failed;
     return !layer.FileName.empty() &&
@@ -52,6 +48,12 @@ std::string ExportFailure(const TDialogsExport& dialogs) {
     std::array<char, kReasonSize> reason{};
     if (!dialogs.Result || dialogs.Result(reason.data(), int32_t(reason.size())) != 0) return {};
     return std::string(win::BufferText(reason.data(), reason.size()));
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text;
 }
 
 int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
@@ -92,9 +94,13 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     if (!dialogs.Run) return;
     const std::string base = ReadText(folder);
     TCurrentDocument current(document->Handle);
+    std::vector<std::string> missing;
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);
-        if (layer == 0) continue;
+        if (layer == 0) {
+            missing.push_back(name);
+            continue;
+        }
         const std::string path = InFolder(base, OutputFileName(name));
         if (IsSourceOf(document->Layers[layer], path)) {
             ReportError(path + ": " + kOwnSourceFile);
@@ -103,6 +109,7 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
         dialogs.Run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
         if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ReportError(failure);
     }
+    if (!missing.empty()) ReportError(kNoSuchLayers + QuotedNames(missing));
 }
 
 int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_IntFieldsEx(int32_t mode, int32_t handle,
