@@ -12,6 +12,8 @@
 namespace camvyro {
 namespace {
 
+constexpr int kPipeSize = 1 << 20;
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -48,18 +50,27 @@ std::string SignalName(int signal) {
 } // namespace
 
 bool TChildChannel::Send(char tag, std::string_view payload) {
+    if (Fd_ < 0) return false;
     std::string head(1, tag);
     head += std::to_string(payload.size()) + "\n";
     return WriteAll(Fd_, head + std::string(payload));
 }
 
-TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work) {
+void TChildChannel::Close() {
+    if (Fd_ >= 0) ::close(Fd_);
+    Fd_ = -1;
+}
+
+TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
+                         const std::function<void(const std::vector<TChildRecord>&)>& received) {
     TChildOutcome outcome;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         outcome.Ended = std::string("no pipe: ") + std::strerror(errno);
         return outcome;
     }
+    // A larger pipe lets a child hand over a large answer with fewer turns of the two processes.
+    ::fcntl(fds[1], F_SETPIPE_SZ, kPipeSize);
     const pid_t child = ::fork();
     if (child < 0) {
         outcome.Ended = std::string("no child process: ") + std::strerror(errno);
@@ -70,14 +81,15 @@ TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work) {
         ::close(fds[0]);
         TChildChannel channel(fds[1]);
         work(channel);
+        channel.Close();
         ::_exit(0);
     }
     ::close(fds[1]);
-    const std::string stream = ReadAll(fds[0]);
+    outcome.Records = DecodeChildRecords(ReadAll(fds[0]));
     ::close(fds[0]);
+    if (received) received(outcome.Records);
     const int status = WaitFor(child);
     outcome.Started = true;
-    outcome.Records = DecodeChildRecords(stream);
     outcome.Exited = WIFEXITED(status);
     outcome.ExitStatus = outcome.Exited ? WEXITSTATUS(status) : 0;
     if (WIFSIGNALED(status))

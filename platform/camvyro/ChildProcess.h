@@ -24,6 +24,8 @@ public:
     explicit TChildChannel(int fd) : Fd_(fd) {}
     // False when the parent can no longer be reached.
     bool Send(char tag, std::string_view payload);
+    // Nothing more will be sent: the parent reads on.
+    void Close();
 
 private:
     int Fd_;
@@ -37,8 +39,11 @@ struct TChildOutcome {
     std::string Ended; // how it ended when it did not exit with status 0, for messages
 };
 
-// Runs work in a child process and waits for it.
-TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work);
+// Runs work in a child process. received, when given, sees the records as soon as the child
+// has closed its end of the pipe, while the child is still ending (tearing down a large copy
+// of our memory takes a while); then the child is waited for.
+TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
+                         const std::function<void(const std::vector<TChildRecord>&)>& received = {});
 
 // The records of a stream as the child writes it, up to the first that is not whole (a crash
 // may cut the last one short).

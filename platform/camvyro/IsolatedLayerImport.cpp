@@ -56,6 +56,8 @@ void ImportInChild(TChildChannel& channel, TEngine& engine, TEngineDocument& doc
         return;
     }
     channel.Send(kChangesRecord, WriteDocumentText(*changes));
+    // The parent goes on at once, not after this process has freed what it read.
+    channel.Close();
 }
 
 // The reader names the file it was given before its reason; the message names it once.
@@ -76,8 +78,8 @@ std::string FailureReason(const TChildOutcome& outcome, const std::string& resol
     return outcome.Ended.empty() ? kUnreadableAnswer : outcome.Ended;
 }
 
-const TChildRecord* ChangesRecord(const TChildOutcome& outcome) {
-    for (const TChildRecord& record : outcome.Records)
+const TChildRecord* ChangesRecord(const std::vector<TChildRecord>& records) {
+    for (const TChildRecord& record : records)
         if (record.Tag == kChangesRecord) return &record;
     return nullptr;
 }
@@ -113,13 +115,14 @@ bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, const std::s
 
 TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path) {
     const std::string resolved = win::ResolvePath(path);
-    const TChildOutcome outcome =
-        RunInChild([&](TChildChannel& channel) { ImportInChild(channel, engine, document, path); });
     TLayerImport import;
-    if (const TChildRecord* changes = ChangesRecord(outcome);
-        changes && ApplyImportedLayer(engine, document, changes->Payload, import.Layer))
-        return import;
-    import.Layer = 0;
+    const TChildOutcome outcome = RunInChild(
+        [&](TChildChannel& channel) { ImportInChild(channel, engine, document, path); },
+        [&](const std::vector<TChildRecord>& records) {
+            const TChildRecord* changes = ChangesRecord(records);
+            if (!changes || !ApplyImportedLayer(engine, document, changes->Payload, import.Layer)) import.Layer = 0;
+        });
+    if (import.Layer != 0) return import;
     import.Message = path + ": could not be read: " + FailureReason(outcome, resolved);
     return import;
 }
