@@ -470,8 +470,9 @@ TApertureOutline BuildOutline(const TApertureRecord& r, int32_t viewportWidth, i
     case shRectangleChamfered:
         return ChamferedRectangleOutline(r, s);
     case shRound: {
-        const int32_t d = TruncToInt32(r.Diameter);
-        return {TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-d / 2, d / 2, d / 2, -d / 2}}}, {}};
+        // Halved before the sign turns: the most negative diameter has no positive.
+        const int32_t half = TruncToInt32(r.Diameter) / 2;
+        return {TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-half, half, half, -half}}}, {}};
     }
     case shDonut:
         return RegionOf({{Circle(TruncToInt32(r.OuterDiameter)), {Circle(TruncToInt32(r.InnerDiameter))}}});
