@@ -309,10 +309,10 @@ TRegionPart SquareThermalPart(const TApertureRecord& r, TOutlineFigure hole, TPo
     const double l = 1.5 * o, barTurn = r.Rotation + r.SpokeAngle;
     TRegionPart part{Figure(std::move(outer)), {std::move(hole)}};
     part.Cuts.push_back(Figure(
-        Rotated(Polygon({{l, double(t)}, {-l, double(t)}, {-l, double(-t)}, {l, double(-t)}}), barTurn)));
+        Rotated(Polygon({{l, double(t)}, {-l, double(t)}, {-l, -double(t)}, {l, -double(t)}}), barTurn)));
     if (r.SpokeCount == 4)
         part.Cuts.push_back(Figure(
-            Rotated(Polygon({{double(t), l}, {double(t), -l}, {double(-t), -l}, {double(-t), l}}), barTurn)));
+            Rotated(Polygon({{double(t), l}, {double(t), -l}, {-double(t), -l}, {-double(t), l}}), barTurn)));
     return part;
 }
 
