@@ -60,6 +60,8 @@ bool TSettingsFile::WriteBool(std::string_view Section, std::string_view Key, bo
     return WriteInteger(Section, Key, Value ? 1 : 0);
 }
 
+TSettingsEditSession::TSettingsEditSession(const TSettingsFile& File) : session(File.FileName()) {}
+
 void OpenSettingsFile() {
     if (!settingsFile) settingsFile = std::make_unique<TSettingsFile>(kSettingsFileName);
 }

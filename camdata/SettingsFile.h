@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/ProfileEditSession.h"
+
 namespace dialogs {
 
 inline constexpr const char* kSettingsFileName = "CAMVyro.INI";
@@ -35,6 +37,19 @@ public:
 
 private:
     std::string fileName;
+};
+
+// Many writes to a settings file as one rewrite of it (win::ProfileEditSession.h): a store of
+// more than a handful of keys opens one around its writes. The writes within answer true when
+// their names are writable; Commit, or the end of the session, writes the file.
+class TSettingsEditSession {
+public:
+    explicit TSettingsEditSession(const TSettingsFile& File);
+    // False when the file could not be written.
+    bool Commit() { return session.Commit(); }
+
+private:
+    win::ProfileEditSession session;
 };
 
 // The library's one settings-file object: opened when the library loads, closed when it

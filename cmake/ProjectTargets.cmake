@@ -105,7 +105,8 @@ function(project_add_test name)
     PROJECT_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
     PROJECT_BIN_DIR="${PROJECT_BIN_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BIN_DIR}
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp")
+    PROPERTIES ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp;VYRO_FAIL_ON_MESSAGE_CAP=1")
 endfunction()
 
 # A Google Benchmark program in the bin folder.

@@ -8,6 +8,8 @@
 #include "platform/win/FileSystem.h"
 #include "platform/win/Paths.h"
 #include "platform/win/PrivateProfile.h"
+#include "platform/win/ProfileEditSession.h"
+#include "platform/win/Registry.h"
 
 #include <fstream>
 #include <sstream>
@@ -94,11 +96,16 @@ TRecentExpressionList::TRecentExpressionList() {
         LoadFromFile(ExampleFileName());
 }
 
+// Each store is written once, not once per expression.
 TRecentExpressionList::~TRecentExpressionList() {
-    TRegistryExpressionStore registry;
-    SaveTo(registry);
+    {
+        win::RegistryEditSession batch;
+        TRegistryExpressionStore registry;
+        SaveTo(registry);
+    }
     std::string userFile = UserFileName();
     if (userFile.empty()) return;
+    win::ProfileEditSession batch(userFile);
     TIniExpressionStore file(userFile);
     SaveTo(file);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/ui/Painting.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SystemColors.h"
 #include "platform/win/Window.h"
@@ -45,7 +46,10 @@ void TXPTransparentPanel::WndProc(ui::TMessage& message) {
         if (!Transparent_) break;
         return;
     case win::WM_PAINT:
-        Paint(gdi::HDC(message.WParam));
+        if (message.WParam == 0)
+            PaintQueued();
+        else if (gdi::DeviceContext* dc = gdi::FindDC(gdi::HDC(message.WParam)))
+            Paint(*dc);
         message.Result = 0;
         return;
     default:
@@ -66,15 +70,20 @@ void TXPTransparentPanel::EraseThroughParent(ui::TMessage& message) {
     message.Result = 1;
 }
 
-void TXPTransparentPanel::Paint(gdi::HDC handle) {
-    gdi::DeviceContext* dc = gdi::FindDC(handle);
-    if (dc == nullptr) return;
+void TXPTransparentPanel::Paint(gdi::DeviceContext& dc) {
     win::TRect rect = ClientRect();
     if (ShowBorder_) {
-        FillWith(*dc, rect, BorderColor_, true);
+        FillWith(dc, rect, BorderColor_, true);
         rect = win::Rect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1);
     }
-    if (!Transparent_) FillWith(*dc, rect, Color(), false);
+    if (!Transparent_) FillWith(dc, rect, Color(), false);
+}
+
+void TXPTransparentPanel::PaintQueued() {
+    ui::PaintQueuedMessage(*this, [this](gdi::DeviceContext& dc) {
+        Paint(dc);
+        ui::PaintChildControls(*this, dc, false);
+    });
 }
 
 } // namespace host

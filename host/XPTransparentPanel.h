@@ -3,8 +3,9 @@
 // a panel whose parent paints its background, and a splitter that paints nothing.
 //
 // Painting goes through the window's messages: WM_ERASEBKGND and WM_PAINT carry the device
-// context to draw into in their WPARAM.
-#include "platform/gdi/GdiTypes.h"
+// context to draw into in their WPARAM. A queued WM_PAINT (WPARAM 0) paints the panel and its
+// graphic children on the screen and validates the window.
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Splitter.h"
 
@@ -31,7 +32,8 @@ private:
 
     // The parent erases into the panel's context, shifted so that its own background lines up.
     void EraseThroughParent(ui::TMessage& message);
-    void Paint(gdi::HDC dc);
+    void Paint(gdi::DeviceContext& dc);
+    void PaintQueued();
 };
 
 class TXPSplitter : public ui::TSplitter {

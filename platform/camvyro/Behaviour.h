@@ -4,6 +4,8 @@
 #include "platform/camvyro/ApertureBehaviour.h"
 #include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
+#include "platform/camvyro/DrillSaveBehaviour.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileBehaviour.h"
 #include "platform/camvyro/GerberWriteBehaviour.h"
 #include "platform/camvyro/HookBehaviour.h"
@@ -25,10 +27,12 @@ struct TBehaviour : THookBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
                     TFileBehaviour,
+                    TDxfImportBehaviour,
                     TGerberWriteBehaviour,
                     TMouseBehaviour,
                     TOutputBehaviour,
                     TPcbExportBehaviour,
-                    TNCBehaviour {};
+                    TNCBehaviour,
+                    TDrillSaveBehaviour {};
 
 } // namespace camvyro

@@ -1,6 +1,6 @@
 #pragma once
 // What the behaviours of the engine's entries share: the engine, the document a handle names
-// (or the current one), bounded text copies.
+// (or the current one), the current document for a while, the error box, bounded text copies.
 #include "platform/camvyro/Engine.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
@@ -20,9 +20,25 @@ inline TEngineDocument* Current() {
     return Engine().CurrentDocument();
 }
 
-// What the engine cannot do is the user's to see, in the plug-in's error box.
-inline void ReportError(const std::string& text) {
-    if (Engine().Plugin.SERVERAPI_ShowError) Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
+// Makes a document the current one for as long as it lives: the dialogs library and its
+// writer work on the current document.
+class TCurrentDocument {
+public:
+    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
+        Engine().CurrentDocumentHandle = document;
+    }
+    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
+    TCurrentDocument(const TCurrentDocument&) = delete;
+    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
+
+private:
+    int32_t Previous;
+};
+
+// What the engine cannot do it tells the user in the plug-in's error box.
+inline void ShowEngineError(const std::string& text) {
+    if (Engine().Plugin.SERVERAPI_ShowError)
+        Engine().Plugin.SERVERAPI_ShowError(TPluginCallbacks::Text(text));
 }
 
 // Mode 1 asks the engine to fill the caller's values, mode 0 hands them to the engine.
@@ -46,7 +62,7 @@ template <class Field, class Value> void Exchange(int32_t mode, Field* address, 
         value = static_cast<Value>(*address);
 }
 [[gnu::always_inline]] inline void ExchangeText(int32_t mode, char* buffer, std::string& value,
-                                              size_t size = win::kTextBufferSize) {
+                                                size_t size = win::kTextBufferSize) {
     if (!buffer) return;
     if (mode == kRead)
         WriteText(buffer, value, size);

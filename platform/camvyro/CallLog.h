@@ -1,9 +1,15 @@
 #pragma once
 // The engine's call log: every entry's name and its typed arguments, in call order.
 // Header-only so that tests read it through the test-control interface.
+// - Enabled off: Record does nothing; callers test Enabled first, so an unlogged call costs a
+//   branch and no argument is converted.
+// - Kept calls are bounded: past Capacity the older half is dropped, so a test reads the
+//   latest calls and a long session cannot grow the log without end.
+// - The trace file gets one line per recorded call, whether calls are kept or not.
 #include "platform/win/Buffer.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,6 +35,8 @@ struct TLogCall {
 class TCallLog {
 public:
     bool Enabled = true;
+    size_t Capacity = size_t(1) << 20;
+    bool Keep = true; // keep the calls in memory, for Calls
     std::vector<TLogCall> Calls;
     // When set, every recorded call is also written to it as one line, so that a session run
     // outside a test shows what reached the engine.
@@ -37,8 +45,9 @@ public:
     // Records one call; does nothing while logging is off.
     template <class... Args> void Record(const char* name, Args... args) {
         if (!Enabled) return;
-        Calls.push_back(TLogCall{name, {Value(args)...}});
-        if (Trace) WriteTrace(Calls.back());
+        TLogCall call{name, {Value(args)...}};
+        if (Trace) WriteTrace(call);
+        if (Keep) KeepCall(std::move(call));
     }
 
     // "Name(1, 2.5, "text", &)": texts quoted, addresses as "&".
@@ -65,6 +74,8 @@ public:
     static TLogValue Value(char* v) {
         return {TLogValue::TKind::Text, 0, 0, std::string(win::BufferText(v, 256))};
     }
+    // A text the engine holds itself, whole.
+    static TLogValue Value(const std::string& v) { return {TLogValue::TKind::Text, 0, 0, v}; }
     template <class T> static TLogValue Value(T* v) {
         return {TLogValue::TKind::Address, v != nullptr, 0, {}};
     }
@@ -76,8 +87,13 @@ private:
         return error == std::errc() ? std::string(buffer, end) : std::string("?");
     }
     void WriteTrace(const TLogCall& call) {
-        std::fprintf(Trace, "%s\n", Describe(call).c_str());
-        std::fflush(Trace);
+        const std::string line = Describe(call);
+        std::fwrite(line.data(), 1, line.size(), Trace);
+        std::fputc('\n', Trace);
+    }
+    void KeepCall(TLogCall call) {
+        if (Calls.size() >= Capacity) Calls.erase(Calls.begin(), Calls.begin() + std::ptrdiff_t(Calls.size() / 2));
+        Calls.push_back(std::move(call));
     }
 };
 

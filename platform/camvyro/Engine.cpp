@@ -161,6 +161,12 @@ void TEngine::NotifyLayersChanged(TEngineDocument& document) {
 
 TEngine::TEngine() {
     if (const char* trace = std::getenv("CAMVYRO_TRACE"); trace && *trace) Log.Trace = std::fopen(trace, "a");
+    KeepCalls(false);
+}
+
+void TEngine::KeepCalls(bool on) {
+    Log.Keep = on;
+    Log.Enabled = on || Log.Trace;
 }
 
 TEngine::~TEngine() {
@@ -174,10 +180,9 @@ void TEngine::Reset() {
     Reactions.clear();
     PrimitiveOwner.clear();
     Unavailable.clear();
-    std::FILE* trace = Log.Trace;
-    Log = TCallLog{};
-    Log.Trace = trace;
+    Log.Calls = {};
     Plugin = TPluginCallbacks{};
+    DxfDrawing = {};
     CurrentDocumentHandle = CurrentViewHandle = 0;
 }
 

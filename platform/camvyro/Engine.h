@@ -16,6 +16,7 @@
 #include "platform/camvyro/CallLog.h"
 #include "platform/camvyro/EngineDatabase.h"
 #include "platform/camvyro/PluginCallbacks.h"
+#include "platform/camvyro/dxf/DxfTables.h"
 
 #include <functional>
 #include <map>
@@ -49,7 +50,9 @@ struct TEngineWindow {
 
 class TEngine {
 public:
-    // CAMVYRO_TRACE, when set, names a file that gets one line per logged call.
+    // The call log is off unless asked for: CAMVYRO_TRACE, when set, names a file that gets one
+    // line per call (nothing kept in memory); the test-control interface keeps the calls
+    // (KeepCalls).
     TEngine();
     ~TEngine();
     [[gnu::always_inline]] static TEngine& Instance() {
@@ -58,8 +61,11 @@ public:
     }
 
     TCallLog Log;
+    void KeepCalls(bool on);
     std::set<std::string, std::less<>> Unavailable;
     TPluginCallbacks Plugin;
+    // The tables of the DXF drawing being imported, as the import dialog reads them.
+    TDxfTables DxfDrawing;
 
     // Records one call: Record(name)(arguments...).
     struct TRecorder {
@@ -106,7 +112,8 @@ public:
     void NotifyChanged(TEngineDocument& document);
     void NotifyLayersChanged(TEngineDocument& document);
 
-    // Forgets every document, view, window, reaction, log entry and unavailable entry.
+    // Forgets every document, view, window, reaction, log entry and unavailable entry; whether
+    // calls are logged stays as it was.
     void Reset();
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/camvyro/FileBehaviour.h"
 
 #include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileNames.h"
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/IsolatedLayerImport.h"
@@ -35,7 +36,7 @@ public:
 
 bool ImportLayer(TEngineDocument& document, const std::string& name) {
     const TLayerImport import = ImportLayerFileIsolated(Engine(), document, name);
-    if (import.Layer == 0) ReportError(import.Message);
+    if (import.Layer == 0) ShowEngineError(import.Message);
     return import.Layer != 0;
 }
 
@@ -57,12 +58,12 @@ std::string ReadAll(const std::string& path) {
 bool LoadInto(TEngineDocument& document, const std::string& name) {
     const std::string path = win::ResolvePath(name);
     if (const std::optional<std::string> refusal = win::ReadRefusal(path)) {
-        ReportError(name + kCouldNotBeRead + *refusal);
+        ShowEngineError(name + kCouldNotBeRead + *refusal);
         return false;
     }
     if (!StartsWithDocumentHeader(path)) return ImportLayer(document, name);
     if (ReadDocumentText(Engine(), document, ReadAll(path))) return true;
-    ReportError(name + kCouldNotBeRead + kMalformedDocument);
+    ShowEngineError(name + kCouldNotBeRead + kMalformedDocument);
     return false;
 }
 
@@ -111,7 +112,11 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            imported += ImportLayer(*document, InFolder(base, name));
+            const std::string path = InFolder(base, name);
+            if (LooksLikeDxfOrDwg(win::ResolvePath(path)))
+                TDxfImportBehaviour::ImportDxfFile(*document, path);
+            else
+                imported += ImportLayer(*document, path);
             progress.Step(++done);
         }
     }

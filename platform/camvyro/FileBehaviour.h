@@ -2,7 +2,8 @@
 // Behaviour of FileLoad, FileSave and the import commands. FileLoad reads the engine's own
 // document file (DocumentFile.h) into the current document, or a Gerber or drill file as one
 // new layer of it; the import commands add one layer per listed file ("," or ";" between
-// names, each relative to the folder unless it is a full path).
+// names, each relative to the folder unless it is a full path). A DXF or DWG file among them
+// goes to the DXF import (DxfImportBehaviour.h) instead.
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {

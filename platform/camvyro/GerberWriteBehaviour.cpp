@@ -30,11 +30,9 @@ struct TDialogsExport {
     TExportGerberResult Result = nullptr;
 };
 
-TDialogsExport DialogsExport() {
-    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
-    if (!module) return {};
-    return {reinterpret_cast<TRunExportGerber>(win::GetProcAddress(module, "QUILLON_RunExportGerber")),
-            reinterpret_cast<TExportGerberResult>(win::GetProcAddress(module, "QUILLON_ExportGerberResult"))};
+TDialogsExport DialogsLibraryWriter() {
+    return {DialogsExport<TRunExportGerber>("QUILLON_RunExportGerber"),
+            DialogsExport<TExportGerberResult>("QUILLON_ExportGerberResult")};
 }
 
 bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
@@ -63,20 +61,6 @@ int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
     return 0;
 }
 
-// The writer works on the current document: the window's, for the length of the output.
-class TCurrentDocument {
-public:
-    explicit TCurrentDocument(int32_t document) : Previous(Engine().CurrentDocumentHandle) {
-        Engine().CurrentDocumentHandle = document;
-    }
-    ~TCurrentDocument() { Engine().CurrentDocumentHandle = Previous; }
-    TCurrentDocument(const TCurrentDocument&) = delete;
-    TCurrentDocument& operator=(const TCurrentDocument&) = delete;
-
-private:
-    int32_t Previous;
-};
-
 } // namespace
 
 void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, char* files,
@@ -90,9 +74,10 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
     document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
     document->GerberType = gerberType;
-    const TDialogsExport dialogs = DialogsExport();
+    const TDialogsExport dialogs = DialogsLibraryWriter();
     if (!dialogs.Run) return;
     const std::string base = ReadText(folder);
+    // The writer works on the current document.
     TCurrentDocument current(document->Handle);
     std::vector<std::string> missing;
     for (const std::string& name : SplitNames(ReadText(files))) {
@@ -103,13 +88,13 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
         }
         const std::string path = InFolder(base, OutputFileName(name));
         if (IsSourceOf(document->Layers[layer], path)) {
-            ReportError(path + ": " + kOwnSourceFile);
+            ShowEngineError(path + ": " + kOwnSourceFile);
             continue;
         }
         dialogs.Run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
-        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ReportError(failure);
+        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ShowEngineError(failure);
     }
-    if (!missing.empty()) ReportError(kNoSuchLayers + QuotedNames(missing));
+    if (!missing.empty()) ShowEngineError(kNoSuchLayers + QuotedNames(missing));
 }
 
 int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_IntFieldsEx(int32_t mode, int32_t handle,

@@ -8,8 +8,6 @@
 
 namespace camvyro {
 
-inline constexpr const char* kDialogsLibraryName = "Quillon.dll";
-
 struct TGerberWriteBehaviour {
     void My_ID_GERBER_WRITE(int32_t window, char* folder, char* files, int32_t integerDigits,
                             int32_t decimalDigits, int32_t units, int32_t coordinateType,

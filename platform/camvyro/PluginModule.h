@@ -7,10 +7,20 @@
 namespace camvyro {
 
 inline constexpr const char* kPluginLibraryName = "Plotwise.dll";
+// The dialogs library, loaded beside the engine by the plug-in; the engine asks the user and
+// writes Gerber output through its exports.
+inline constexpr const char* kDialogsLibraryName = "Quillon.dll";
 
 void BindPluginModule(TPluginCallbacks& plugin);
 
 // The module of that name already loaded from the engine's own folder, 0 when none.
 win::HMODULE ModuleBesideEngine(const char* name);
+
+// An export of the dialogs library as a function of type F; nullptr when the library is not
+// loaded or lacks it.
+template <class F> F DialogsExport(const char* name) {
+    const win::HMODULE module = ModuleBesideEngine(kDialogsLibraryName);
+    return module ? reinterpret_cast<F>(win::GetProcAddress(module, name)) : nullptr;
+}
 
 } // namespace camvyro

@@ -2,6 +2,7 @@
 
 #include "platform/camvyro/Engine.h"
 #include "platform/camvyro/EngineExports.h"
+#include "platform/camvyro/dxf/DxfTables.h"
 #include "platform/win/Export.h"
 
 namespace camvyro {
@@ -9,10 +10,16 @@ namespace {
 
 class TTestControl final : public ITestControl {
 public:
-    void Reset() override { Engine().Reset(); }
+    void Reset() override {
+        Engine().Reset();
+        Engine().KeepCalls(true);
+    }
     std::vector<TLogCall> Calls() const override { return Engine().Log.Calls; }
     void ClearLog() override { Engine().Log.Calls.clear(); }
-    void SetLogging(bool on) override { Engine().Log.Enabled = on; }
+    void SetLogging(bool on) override {
+        Engine().KeepCalls(on);
+        Engine().Log.Enabled = on;
+    }
 
     std::map<std::string, void*> Exports() const override {
         std::map<std::string, void*> exports = EngineExports();
@@ -46,6 +53,11 @@ public:
         TEngineDocument* found = Engine().Document(document);
         return found ? Engine().AddPrimitive(*found, primitive) : 0;
     }
+    std::string ReadDxfDrawing(const std::string& path) override {
+        TDxfReadResult read = ReadDxfTables(path);
+        if (read.Tables) Engine().DxfDrawing = std::move(*read.Tables);
+        return read.Error;
+    }
 
 private:
     static TEngine& Engine() { return TEngine::Instance(); }
@@ -56,5 +68,7 @@ private:
 
 MODULE_EXPORT camvyro::ITestControl* CAMVyro_TestControl() {
     static camvyro::TTestControl control;
+    // A test reads the calls: from now on they are kept.
+    [[maybe_unused]] static const bool keeping = (camvyro::TEngine::Instance().KeepCalls(true), true);
     return &control;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in engine's test control, reached through its one extra export
 // CAMVyro_TestControl (no arguments, answers the object). Tests seed the database, read the
-// call log, switch logging off, make single entries unavailable and script reactions.
+// call log, switch logging off, make single entries unavailable and script reactions. Asking
+// for the object turns the kept call log on (SetLogging switches it; Reset turns it on again).
 #include "platform/camvyro/CallLog.h"
 #include "platform/camvyro/EngineDatabase.h"
 
@@ -15,7 +16,7 @@ namespace camvyro {
 
 class ITestControl {
 public:
-    // Forgets all documents, log entries, reactions and unavailable entries.
+    // Forgets all documents, log entries, reactions and unavailable entries; logging is on.
     virtual void Reset() = 0;
 
     virtual std::vector<TLogCall> Calls() const = 0;
@@ -45,6 +46,9 @@ public:
     virtual int32_t PlatformWindow(int32_t engineWindow) = 0;
     // Adds a primitive at the end of the document's list; answers its handle.
     virtual int32_t AddPrimitive(int32_t document, const TEnginePrimitive& primitive) = 0;
+    // Reads a DXF drawing's tables as an import does, for the table reads of the import
+    // dialog; the refusal's message when the file is not read (the tables stay as they were).
+    virtual std::string ReadDxfDrawing(const std::string& path) = 0;
 
 protected:
     ~ITestControl() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageCap.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/WinNames.h"
 #include "platform/win/Help.h"
@@ -11,8 +12,8 @@
 namespace ui {
 
 namespace {
-// Far more than any session posts at once; only a procedure that posts to itself forever
-// reaches it, and then the loop gives the caller back its turn.
+// Far more than any session posts at once; only a procedure that keeps the queue full reaches
+// it, and then the loop gives the caller back its turn (MessageCap.h).
 constexpr int32_t kMessagesPerCall = 100000;
 } // namespace
 
@@ -49,7 +50,8 @@ void TApplication::SetHandle(HWND handle) {
 
 void TApplication::ProcessMessages() {
     win::TMsg msg;
-    for (int32_t i = 0; i < kMessagesPerCall && win::PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
+    int32_t dispatched = 0;
+    for (; dispatched < kMessagesPerCall && win::PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++dispatched) {
         if (msg.message == WM_QUIT) {
             Terminate();
             break;
@@ -57,6 +59,7 @@ void TApplication::ProcessMessages() {
         win::TranslateMessage(&msg);
         Dispatch(this, [&] { win::DispatchMessage(&msg); });
     }
+    if (dispatched == kMessagesPerCall) MessageCapReached(msg);
     FreeReleased();
 }
 

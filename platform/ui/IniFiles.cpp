@@ -118,6 +118,13 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
     if (!win::DeleteProfileKey(FileName(), section, ident)) CannotWrite(FileName());
 }
 
+TIniFileEditSession::TIniFileEditSession(const TIniFile& File)
+    : FileName_(File.FileName()), Session_(File.FileName()) {}
+
+void TIniFileEditSession::Commit() {
+    if (!Session_.Commit()) CannotWrite(FileName_);
+}
+
 // --- registry ---
 
 TRegistryIniFile::TRegistryIniFile(std::string keyPath) : TCustomIniFile(std::move(keyPath)) {}

@@ -9,6 +9,7 @@
 //   ReadBool is ReadInteger not 0; WriteBool writes "1" or "0"; floats use "." always.
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"
+#include "platform/win/ProfileEditSession.h"
 #include "platform/win/WinTypes.h"
 
 #include <string>
@@ -62,6 +63,19 @@ public:
     void ReadSections(TStrings& sections) override;
     void EraseSection(std::string_view section) override;
     void DeleteKey(std::string_view section, std::string_view ident) override;
+};
+
+// Many writes to a TIniFile's file as one rewrite of it (win::ProfileEditSession.h). Commit
+// raises EIniFileException when the file cannot be written; a session left without Commit
+// (an exception on the way) still writes what it gathered.
+class TIniFileEditSession {
+public:
+    explicit TIniFileEditSession(const TIniFile& File);
+    void Commit();
+
+private:
+    std::string FileName_;
+    win::ProfileEditSession Session_;
 };
 
 class TRegistryIniFile : public TCustomIniFile {

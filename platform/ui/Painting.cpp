@@ -26,7 +26,13 @@ gdi::Surface& ScreenSurface() {
     return WatchedScreen() ? *WatchedScreen() : *none;
 }
 
-void PaintChildren(TWinControl& parent, gdi::DeviceContext& dc, bool windowed) {
+} // namespace
+
+gdi::Surface* SetScreenSurface(gdi::Surface* surface) {
+    return std::exchange(WatchedScreen(), surface);
+}
+
+void PaintChildControls(TWinControl& parent, gdi::DeviceContext& dc, bool windowed) {
     TPoint offset = parent.ClientOffset();
     for (int32_t i = 0; i < parent.ControlCount(); ++i) {
         TControl* child = parent.Controls(i);
@@ -35,11 +41,6 @@ void PaintChildren(TWinControl& parent, gdi::DeviceContext& dc, bool windowed) {
         TRect r = child->BoundsRect();
         PaintControlTree(*child, dc, TPoint{offset.X + r.Left, offset.Y + r.Top}, true);
     }
-}
-} // namespace
-
-gdi::Surface* SetScreenSurface(gdi::Surface* surface) {
-    return std::exchange(WatchedScreen(), surface);
 }
 
 void PaintControlTree(TControl& control, gdi::DeviceContext& dc, TPoint origin, bool windowedChildren) {
@@ -53,21 +54,25 @@ void PaintControlTree(TControl& control, gdi::DeviceContext& dc, TPoint origin, 
         control.PaintControl(canvas);
     }
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
-        PaintChildren(*windowed, dc, false);
-        if (windowedChildren) PaintChildren(*windowed, dc, true);
+        PaintChildControls(*windowed, dc, false);
+        if (windowedChildren) PaintChildControls(*windowed, dc, true);
     }
     dc.RestoreDC(saved);
 }
 
 void PaintWindowMessage(TWinControl& control) {
+    PaintQueuedMessage(control, [&](gdi::DeviceContext& dc) { PaintControlTree(control, dc, TPoint{}, false); });
+}
+
+void PaintQueuedMessage(TWinControl& control, const std::function<void(gdi::DeviceContext&)>& paint) {
     HWND handle = control.Handle();
     TRect window{};
     win::GetWindowRect(handle, &window);
     gdi::DeviceContext dc(ScreenSurface(), window);
-    gdi::TPaintStruct paint;
-    gdi::BeginPaint(handle, dc, &paint);
-    PaintControlTree(control, dc, TPoint{}, false);
-    gdi::EndPaint(handle, &paint);
+    gdi::TPaintStruct session;
+    gdi::BeginPaint(handle, dc, &session);
+    paint(dc);
+    gdi::EndPaint(handle, &session);
 }
 
 } // namespace ui

@@ -11,12 +11,16 @@ std::string_view WithoutQuotes(std::string_view value) {
     return value;
 }
 
+bool IsText(std::string_view line) {
+    return line.find('\0') == std::string_view::npos;
+}
+
 } // namespace
 
 IniDocument::Line IniDocument::ParseLine(std::string_view raw) {
     Line line{std::string(raw), LineKind::Other, {}, {}};
     std::string_view trimmed = TrimBlanks(raw);
-    if (trimmed.empty() || trimmed.front() == ';') return line;
+    if (trimmed.empty() || trimmed.front() == ';' || !IsText(raw)) return line;
     if (trimmed.front() == '[') {
         line.Kind = LineKind::Section;
         line.Name = TrimBlanks(trimmed.substr(1, trimmed.find(']') - 1));
@@ -44,6 +48,7 @@ IniDocument IniDocument::Parse(std::string_view text) {
         if (first && newline != std::string_view::npos) doc.eol_ = crlf ? "\r\n" : "\n";
         first = false;
 
+        doc.damaged_ = doc.damaged_ || !IsText(raw);
         doc.lines_.push_back(ParseLine(raw));
     }
     doc.Reindex();
@@ -72,7 +77,8 @@ void IniDocument::Reindex() {
 
 std::string IniDocument::Text() const {
     std::string text;
-    for (const Line& line : lines_) text += line.Text + eol_;
+    for (const Line& line : lines_)
+        if (IsText(line.Text)) text.append(line.Text).append(eol_);
     return text;
 }
 
@@ -109,11 +115,10 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     const SectionIndex* found = Find(section);
     if (found == nullptr) {
-        lines_.push_back(ParseLine("[" + std::string(section) + "]"));
-        lines_.push_back(ParseLine(std::string(key) + "=" + std::string(value)));
-        Reindex();
+        AppendSection(section, key, value);
         return;
     }
+    const size_t index = static_cast<size_t>(found - sections_.data());
     size_t end = SectionEnd(found->Header);
     size_t insertAt = found->Header + 1;
     for (size_t i = found->Header + 1; i < end; ++i) {
@@ -121,14 +126,44 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
         if (line.Kind != LineKind::Key) continue;
         if (EqualsNoCase(line.Name, key)) {
             line = ParseLine(line.Name + "=" + std::string(value));
-            Reindex();
+            IndexKeyLine(index, i, key, false);
             return;
         }
         insertAt = i + 1;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
                   ParseLine(std::string(key) + "=" + std::string(value)));
-    Reindex();
+    IndexKeyLine(index, insertAt, key, true);
+}
+
+// Settings are stored many keys at a time, so a set changes the index where it must instead of
+// building it again from every line.
+void IniDocument::IndexKeyLine(size_t section, size_t line, std::string_view key, bool inserted) {
+    const Line& set = lines_[line];
+    if (set.Kind != LineKind::Key || !EqualsNoCase(set.Name, key)) {
+        Reindex();
+        return;
+    }
+    if (inserted)
+        for (SectionIndex& later : sections_)
+            if (later.Header >= line) ++later.Header;
+    SectionIndex& index = sections_[section];
+    auto [entry, added] = index.Values.insert_or_assign(LowerAscii(set.Name), set.Value);
+    if (added) index.KeyNames.push_back(set.Name);
+}
+
+void IniDocument::AppendSection(std::string_view section, std::string_view key, std::string_view value) {
+    lines_.push_back(ParseLine("[" + std::string(section) + "]"));
+    lines_.push_back(ParseLine(std::string(key) + "=" + std::string(value)));
+    const Line& header = lines_[lines_.size() - 2];
+    if (header.Kind != LineKind::Section || !EqualsNoCase(header.Name, section) ||
+        sectionByName_.contains(LowerAscii(header.Name))) {
+        Reindex();
+        return;
+    }
+    sectionByName_.emplace(LowerAscii(header.Name), sections_.size());
+    sections_.push_back(SectionIndex{header.Name, lines_.size() - 2, {}, {}});
+    IndexKeyLine(sections_.size() - 1, lines_.size() - 1, key, false);
 }
 
 void IniDocument::EraseSection(std::string_view section) {

@@ -12,6 +12,9 @@
 //   occurrence wins: a later section of the same name is not read, nor a later key of the
 //   same name in its section. Names are listed once each, in file order.
 // - A value enclosed in one pair of double or single quotes is read without them.
+// - A line holding a zero byte is not text (a file of another encoding, or one that a crash
+//   filled with zeros): it is never read and a rewrite leaves it out; the document counts
+//   as damaged (SettingsFileWriter.h keeps the old file). Lines may end in "\n" or "\r\n".
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +30,8 @@ public:
 
     // The file's text; lines end as the file's first line did ("\r\n" for a new file).
     std::string Text() const;
+    // Whether a line of the parsed text was not text.
+    bool Damaged() const { return damaged_; }
 
     std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
     std::vector<std::string> SectionNames() const;
@@ -59,9 +64,14 @@ private:
     void Reindex();
     const SectionIndex* Find(std::string_view section) const;
     size_t SectionEnd(size_t header) const;
+    // The index kept up to date for a key line just set or inserted at line; a line that did
+    // not read as that key is indexed from scratch instead.
+    void IndexKeyLine(size_t section, size_t line, std::string_view key, bool inserted);
+    void AppendSection(std::string_view section, std::string_view key, std::string_view value);
 
     std::vector<Line> lines_;
     std::string eol_ = "\r\n";
+    bool damaged_ = false;
     std::vector<SectionIndex> sections_; // in file order
     std::unordered_map<std::string, size_t> sectionByName_;
 };

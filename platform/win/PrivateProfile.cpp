@@ -1,24 +1,16 @@
 #include "platform/win/PrivateProfile.h"
 
 #include <charconv>
-#include <filesystem>
-#include <functional>
-#include <mutex>
 #include <optional>
 
 #include "platform/win/AsciiCase.h"
-#include "platform/win/AtomicFile.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Folders.h"
-#include "platform/win/IniFileCache.h"
 #include "platform/win/Paths.h"
+#include "platform/win/detail/ProfileSessions.h"
 
 namespace win {
 namespace {
-
-bool IsBareName(std::string_view fileName) {
-    return fileName.find_first_of("\\/") == std::string_view::npos;
-}
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     size_t end = text.find_last_not_of(" \t");
@@ -26,8 +18,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 }
 
 std::shared_ptr<const IniDocument> Load(std::string_view fileName) {
-    std::string path = ProfileFilePath(fileName);
-    return path.empty() ? std::make_shared<const IniDocument>() : LoadIniDocument(path);
+    return detail::ProfileDocument(fileName);
 }
 
 // The value as the platform's reader answers it, before any buffer.
@@ -50,35 +41,24 @@ DWORD CopyListToBuffer(char* buffer, DWORD size, const std::vector<std::string>&
     return size - 2;
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+// A line break or a zero byte would not read back as one line of text.
+bool BreaksTheLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 bool IsWritableSection(std::string_view section) {
-    return !HasLineBreak(section) && section.find(']') == std::string_view::npos;
+    return !BreaksTheLine(section) && section.find(']') == std::string_view::npos;
 }
 
 bool IsWritableKey(std::string_view key) {
-    return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
+    return !key.empty() && !BreaksTheLine(key) && key.find('=') == std::string_view::npos &&
            key.front() != '[' && key.front() != ';';
 }
 
-// Reads the file afresh, applies the edit and, when the text changed, replaces the file.
-bool EditProfile(std::string_view fileName, const std::function<void(IniDocument&)>& edit) {
-    static std::mutex writeMutex;
-    std::string path = ProfileFilePath(fileName);
-    if (path.empty()) return false;
-    std::lock_guard lock(writeMutex);
-    IniDocument document = *LoadIniDocument(path);
-    std::string before = document.Text();
-    edit(document);
-    std::string after = document.Text();
-    if (after == before) return true;
-    if (IsBareName(fileName)) {
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    }
-    return WriteFileAtomically(path, after);
+bool Edit(std::string_view fileName, detail::ProfileEdit::Kind what, std::string_view section,
+          std::string_view key = {}, std::string_view value = {}) {
+    return detail::SubmitProfileEdit(
+        fileName, detail::ProfileEdit{what, std::string(section), std::string(key), std::string(value)});
 }
 
 std::optional<uint32_t> HexDigits(std::string_view digits) {
@@ -99,9 +79,13 @@ std::optional<int64_t> DecimalDigits(std::string_view digits) {
 
 } // namespace
 
+bool IsBareProfileName(std::string_view fileName) {
+    return fileName.find_first_of("\\/") == std::string_view::npos;
+}
+
 std::string ProfileFilePath(std::string_view fileName) {
     if (fileName.empty()) return {};
-    if (!IsBareName(fileName)) return ResolvePath(fileName);
+    if (!IsBareProfileName(fileName)) return ResolvePath(fileName);
     std::string folder = GetWindowsDirectory();
     if (folder.empty()) return {};
     return ResolvePath(folder + "/" + std::string(fileName));
@@ -148,17 +132,16 @@ bool WriteProfileString(std::string_view fileName, std::string_view section, std
                         std::string_view value) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    if (!IsWritableSection(section) || !IsWritableKey(key) || HasLineBreak(value)) return false;
-    return EditProfile(fileName, [&](IniDocument& doc) { doc.SetValue(section, key, value); });
+    if (!IsWritableSection(section) || !IsWritableKey(key) || BreaksTheLine(value)) return false;
+    return Edit(fileName, detail::ProfileEdit::Kind::SetValue, section, key, value);
 }
 
 bool DeleteProfileKey(std::string_view fileName, std::string_view section, std::string_view key) {
-    return EditProfile(fileName,
-                       [&](IniDocument& doc) { doc.DeleteKey(TrimBlanks(section), TrimBlanks(key)); });
+    return Edit(fileName, detail::ProfileEdit::Kind::DeleteKey, TrimBlanks(section), TrimBlanks(key));
 }
 
 bool EraseProfileSection(std::string_view fileName, std::string_view section) {
-    return EditProfile(fileName, [&](IniDocument& doc) { doc.EraseSection(TrimBlanks(section)); });
+    return Edit(fileName, detail::ProfileEdit::Kind::EraseSection, TrimBlanks(section));
 }
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,

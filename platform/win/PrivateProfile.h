@@ -6,11 +6,15 @@
 // - Every read sees the file as it is on disk now (IniFileCache.h keeps that cheap). An absent
 //   file, section or key reads as the caller's default; a null default is "", and blanks at
 //   the end of a default are dropped, as the platform does.
-// - Every write reads the file afresh, changes it and replaces it atomically (AtomicFile.h);
-//   the first write creates the file (and the Windows folder for a bare name). A write that
-//   changes nothing leaves the file alone and succeeds. A section, key or value with a line
-//   break, a key with "=" or starting with "[" or ";", or a section with "]" is refused: it
-//   would not read back and would change other lines of the file.
+// - Every write reads the file afresh, changes it and replaces it atomically (AtomicFile.h),
+//   holding the file's lock (FileLock.h) from the read to the rename, so that processes
+//   sharing the file lose none of each other's keys; many writes can be made as one
+//   (ProfileEditSession.h). The first write creates the file (and the Windows folder for a
+//   bare name). A write that changes nothing leaves the file alone and succeeds. A section,
+//   key or value with a line break or a zero byte, a key with "=" or starting with "[" or
+//   ";", or a section with "]" is refused: it would not read back and would change other
+//   lines of the file. A file that did not read whole is kept beside the new one, and a write
+//   that fails is reported (SettingsFileWriter.h).
 // - Integers read as decimal with an optional sign, or hexadecimal after "0x", "0X" or "$"
 //   (optionally signed; up to eight digits, taken as a 32-bit pattern); anything else, a
 //   decimal outside 32 bits included, reads as the default.
@@ -48,6 +52,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 DWORD GetPrivateProfileSectionNames(char* buffer, DWORD size, const char* fileName);
 
 // What the class library's INI classes use.
+bool IsBareProfileName(std::string_view fileName);
 std::string ProfileFilePath(std::string_view fileName);
 std::string ReadProfileString(std::string_view fileName, std::string_view section, std::string_view key,
                               std::string_view defaultValue);

@@ -5,12 +5,14 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
-#include "platform/win/AtomicFile.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/FileLock.h"
 #include "platform/win/FileSnapshot.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Paths.h"
+#include "platform/win/SettingsFileWriter.h"
 
 namespace win {
 namespace {
@@ -31,7 +33,8 @@ public:
     std::mutex Mutex;
 
     RegistryKey& Root() {
-        Refresh();
+        // Changes not yet written (in a session) are the tree; the lock keeps others out.
+        if (!dirty_) Refresh();
         return *root_;
     }
 
@@ -61,42 +64,84 @@ public:
 
     bool Close(HKEY handle) { return handles_.erase(handle) > 0; }
 
+    // A change holds the registry file's lock from its read to its write, a session from its
+    // start to its end; the tree is written when the outermost one ends.
+    void BeginChange() {
+        if (changeDepth_++ == 0) fileLock_.emplace(RegistryFilePath());
+    }
+    LONG EndChange() {
+        if (--changeDepth_ > 0) return ERROR_SUCCESS;
+        LONG result = dirty_ ? Save() : ERROR_SUCCESS;
+        dirty_ = false;
+        fileLock_.reset();
+        return result;
+    }
+    void Changed() { dirty_ = true; }
+
+private:
     // Writes the tree; the next call reads the file again, so a failed write is not kept.
     LONG Save() {
         loaded_ = false;
         std::string path = RegistryFilePath();
-        bool ok = !path.empty() && WriteFileAtomically(path, SerializeRegistry(*root_));
-        return ok ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+        if (path.empty()) return ERROR_WRITE_FAULT;
+        if (!fileLock_->Held()) {
+            ReportSettingsWriteFailure(path, std::generic_category().message(fileLock_->Error()));
+            return ERROR_WRITE_FAULT;
+        }
+        return ReplaceSettingsFile(path, SerializeRegistry(*root_), damaged_) ? ERROR_SUCCESS
+                                                                              : ERROR_WRITE_FAULT;
     }
 
-private:
     void Refresh() {
         std::string path = RegistryFilePath();
         std::optional<FileStamp> stamp = path.empty() ? std::nullopt : StampOfFile(path);
         if (loaded_ && path == loadedPath_ && stamp == loadedStamp_ && (!stamp || IsStampSettled(*stamp)))
             return;
         std::optional<FileSnapshot> snapshot = stamp ? ReadFileSnapshot(path) : std::nullopt;
-        root_ = snapshot ? ParseRegistry(snapshot->Text) : std::make_unique<RegistryKey>();
+        RegistryFile file =
+            snapshot ? ParseRegistry(snapshot->Text) : RegistryFile{std::make_unique<RegistryKey>()};
+        root_ = std::move(file.Root);
+        damaged_ = file.Damaged;
         loadedStamp_ = snapshot ? std::optional<FileStamp>(snapshot->Stamp) : std::nullopt;
         loadedPath_ = path;
         loaded_ = true;
     }
 
     std::unique_ptr<RegistryKey> root_ = std::make_unique<RegistryKey>();
+    bool damaged_ = false;
     bool loaded_ = false;
     std::string loadedPath_;
     std::optional<FileStamp> loadedStamp_;
     std::map<HKEY, std::string> handles_;
     HKEY nextHandle_ = 1;
+    int changeDepth_ = 0;
+    bool dirty_ = false;
+    std::optional<FileLock> fileLock_;
 };
 
+using KeyAction = std::function<LONG(RegistryStore&, RegistryKey&)>;
+
 // Runs action on the key of a handle under the store's lock; the handle's error otherwise.
-LONG WithKey(HKEY handle, const std::function<LONG(RegistryStore&, RegistryKey&)>& action) {
+LONG WithKey(HKEY handle, const KeyAction& action) {
     RegistryStore& store = RegistryStore::Instance();
     std::lock_guard lock(store.Mutex);
     LONG error = ERROR_SUCCESS;
     RegistryKey* key = store.Key(handle, error);
     return key ? action(store, *key) : error;
+}
+
+// As WithKey, for an action that may change the tree (and then calls Changed): the tree is
+// read and written under the registry file's lock. ERROR_WRITE_FAULT when it was changed but
+// could not be written.
+LONG ChangeKey(HKEY handle, const KeyAction& action) {
+    RegistryStore& store = RegistryStore::Instance();
+    std::lock_guard lock(store.Mutex);
+    store.BeginChange();
+    LONG error = ERROR_SUCCESS;
+    RegistryKey* key = store.Key(handle, error);
+    LONG result = key ? action(store, *key) : error;
+    LONG written = store.EndChange();
+    return result == ERROR_SUCCESS ? written : result;
 }
 
 std::string_view NameOf(const char* name) {
@@ -130,19 +175,42 @@ LONG AnswerValue(const RegistryValue& value, DWORD* type, BYTE* data, DWORD* siz
 // Opens (or, with create, makes) the key at subKey below key.
 LONG OpenKey(HKEY key, const char* subKey, HKEY* result, bool create) {
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
-    return WithKey(key, [&](RegistryStore& store, RegistryKey& parent) {
-        std::string path = JoinPath(*store.PathOf(key), NameOf(subKey));
+    HKEY opened = 0;
+    LONG answer = (create ? ChangeKey : WithKey)(key, [&](RegistryStore& store, RegistryKey& parent) {
         if (parent.Find(NameOf(subKey)) == nullptr) {
             if (!create) return ERROR_FILE_NOT_FOUND;
             parent.Create(NameOf(subKey));
-            if (LONG saved = store.Save(); saved != ERROR_SUCCESS) return saved;
+            store.Changed();
         }
-        *result = store.Open(path);
+        opened = store.Open(JoinPath(*store.PathOf(key), NameOf(subKey)));
         return ERROR_SUCCESS;
     });
+    if (answer == ERROR_SUCCESS)
+        *result = opened;
+    else if (opened != 0)
+        RegCloseKey(opened);
+    return answer;
 }
 
 } // namespace
+
+RegistryEditSession::RegistryEditSession() {
+    RegistryStore& store = RegistryStore::Instance();
+    std::lock_guard lock(store.Mutex);
+    store.BeginChange();
+}
+
+RegistryEditSession::~RegistryEditSession() {
+    Commit();
+}
+
+LONG RegistryEditSession::Commit() {
+    if (!open_) return ERROR_SUCCESS;
+    open_ = false;
+    RegistryStore& store = RegistryStore::Instance();
+    std::lock_guard lock(store.Mutex);
+    return store.EndChange();
+}
 
 LONG RegCreateKey(HKEY key, const char* subKey, HKEY* result) {
     return OpenKey(key, subKey, result, true);
@@ -166,9 +234,10 @@ LONG RegSetValueEx(HKEY key, const char* valueName, DWORD, DWORD type, const BYT
         std::memcpy(&value.Number, data, 4);
     else
         return ERROR_INVALID_PARAMETER;
-    return WithKey(key, [&](RegistryStore& store, RegistryKey& target) {
+    return ChangeKey(key, [&](RegistryStore& store, RegistryKey& target) {
         target.SetValue(std::move(value));
-        return store.Save();
+        store.Changed();
+        return ERROR_SUCCESS;
     });
 }
 
@@ -180,14 +249,18 @@ LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE*
 }
 
 LONG RegDeleteValue(HKEY key, const char* valueName) {
-    return WithKey(key, [&](RegistryStore& store, RegistryKey& target) {
-        return target.RemoveValue(NameOf(valueName)) ? store.Save() : ERROR_FILE_NOT_FOUND;
+    return ChangeKey(key, [&](RegistryStore& store, RegistryKey& target) {
+        if (!target.RemoveValue(NameOf(valueName))) return ERROR_FILE_NOT_FOUND;
+        store.Changed();
+        return ERROR_SUCCESS;
     });
 }
 
 LONG RegDeleteTree(HKEY key, const char* subKey) {
-    return WithKey(key, [&](RegistryStore& store, RegistryKey& target) {
-        return target.Remove(NameOf(subKey)) ? store.Save() : ERROR_FILE_NOT_FOUND;
+    return ChangeKey(key, [&](RegistryStore& store, RegistryKey& target) {
+        if (!target.Remove(NameOf(subKey))) return ERROR_FILE_NOT_FOUND;
+        store.Changed();
+        return ERROR_SUCCESS;
     });
 }
 
@@ -204,8 +277,8 @@ LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD size) {
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, DWORD* type, BYTE* data,
                   DWORD* dataSize) {
     return WithKey(key, [&](RegistryStore&, RegistryKey& target) {
-        if (index >= target.Values.size()) return ERROR_NO_MORE_ITEMS;
-        const RegistryValue& value = target.Values[index];
+        if (index >= target.Values().size()) return ERROR_NO_MORE_ITEMS;
+        const RegistryValue& value = target.Values()[index];
         if (name == nullptr || nameSize == nullptr || value.Name.size() + 1 > *nameSize)
             return ERROR_MORE_DATA;
         *nameSize = static_cast<DWORD>(CopyToBuffer(name, *nameSize, value.Name));
@@ -245,7 +318,7 @@ std::vector<std::string> RegSubKeyNames(HKEY key) {
 std::vector<std::string> RegValueNames(HKEY key) {
     std::vector<std::string> names;
     WithKey(key, [&](RegistryStore&, RegistryKey& target) {
-        for (const RegistryValue& value : target.Values) names.push_back(value.Name);
+        for (const RegistryValue& value : target.Values()) names.push_back(value.Name);
         return ERROR_SUCCESS;
     });
     return names;

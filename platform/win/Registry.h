@@ -3,7 +3,10 @@
 // string and 32-bit integer values. It is kept in one file in the profile folder,
 // kRegistryFileName, replaced atomically on every change (AtomicFile.h); every call sees the
 // file as it is on disk now, so a change by another process is seen by the next call. A
-// change that cannot be written answers ERROR_WRITE_FAULT and is not kept.
+// change reads and writes the file under its lock (FileLock.h), so processes sharing it lose
+// none of each other's changes. A change that cannot be written answers ERROR_WRITE_FAULT and
+// is not kept (and is reported; a file that did not read whole is kept beside the new one:
+// SettingsFileWriter.h).
 //
 // Handles are ids from 1 up, never reused; HKEY_CURRENT_USER is the root. A handle stays
 // valid after its key is deleted, but then answers ERROR_KEY_DELETED. A null or empty value
@@ -56,6 +59,26 @@ LONG RegEnumKey(HKEY key, DWORD index, char* name, DWORD size);
 // answer as RegQueryValueEx.
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, DWORD* type,
                   BYTE* data, DWORD* dataSize);
+
+// Many changes as one write of the file: while a session is open, this process's changes are
+// kept in memory (and answer ERROR_SUCCESS) and the file is written once when it ends. It
+// holds the file's lock from start to end, so other processes' changes wait for it: keep it
+// short, with no user in the loop. Sessions nest; the outermost one writes. A session that
+// ends without Commit writes as well.
+class RegistryEditSession {
+public:
+    RegistryEditSession();
+    ~RegistryEditSession();
+    RegistryEditSession(const RegistryEditSession&) = delete;
+    RegistryEditSession& operator=(const RegistryEditSession&) = delete;
+
+    // Ends the session: ERROR_WRITE_FAULT when its changes could not be written (they are not
+    // kept). Later calls answer ERROR_SUCCESS.
+    LONG Commit();
+
+private:
+    bool open_ = true;
+};
 
 // What the class library's registry classes use. Reads answer the default when the key or
 // value is missing or holds the other type.

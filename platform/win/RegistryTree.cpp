@@ -1,6 +1,5 @@
 #include "platform/win/RegistryTree.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace win {
@@ -48,7 +47,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 
 void SerializeKey(const RegistryKey& key, const std::string& path, std::string& out) {
     out += "key\t" + Escape(path) + "\n";
-    for (const RegistryValue& value : key.Values) {
+    for (const RegistryValue& value : key.Values()) {
         if (value.Type == REG_DWORD)
             out += "dword\t" + Escape(value.Name) + "\t" + std::to_string(value.Number) + "\n";
         else
@@ -59,19 +58,26 @@ void SerializeKey(const RegistryKey& key, const std::string& path, std::string& 
 }
 
 // One line of the file applied to the tree; current is the key the last "key" line named.
-void ParseLine(std::string_view line, RegistryKey& root, RegistryKey*& current) {
+// False when the line does not read.
+bool ParseLine(std::string_view line, RegistryKey& root, RegistryKey*& current) {
     std::vector<std::string_view> fields = SplitTabs(line);
     if (fields[0] == "key" && fields.size() == 2) {
         current = root.Create(Unescape(fields[1]));
-    } else if (fields[0] == "sz" && fields.size() == 3) {
+        return true;
+    }
+    if (fields[0] == "sz" && fields.size() == 3) {
         current->SetValue(RegistryValue{Unescape(fields[1]), REG_SZ, Unescape(fields[2]), 0});
-    } else if (fields[0] == "dword" && fields.size() == 3) {
+        return true;
+    }
+    if (fields[0] == "dword" && fields.size() == 3) {
         uint32_t number = 0;
         std::string_view digits = fields[2];
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (error == std::errc() && end == digits.data() + digits.size())
-            current->SetValue(RegistryValue{Unescape(fields[1]), REG_DWORD, {}, number});
+        if (error != std::errc() || end != digits.data() + digits.size()) return false;
+        current->SetValue(RegistryValue{Unescape(fields[1]), REG_DWORD, {}, number});
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -128,25 +134,29 @@ bool RegistryKey::Remove(std::string_view path) {
 }
 
 RegistryValue* RegistryKey::FindValue(std::string_view name) {
-    auto it = std::find_if(Values.begin(), Values.end(),
-                           [&](const RegistryValue& value) { return EqualsNoCase(value.Name, name); });
-    return it == Values.end() ? nullptr : &*it;
+    auto it = valueIndex_.find(LowerAscii(name));
+    return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 void RegistryKey::SetValue(RegistryValue value) {
-    if (RegistryValue* existing = FindValue(value.Name)) {
-        value.Name = existing->Name;
-        *existing = std::move(value);
-    } else {
-        Values.push_back(std::move(value));
+    auto [it, added] = valueIndex_.try_emplace(LowerAscii(value.Name), values_.size());
+    if (added) {
+        values_.push_back(std::move(value));
+        return;
     }
+    RegistryValue& existing = values_[it->second];
+    value.Name = existing.Name;
+    existing = std::move(value);
 }
 
 bool RegistryKey::RemoveValue(std::string_view name) {
-    auto it = std::find_if(Values.begin(), Values.end(),
-                           [&](const RegistryValue& value) { return EqualsNoCase(value.Name, name); });
-    if (it == Values.end()) return false;
-    Values.erase(it);
+    auto it = valueIndex_.find(LowerAscii(name));
+    if (it == valueIndex_.end()) return false;
+    const size_t removed = it->second;
+    valueIndex_.erase(it);
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(removed));
+    for (auto& entry : valueIndex_)
+        if (entry.second > removed) --entry.second;
     return true;
 }
 
@@ -156,16 +166,18 @@ std::string SerializeRegistry(const RegistryKey& root) {
     return out;
 }
 
-std::unique_ptr<RegistryKey> ParseRegistry(std::string_view text) {
-    auto root = std::make_unique<RegistryKey>();
-    RegistryKey* current = root.get();
+RegistryFile ParseRegistry(std::string_view text) {
+    RegistryFile file{std::make_unique<RegistryKey>(), false};
+    RegistryKey* current = file.Root.get();
     while (!text.empty()) {
         size_t newline = text.find('\n');
-        ParseLine(text.substr(0, newline), *root, current);
+        std::string_view line = text.substr(0, newline);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && !ParseLine(line, *file.Root, current)) file.Damaged = true;
         if (newline == std::string_view::npos) break;
         text.remove_prefix(newline + 1);
     }
-    return root;
+    return file;
 }
 
 } // namespace win

@@ -10,12 +10,14 @@
 //   key    <path>                    (the root is the empty path)
 //   sz     <name>  <text>
 //   dword  <name>  <decimal number>
-// Lines that do not read are skipped, so a damaged line costs that line only.
+// Lines may end in "\n" or "\r\n". Lines that do not read are skipped, so a damaged line
+// costs that line only; the file then counts as damaged (SettingsFileWriter.h keeps it).
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/AsciiCase.h"
@@ -36,22 +38,32 @@ struct RegistryValue {
 struct RegistryKey {
     std::string Name;
     std::map<std::string, std::unique_ptr<RegistryKey>, LessNoCase> SubKeys;
-    std::vector<RegistryValue> Values;
 
     RegistryKey* Find(std::string_view path);
     RegistryKey* Create(std::string_view path);
     // Removes the key at path with everything below it; false when there is none.
     bool Remove(std::string_view path);
 
+    // Values are found by name through an index, so a key of many values reads in linear time.
+    const std::vector<RegistryValue>& Values() const { return values_; }
     RegistryValue* FindValue(std::string_view name);
     void SetValue(RegistryValue value);
     bool RemoveValue(std::string_view name);
+
+private:
+    std::vector<RegistryValue> values_;                  // in the order first set
+    std::unordered_map<std::string, size_t> valueIndex_; // by lower-cased name
 };
 
 // The names of a path, empty ones skipped.
 std::vector<std::string_view> RegistryPathNames(std::string_view path);
 
+struct RegistryFile {
+    std::unique_ptr<RegistryKey> Root;
+    bool Damaged = false; // a line did not read
+};
+
 std::string SerializeRegistry(const RegistryKey& root);
-std::unique_ptr<RegistryKey> ParseRegistry(std::string_view text);
+RegistryFile ParseRegistry(std::string_view text);
 
 } // namespace win

@@ -1,6 +1,7 @@
 // Writing Gerber: the large fixture layer loaded through the engine stand-in and written,
 // against gerbv's own parse-and-export of the same file; and synthetic layers of mixed
-// primitives of growing size, whose cost per primitive must stay flat.
+// primitives of growing size, whose cost per primitive must stay flat. In-process figures only:
+// what a user runs is measured by bench_user_session (bench/session/).
 #include "bench/fixtures/BenchStandIn.h"
 #include "binding/CAMApi.h"
 #include "binding/DllApi.h"

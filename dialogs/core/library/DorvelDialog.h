@@ -4,7 +4,8 @@
 //      dialog is not shown at all.
 //   2. The dialog is shown modally.
 //   3. Only on OK (mrOk) does GetState_AllControls copy the controls back and store them;
-//      its answer is the dialog's result. Cancel and the close box read nothing.
+//      its answer is the dialog's result. Cancel and the close box read nothing. Its writes
+//      to the settings file are made as one (TSettingsEditSession).
 // Every dialog is created without an owner (the platform's main window owns its window) and
 // lives for one export call.
 #include "host/ServerDialog.h"

@@ -4,6 +4,7 @@
 #include "camdata/QuillonUtils.h"
 #include "platform/ui/Application.h"
 
+#include <chrono>
 #include <cmath>
 #include <iterator>
 
@@ -19,6 +20,8 @@ constexpr const char* kGerberCaption = "Task: Export Gerber(s)";
 constexpr const char* kGerberRemark = "Writing Gerber File: ";
 constexpr int32_t kPercentWidth = 240;
 constexpr int32_t kPercentHeight = 20;
+// Window messages (Cancel among them) are let through at most this often, not per item.
+constexpr std::chrono::milliseconds kMessageInterval{4};
 
 // One row per task number; a row without a caption keeps the design caption and remark.
 struct TTaskRow {
@@ -89,16 +92,21 @@ bool TProgressBarDlg::RunDialog() {
 
 void TProgressBarDlg::Step(int32_t Done, int32_t Total) {
     // An empty task has nothing to divide by: the bar stays.
-    if (Total > 0) {
-        const int32_t position =
-            static_cast<int32_t>(std::nearbyint(double(ProgressBar->Max()) * Done / Total));
-        ProgressBar->SetPosition(position);
-        PercentLbl->SetCaption(std::to_string(ProgressBar->Position()) + "%");
-        PercentLbl->SetBounds((PercentLbl->Parent()->ClientWidth() - kPercentWidth) / 2, PercentLbl->Top(),
-                              kPercentWidth, kPercentHeight);
-        PercentLbl->Repaint();
-    }
+    if (Total > 0) ShowPosition(static_cast<int32_t>(std::nearbyint(double(ProgressBar->Max()) * Done / Total)));
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastMessages < kMessageInterval) return;
+    lastMessages = now;
     ui::ApplicationInstance().ProcessMessages();
+}
+
+void TProgressBarDlg::ShowPosition(int32_t position) {
+    if (position == shownPosition) return;
+    shownPosition = position;
+    ProgressBar->SetPosition(position);
+    PercentLbl->SetCaption(std::to_string(ProgressBar->Position()) + "%");
+    PercentLbl->SetBounds((PercentLbl->Parent()->ClientWidth() - kPercentWidth) / 2, PercentLbl->Top(),
+                          kPercentWidth, kPercentHeight);
+    PercentLbl->Repaint();
 }
 
 } // namespace dialogs

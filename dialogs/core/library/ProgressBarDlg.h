@@ -1,7 +1,9 @@
 #pragma once
 // The progress window of long tasks: modeless, it shows itself, runs the task its number
 // chooses synchronously and offers Cancel, which the task sees while it lets window messages
-// through at each step.
+// through. A step repaints only when the percentage shown changes, and lets messages through at
+// most every few milliseconds (by a monotonic clock), so a task of millions of items is not
+// slowed by its window while Cancel is still seen at once.
 #include "dialogs/core/ExportProgress.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "dialogs/core/library/ProgressTasks.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/packs/ThemedControls.h"
 
+#include <chrono>
 #include <string>
 
 namespace dialogs {
@@ -28,7 +31,7 @@ public:
     bool RunDialog() override;
 
     bool Continue() const override { return ContinueFlag; }
-    // Moves the bar to Done of Total and lets pending window messages through.
+    // Moves the bar to Done of Total and lets pending window messages through (see above).
     void Step(int32_t Done, int32_t Total) override;
     int32_t GetDocument() const { return Document; }
     int32_t GetResult() const { return ResultCount; }
@@ -43,6 +46,10 @@ public:
 
 private:
     std::string writerFileName;
+    int32_t shownPosition = -1;
+    std::chrono::steady_clock::time_point lastMessages{};
+
+    void ShowPosition(int32_t position);
 
     ui::packs::TKsCustomTabControl* PageControl =
         add<ui::packs::TKsCustomTabControl>("PageControl", {4, 4, 312, 118});

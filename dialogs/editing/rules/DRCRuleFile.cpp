@@ -1,6 +1,7 @@
 #include "dialogs/editing/rules/DRCRuleFile.h"
 
 #include "camdata/QuillonUtils.h"
+#include "camdata/SettingsFile.h"
 #include "dialogs/editing/rules/DRCRules.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"
@@ -51,6 +52,7 @@ void ApplyRecord(const std::vector<std::string>& lines, size_t at) {
 TDRCFileRead ApplyDRCRuleLines(const std::vector<std::string>& Lines) {
     if (Lines.size() < 2 || !ReadVersion(Lines[1])) return TDRCFileRead::BadVersion;
     // Each record: one line to pass over (the separator, then the empty line), then four.
+    TSettingsEditSession store(SettingsFile());
     for (size_t at = 3; at + kRecordLines <= Lines.size(); at += kRecordLines + 1) ApplyRecord(Lines, at);
     return TDRCFileRead::Read;
 }

@@ -81,6 +81,7 @@ void WriteDRCRuleTexts(int32_t Rule, std::string_view Check, std::string_view Fi
 }
 
 void ResetDRCRules() {
+    TSettingsEditSession store(SettingsFile());
     for (int32_t rule = 1; rule <= kDRCRuleCount; ++rule) {
         SettingsFile().WriteInteger(kDRCSection, Key("Check_", rule), 1);
         SettingsFile().WriteInteger(kDRCSection, Key("Fix_", rule), 1);

@@ -48,6 +48,20 @@ constexpr std::array<TTemplateToken, 24> kTokens = {{
     {"<S>tring", "<S>"},
 }};
 
+// The parsed line formats, numbered from 1, and how many there are.
+void StoreLineFormats(ui::TIniFile& rules, const std::vector<TLineFormatDecl>& formats) {
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const std::string k = std::to_string(i + 1);
+        const TLineFormatDecl& f = formats[i];
+        rules.WriteString(kSection, "EDIT" + k, f.Template);
+        rules.WriteInteger(kSection, "SHAPE" + k, f.ShapeIndex);
+        rules.WriteString(kSection, "ENDSHAPE" + k, f.ShapeKeyword);
+        rules.WriteString(kSection, "SEARCH" + k, f.ScanFormat);
+        rules.WriteInteger(kSection, "SSVAL" + k, f.ValueCount);
+    }
+    rules.WriteInteger(kSection, "TotalShapes", int32_t(formats.size()));
+}
+
 } // namespace
 
 TAptWizardDlg::TAptWizardDlg() {
@@ -232,6 +246,7 @@ void TAptWizardDlg::SaveButtonClick() {
                                                       ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     ui::TIniFile rules(file);
+    ui::TIniFileEditSession store(rules);
     rules.WriteString(kSection, "Extension", ExtensionBox->Text());
     rules.WriteString(kSection, "MoveTo", MoveToBox->Text());
     rules.WriteString(kSection, "StopAt", StopAtBox->Text());
@@ -240,17 +255,8 @@ void TAptWizardDlg::SaveButtonClick() {
     rules.WriteInteger(kSection, "Multiple", MultipleCheckBox->Checked() ? 1 : 0);
     rules.WriteString(kSection, "Scale", ScaleBox->Text());
     rules.WriteInteger(kSection, "MoveToAdditional", IntegerFromText(SkipAdditionalBox->Text()));
-    if (lineFormat != 0) return;
-    for (size_t i = 0; i < formats.size(); ++i) {
-        const std::string k = std::to_string(i + 1);
-        const TLineFormatDecl& f = formats[i];
-        rules.WriteString(kSection, "EDIT" + k, f.Template);
-        rules.WriteInteger(kSection, "SHAPE" + k, f.ShapeIndex);
-        rules.WriteString(kSection, "ENDSHAPE" + k, f.ShapeKeyword);
-        rules.WriteString(kSection, "SEARCH" + k, f.ScanFormat);
-        rules.WriteInteger(kSection, "SSVAL" + k, f.ValueCount);
-    }
-    rules.WriteInteger(kSection, "TotalShapes", int32_t(formats.size()));
+    if (lineFormat == 0) StoreLineFormats(rules, formats);
+    store.Commit();
 }
 
 int32_t RunApertureWizard() {

@@ -37,7 +37,11 @@ TLayerMergeDlg::TLayerMergeDlg() {
 }
 
 void TLayerMergeDlg::LoadMergeList(std::string_view Text) {
-    MergeDefList = SplitDefinitionList(Text);
+    LoadDefinitions(SplitDefinitionList(Text));
+}
+
+void TLayerMergeDlg::LoadDefinitions(std::vector<std::string> Definitions) {
+    MergeDefList = std::move(Definitions);
     dxMergedLayersTList->ClearNodes();
     for (const std::string& definition : MergeDefList)
         dxMergedLayersTList->Add()->SetStrings(0, NodeName(definition));

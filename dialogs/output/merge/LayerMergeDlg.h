@@ -19,8 +19,9 @@ public:
     int32_t Mode = 0;          // handed on to the composite editor
     std::vector<std::string> MergeDefList;
 
-    // Replaces the list by the definitions of a merge list text.
+    // Replaces the list by the definitions of a merge list text, or by the definitions given.
     void LoadMergeList(std::string_view Text);
+    void LoadDefinitions(std::vector<std::string> Definitions);
     std::string MergeListText() const;
 
     void AddBtnClick();

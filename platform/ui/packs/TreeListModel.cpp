@@ -47,7 +47,7 @@ void TdxTreeListModel::SetColumnWidth(int32_t column, int32_t width) {
 
 void TdxTreeListModel::SetOptions(TdxTreeListOptions options) {
     bool wasAuto = HasOption(toAutoSort);
-    if (wasAuto && (options & toAutoSort) == 0) EnsureSorted();
+    if (wasAuto && (options & toAutoSort) == 0) SortPending();
     Options_ = options;
     if (!wasAuto && AutoSorting()) RequestFullSort();
     if (!HasOption(toMultiSelect) && Selection_.size() > 1) {
@@ -96,7 +96,7 @@ void TdxTreeListModel::DeleteSelection() {
 
 void TdxTreeListModel::DeleteNodes(const std::vector<TdxTreeListNode*>& nodes) {
     if (nodes.empty()) return;
-    EnsureSorted();
+    SortPending();
     std::vector<TdxTreeListNode*> doomed(nodes.begin(), nodes.end());
     std::sort(doomed.begin(), doomed.end());
     auto inDoomedTree = [&](const TdxTreeListNode* node) {
@@ -241,7 +241,9 @@ void TdxTreeListModel::SelectRange(TdxTreeListNode* anchor, TdxTreeListNode* tar
 
 void TdxTreeListModel::EndUpdate() {
     if (UpdateCount_ == 0) return;
-    if (--UpdateCount_ == 0) Changed();
+    if (--UpdateCount_ > 0) return;
+    SortPending();
+    Changed();
 }
 
 bool TdxTreeListModel::NavigateKey(uint16_t key, bool shift, bool ctrl) {
@@ -356,7 +358,7 @@ bool TdxTreeListModel::ChangeExpanded(TdxTreeListNode* node, bool expanded) {
 void TdxTreeListModel::Move(TdxTreeListNode* node, TdxTreeListNode* destination, TdxNodeAttachMode mode) {
     if (node == nullptr || destination == nullptr || node == destination || node->IsParentOf(destination))
         return;
-    EnsureSorted();
+    SortPending();
     TdxTreeListNode* newParent = mode == natAddChild ? destination : destination->Parent_;
     auto& from = node->Parent_->Children_;
     std::unique_ptr<TdxTreeListNode> owned = std::move(from[size_t(node->Index_)]);

@@ -9,9 +9,11 @@
 //   nodes in order from the anchor towards the target.
 // - Sorting: with toAutoSort on and a column sorted, appended nodes are put into place when the
 //   order is next read (each parent's new tail is sorted and merged once), so appending n nodes
-//   costs O(n log n) in all, inside a bulk update or not. Changing a sorted column's direction,
-//   the options or a sorted text re-sorts while toAutoSort is on; ApplySort sorts on request.
-//   Switching toAutoSort off first finishes a sort still pending.
+//   costs O(n log n) in all. Inside a bulk update reading the order does not sort: nodes read in
+//   the order they came, and the last EndUpdate sorts once, however the update interleaved
+//   appends and reads. Changing a sorted column's direction, the options or a sorted text
+//   re-sorts while toAutoSort is on; ApplySort sorts on request (at the end of an update).
+//   Switching toAutoSort off, moving and deleting nodes first finish a sort still pending.
 // - A collapse that hides the focused node moves the focus to the collapsed node; deleting the
 //   focused node leaves no node focused.
 // - Incremental search looks, from the focused row on and round to the top, for the first row
@@ -120,7 +122,8 @@ public:
     // A header click: toggles the column's direction (up first) when toHeaderSort and
     // toAutoSort are on; Shift with toMultiSort adds the column to the sort.
     void HeaderClick(int32_t column, bool shift);
-    // Puts pending appended nodes into place; every reader of the order calls it.
+    // Puts pending appended nodes into place, unless a bulk update is open; every reader of the
+    // order calls it.
     void EnsureSorted() const;
 
     // The built-in keys: Up, Down, PageUp, PageDown, Home, End; true when the key was one.
@@ -166,6 +169,8 @@ private:
     void RequestFullSort();
     void SortChildren(TdxTreeListNode& parent, size_t sortedCount) const;
     void SortAll(TdxTreeListNode& parent) const;
+    // What EnsureSorted does outside an update; changes of the structure call it even inside one.
+    void SortPending() const;
     void OrderChanged() const;
     void BuildFlat() const;
     void BuildRows() const;

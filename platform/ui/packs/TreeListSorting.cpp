@@ -31,6 +31,10 @@ void TdxTreeListModel::HeaderClick(int32_t column, bool shift) {
 }
 
 void TdxTreeListModel::EnsureSorted() const {
+    if (UpdateCount_ == 0) SortPending();
+}
+
+void TdxTreeListModel::SortPending() const {
     if (FullSortPending_) {
         FullSortPending_ = false;
         for (TdxTreeListNode* parent : SortQueue_) parent->SortQueued_ = false;

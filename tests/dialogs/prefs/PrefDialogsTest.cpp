@@ -5,6 +5,7 @@
 #include "dialogs/output/prefs/GridSizes.h"
 #include "dialogs/output/prefs/PrefExports.h"
 #include "fixtures/DialogEngineTest.h"
+#include "fixtures/FolderWatch.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
 
@@ -39,6 +40,19 @@ TEST_F(Preferences, LayerColoursDefaultToThePaletteAndOkWritesEveryLayer) {
     EXPECT_EQ(Stored("PrefGeneral", "Color1"), "255");
     EXPECT_EQ(Stored("PrefGeneral", "Flash50"), std::to_string(LayerColorPalette[49]));
     EXPECT_EQ(Stored("PrefGeneral", "Color500"), std::to_string(LayerColorPalette[49]));
+}
+
+TEST_F(Preferences, OkStoresEveryLayerColourByOneReplacementOfTheSettingsFile) {
+    WriteText(WindowsFolder() + "/" + kSettingsFileName,
+              "[PrefGeneral]\r\nColor3=7\r\n[Other]\r\nKept=1\r\n");
+    FolderWatch watch(WindowsFolder());
+    ui::driver::TUserDriver driver;
+    driver.answer("TPrefColorDlg", [](Form& f) { f.ok(); });
+    EXPECT_EQ(QUILLON_RunPrefColorDialog(), 1);
+    EXPECT_EQ(watch.MovedIn(kSettingsFileName), 1);
+    EXPECT_EQ(Stored("PrefGeneral", "Color3"), "7");
+    EXPECT_EQ(Stored("PrefGeneral", "Flash500"), std::to_string(LayerColorPalette[49]));
+    EXPECT_EQ(Stored("Other", "Kept"), "1");
 }
 
 TEST_F(Preferences, APickedColourChangesOnlyThatCellsKey) {

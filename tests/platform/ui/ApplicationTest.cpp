@@ -3,9 +3,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/Help.h"
+#include "platform/win/Messages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -109,3 +111,26 @@ TEST(Application, TwoStepCreationLoadsTheFormThenItsComponents) {
 }
 
 } // namespace
+
+// A window that paints nothing and never validates keeps the queue full. Under test the cap
+// ends the program with a message naming the window and the message.
+TEST(ApplicationDeathTest, ReachingTheMessageCapUnderTestNamesTheWindowAndTheMessage) {
+    struct Unvalidated : ui::TForm {
+        Unvalidated() : ui::TForm(nullptr) {}
+        void WndProc(ui::TMessage& message) override {
+            if (message.Msg != win::WM_PAINT) ui::TForm::WndProc(message);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            setenv("VYRO_FAIL_ON_MESSAGE_CAP", "1", 1);
+            Unvalidated form;
+            form.SetName("Stormy");
+            form.Show();
+            form.Invalidate();
+            ui::Application->ProcessMessages();
+        },
+        "message cap reached; window [0-9]+ \\(class .*, control .*Unvalidated \"Stormy\"\\) keeps sending "
+        "WM_PAINT");
+}

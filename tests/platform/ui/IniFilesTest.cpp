@@ -65,6 +65,10 @@ TEST_F(IniFiles, RegistryBackedKeepsTheSameShape) {
 TEST_F(IniFiles, AWriteThatCannotBeMadeRaises) {
     TIniFile ini(Path("no-such-folder") + "/settings.ini");
     EXPECT_THROW(ini.WriteString("S", "K", "V"), EIniFileException);
+    // Gathered, the write that cannot be made raises when the session is committed.
+    TIniFileEditSession session(ini);
+    EXPECT_NO_THROW(ini.WriteString("S", "K", "V"));
+    EXPECT_THROW(session.Commit(), EIniFileException);
 }
 
 } // namespace

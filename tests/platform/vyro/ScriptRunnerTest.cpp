@@ -82,6 +82,8 @@ TEST_F(ScriptTest, DialogsAnsweredWronglyOrNotAtAllStopTheRun) {
         {"answer form NameDlg\nanswer   bogus step\nVYROTEST:Context\n",
          "session.vyro:1: answer form NameDlg: "},
         {"VYROTEST:AskName\nVYROTEST:Context\n", "session.vyro:1: VYROTEST:AskName: "},
+        {"VYROTEST:CaughtError\nVYROTEST:Context\n",
+         "session.vyro:1: VYROTEST:CaughtError: No answer for the message 'vyro' \"Disk full\""},
         {"answer form NameDlg\nanswer   click NoSuchBtn\nVYROTEST:AskName\nVYROTEST:Context\n",
          "session.vyro:3: VYROTEST:AskName: "},
         {"answer form NameDlg\nanswer   click OKBtn\nVYROTEST:Idles\n",

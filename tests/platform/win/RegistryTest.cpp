@@ -1,5 +1,8 @@
 #include "platform/win/Registry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -174,13 +177,39 @@ TEST_F(Registry, ChangeThatCannotBeWrittenIsNotKept) {
     EXPECT_EQ(win::RegOpenKey(win::HKEY_CURRENT_USER, "Software\\Lost", &probe), win::ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(Registry, AKeyOfHalfAMillionValuesReadsWhole) {
+    constexpr uint32_t kValues = 500'000;
+    std::string text = "key\tSoftware\\Big\n";
+    for (uint32_t n = 0; n < kValues; ++n)
+        text += "dword\tV" + std::to_string(n) + "\t" + std::to_string(n) + "\n";
+    text += "dword\tv0\t7\n"; // the same name again, in another case: the later line wins
+    const std::string file = ProfileFolder() + "/" + win::kRegistryFileName;
+    WriteText(file, text);
+    const timespec past[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}}; // saved long ago: read once
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), past, 0), 0);
+
+    win::HKEY key = 0;
+    ASSERT_EQ(win::RegOpenKey(win::HKEY_CURRENT_USER, "Software\\Big", &key), win::ERROR_SUCCESS);
+    EXPECT_EQ(win::RegReadInteger(key, "V499999", -1), 499999);
+    EXPECT_EQ(win::RegReadInteger(key, "V0", -1), 7);
+    EXPECT_EQ(win::RegValueNames(key).size(), kValues);
+    char name[16];
+    win::DWORD size = sizeof name;
+    ASSERT_EQ(win::RegEnumValue(key, kValues - 1, name, &size, nullptr, nullptr, nullptr, nullptr),
+              win::ERROR_SUCCESS);
+    EXPECT_STREQ(name, "V499999");
+    win::RegCloseKey(key);
+}
+
 TEST(RegistryTree, FileTextReadsBackTheTree) {
     win::RegistryKey root;
     root.Create("A\\B")->SetValue({"tab\tname=", win::REG_SZ, "line\r\nbreak %41 100%", 0});
     root.Create("A")->SetValue({"", win::REG_DWORD, "", 4294967295u});
     root.Create("C");
     std::string text = win::SerializeRegistry(root);
-    std::unique_ptr<win::RegistryKey> back = win::ParseRegistry(text + "garbage line\ndword\tbad\tx\n");
+    win::RegistryFile file = win::ParseRegistry(text + "garbage line\ndword\tbad\tx\n");
+    EXPECT_TRUE(file.Damaged);
+    std::unique_ptr<win::RegistryKey>& back = file.Root;
     ASSERT_NE(back->Find("a\\b"), nullptr);
     ASSERT_NE(back->Find("C"), nullptr);
     const win::RegistryValue* value = back->Find("A\\B")->FindValue("TAB\tNAME=");

@@ -73,3 +73,28 @@ TEST(EngineTrace, EachRecordedCallBecomesOneLine) {
     EXPECT_EQ(std::string(buffer, n),
               "FileLoad(\"top.gbr\", 1)\nCAMAPI_QueryDocumentData_XYList(1, -3, 2.5, &, null)\n");
 }
+
+TEST(EngineTrace, ATracedCallIsStreamedAndNotKept) {
+    camvyro::TCallLog log;
+    log.Keep = false;
+    log.Trace = std::tmpfile();
+    ASSERT_NE(log.Trace, nullptr);
+    for (int32_t i = 0; i < 3; ++i) log.Record("OnIdle", i);
+    EXPECT_TRUE(log.Calls.empty());
+    std::rewind(log.Trace);
+    char buffer[64] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, log.Trace);
+    std::fclose(log.Trace);
+    EXPECT_EQ(std::string(buffer, n), "OnIdle(0)\nOnIdle(1)\nOnIdle(2)\n");
+}
+
+TEST(EngineTrace, KeptCallsAreBoundedAndTheLatestStay) {
+    camvyro::TCallLog log;
+    log.Capacity = 8;
+    for (int32_t i = 0; i < 100; ++i) log.Record("OnIdle", i);
+    EXPECT_LE(log.Calls.size(), 8u);
+    ASSERT_FALSE(log.Calls.empty());
+    EXPECT_EQ(log.Calls.back().Arguments[0].Integer, 99);
+    for (size_t i = 1; i < log.Calls.size(); ++i)
+        EXPECT_EQ(log.Calls[i].Arguments[0].Integer, log.Calls[i - 1].Arguments[0].Integer + 1);
+}

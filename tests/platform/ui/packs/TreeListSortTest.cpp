@@ -95,10 +95,14 @@ TEST_F(TreeListSort, AutomaticSortingPlacesAppendedNodesAtEveryLevel) {
         if (bulk) list.BeginUpdate();
         TdxTreeListNode* parent = Append({"m"});
         for (const char* name : {"d", "b", "c"}) Append({name});
-        EXPECT_EQ(Order(), "b c d m"); // read while appending: placed already
+        // Read while appending: placed already, except inside an update, which sorts at its end.
+        EXPECT_EQ(Order(), bulk ? "m d b c" : "b c d m");
         for (const char* name : {"a", "e"}) Append({name});
         for (const char* name : {"z", "k"}) Append({name}, parent);
-        if (bulk) list.EndUpdate();
+        if (bulk) {
+            EXPECT_EQ(Order(0, parent), "z k");
+            list.EndUpdate();
+        }
         EXPECT_EQ(Order(), "a b c d e m");
         EXPECT_EQ(Order(0, parent), "k z");
         EXPECT_EQ(list.Items(5)->Index(), 5);

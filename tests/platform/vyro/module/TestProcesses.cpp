@@ -148,13 +148,29 @@ int32_t WarnCaught(TTestServerModule& module, const char*, win::IUnknown*) {
     return 1;
 }
 
+// An error box inside a module that, as every module entry does, lets nothing it raises out.
+int32_t CaughtError(TTestServerModule&, const char*, win::IUnknown*) {
+    try {
+        ui::ShowMessage("Disk full");
+    } catch (...) {
+    }
+    return 1;
+}
+
 struct TNamedProcess {
     const char* Name;
     TProcess Run;
 };
 constexpr TNamedProcess kProcesses[] = {
-    {"Probe", Probe},           {"Progress", Progress}, {"Popup", Popup}, {"Transparency", Transparency},
-    {"OpenText", OpenText},     {"Context", Context},   {"Idles", Idles}, {"AskName", AskName},
+    {"Probe", Probe},
+    {"Progress", Progress},
+    {"Popup", Popup},
+    {"Transparency", Transparency},
+    {"OpenText", OpenText},
+    {"Context", Context},
+    {"Idles", Idles},
+    {"AskName", AskName},
+    {"CaughtError", CaughtError},
     {"WarnCaught", WarnCaught},
 };
 
