@@ -48,6 +48,7 @@ std::vector<int32_t> TBeamBehaviour::ListHandles(const TEngineDocument& document
                                                  int32_t index) {
     std::vector<int32_t> handles;
     if (list == kListQuery) return document.QueryObjects;
+    if (list == kListTrace) return document.TraceSelection;
     if (list == kListOutline) {
         if (document.OutlineHead) handles.push_back(document.OutlineHead);
         return handles;
@@ -307,6 +308,8 @@ void TBeamBehaviour::CAMAPI_QueryDocumentData_BeamRemoveAll(int32_t handle, int3
         for (TEnginePrimitive& p : document->Primitives) p.Selected = false;
     else if (list == kListQuery)
         document->QueryObjects.clear();
+    else if (list == kListTrace)
+        document->TraceSelection.clear();
     else
         Engine().RemovePrimitives(*document, ListHandles(*document, list, 0));
 }

@@ -7,8 +7,8 @@
 // n, from the first one on, and "0|0" after the last, so a caller that stops at a continuation
 // of 0 has seen every primitive. GetNextBeamEx_ continues the walk of list 0 the same way and
 // answers the primitive itself. Lists: 0 all primitives outside blocks, 1 the selection,
-// 4 the primitives of layer `index`, 5 the board outline head, 7 block `index`, 8 the objects
-// of the last query.
+// 4 the primitives of layer `index`, 5 the board outline head, 6 the sales quote's trace
+// selection, 7 block `index`, 8 the objects of the last query.
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {
@@ -49,6 +49,7 @@ struct TBeamBehaviour {
     int32_t CAMAPI_QueryDocumentData_ExtOffset(int32_t mode, int32_t document, double* x, double* y);
     int32_t CAMAPI_QueryDocumentData_FindBeam(int32_t document, int32_t primitive, int32_t, int32_t);
     void CAMAPI_QueryDocumentData_BeamRemoveAt(int32_t document, int32_t position, int32_t, int32_t);
+    // Empties the selections (lists 1, 6 and 8); deletes the primitives of the other lists.
     void CAMAPI_QueryDocumentData_BeamRemoveAll(int32_t document, int32_t list, int32_t);
     void CAMAPI_QueryDocumentData_DeleteList(int32_t document, int32_t list, int32_t zero) {
         CAMAPI_QueryDocumentData_BeamRemoveAll(document, list, zero);

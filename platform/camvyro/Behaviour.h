@@ -15,6 +15,7 @@
 #include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
 #include "platform/camvyro/PcbExportBehaviour.h"
+#include "platform/camvyro/QuoteBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"
 
 namespace camvyro {
@@ -26,6 +27,7 @@ struct TBehaviour : THookBehaviour,
                     TApertureBehaviour,
                     TBeamBehaviour,
                     TReportBehaviour,
+                    TQuoteBehaviour,
                     TFileBehaviour,
                     TDxfImportBehaviour,
                     TGerberWriteBehaviour,

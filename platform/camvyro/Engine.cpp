@@ -131,6 +131,7 @@ void TEngine::RemovePrimitives(TEngineDocument& document, const std::vector<int3
     for (int32_t handle : handles) PrimitiveOwner.erase(handle);
     if (doomed.contains(document.OutlineHead)) document.OutlineHead = 0;
     std::erase_if(document.QueryObjects, [&](int32_t handle) { return doomed.contains(handle); });
+    std::erase_if(document.TraceSelection, [&](int32_t handle) { return doomed.contains(handle); });
 }
 
 void TEngine::ClearPrimitives(TEngineDocument& document) {
@@ -138,6 +139,7 @@ void TEngine::ClearPrimitives(TEngineDocument& document) {
     document.Primitives.clear();
     document.PrimitiveAt.clear();
     document.Walks.clear();
+    document.TraceSelection.clear();
 }
 
 TEnginePrimitive* TEngine::FindPrimitive(int32_t handle, TEngineDocument** owner) {

@@ -35,6 +35,7 @@ struct TEngineView {
     int32_t AddRemove = 0;  // selection mode: 0 add, 1 remove
     int32_t FlashTrace = 0; // selection filter: 0 both, 1 flashes, 2 traces
     int32_t CurrentLayerLast = 0;
+    int32_t QuoteSelectMode = 0; // what a pick selects for the sales quote: 0 the border, -1 a trace
     TViewBoundBox BoundBox;
 };
 

@@ -24,7 +24,8 @@ enum TBeamList : int32_t {
     kListAll = 0,
     kListSelection = 1,
     kListLayer = 4,   // index: the layer number
-    kListOutline = 5, // the board outline head
+    kListOutline = 5, // the board outline head, also the sales quote's border selection
+    kListTrace = 6,   // the sales quote's minimum-trace selection
     kListBlock = 7,   // index: the block 0 to 99
     kListQuery = 8,   // the objects of the last query
 };
@@ -307,6 +308,8 @@ struct TEngineDocument {
     std::vector<std::string> StepRepeat;             // list 5: from entry 1, five numbers each
     int32_t OutlineHead = 0;
     std::vector<int32_t> QueryObjects;
+    std::vector<int32_t> TraceSelection;  // list 6
+    std::vector<std::string> QuoteReport; // the last sales quote the engine built, a line each
     std::vector<TEngineStep> Steps;
     int32_t CurrentStep = 0;
     TEngineEditArray EditArray;

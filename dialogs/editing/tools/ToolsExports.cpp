@@ -6,6 +6,8 @@
 #include "dialogs/editing/tools/HomebaseDlg.h"
 #include "dialogs/editing/tools/PartListFile.h"
 #include "dialogs/editing/tools/TearDropDlg.h"
+#include "dialogs/editing/tools/Vect2OutDlg.h"
+#include "dialogs/editing/tools/VectorFillDlg.h"
 
 using namespace dialogs;
 
@@ -43,4 +45,25 @@ MODULE_EXPORT int32_t QUILLON_RunCreateFabDialog() {
 
 MODULE_EXPORT int32_t QUILLON_RunBuildCentroidDialog() {
     return ExportResult(CreateDorvelDialog<TBuildCentroidDlg>(PartListFilePath())->RunDialog());
+}
+
+MODULE_EXPORT int32_t QUILLON_RunVect2OutDialog(int32_t* Layer, int32_t* DCode, int32_t* Mode,
+                                                int32_t* DeleteOld) {
+    auto dialog = CreateDorvelDialog<TVect2OutDlg>();
+    if (!dialog->RunDialog()) return 0;
+    Give(Layer, dialog->Layer()), Give(DCode, dialog->DCode()), Give(Mode, dialog->Mode());
+    Give(DeleteOld, dialog->Options()[0]);
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunVectorFillDialog(int32_t* Layer, int32_t* DCode, int32_t* DeleteOld,
+                                                  int32_t* SingleOffset, int32_t* SingleTool,
+                                                  int32_t* SnakePattern) {
+    auto dialog = CreateDorvelDialog<TVectorFillDlg>();
+    if (!dialog->RunDialog()) return 0;
+    Give(Layer, dialog->Layer()), Give(DCode, dialog->DCode());
+    const std::vector<int32_t>& options = dialog->Options();
+    Give(DeleteOld, options[0]), Give(SingleOffset, options[1]), Give(SingleTool, options[2]);
+    Give(SnakePattern, options[3]);
+    return 1;
 }
