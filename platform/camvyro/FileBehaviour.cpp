@@ -53,17 +53,31 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// True, with the reason reported, when the file is not there to be read whole: a pipe or a
+// device would block or never end the first look into it.
+bool Refused(const std::string& name) {
+    const std::optional<std::string> refusal = win::ReadRefusal(win::ResolvePath(name));
+    if (refusal) ShowEngineError(name + kCouldNotBeRead + *refusal);
+    return refusal.has_value();
+}
+
 // Reads the file into the document: a document file replaces its contents, any other file is
 // imported as a new layer. False, with the reason reported, when it cannot be read.
 bool LoadInto(TEngineDocument& document, const std::string& name) {
+    if (Refused(name)) return false;
     const std::string path = win::ResolvePath(name);
-    if (const std::optional<std::string> refusal = win::ReadRefusal(path)) {
-        ShowEngineError(name + kCouldNotBeRead + *refusal);
-        return false;
-    }
     if (!StartsWithDocumentHeader(path)) return ImportLayer(document, name);
     if (ReadDocumentText(Engine(), document, ReadAll(path))) return true;
     ShowEngineError(name + kCouldNotBeRead + kMalformedDocument);
+    return false;
+}
+
+// One file of an import command: a DXF or DWG drawing, else a Gerber or drill layer. True when
+// the file became a layer.
+bool ImportOne(TEngineDocument& document, const std::string& path) {
+    if (Refused(path)) return false;
+    if (!LooksLikeDxfOrDwg(win::ResolvePath(path))) return ImportLayer(document, path);
+    TDxfImportBehaviour::ImportDxfFile(document, path);
     return false;
 }
 
@@ -112,11 +126,7 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            const std::string path = InFolder(base, name);
-            if (LooksLikeDxfOrDwg(win::ResolvePath(path)))
-                TDxfImportBehaviour::ImportDxfFile(*document, path);
-            else
-                imported += ImportLayer(*document, path);
+            imported += ImportOne(*document, InFolder(base, name));
             progress.Step(++done);
         }
     }

@@ -185,6 +185,20 @@ TEST_F(EngineFiles, ARefusedFileIsReportedWithTheReason) {
     }
 }
 
+// An import command looks into each file before it reads it: a pipe among the files is refused
+// before that look could block, and the other files are read.
+TEST_F(EngineFiles, AnImportRefusesAPipeAndReadsTheOtherFiles) {
+    ASSERT_EQ(mkfifo(folder.File("pipe.drl").c_str(), 0600), 0);
+    folder.Write("drill.exc", "M48\nINCH,TZ\nT1C0.0300\n%\nG90\nT1\nX01000Y02000\nM30\n");
+    const int32_t document = OpenDocument();
+    BindPluginFakes(Control());
+    char folderName[256], files[256] = "pipe.drl,drill.exc";
+    std::snprintf(folderName, sizeof folderName, "%s/", folder.path.c_str());
+    My_ID_DRILL_IMPORT(window, folderName, files, 2, 4, 0, 0, 0, 0.01);
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{folder.File("pipe.drl") + ": could not be read: not a regular file"});
+    EXPECT_EQ(Data(document).Layers[1].Name, "drill.exc");
+}
+
 TEST_F(EngineFiles, AGerberFileBecomesOneLayerWithItsApertures) {
     const int32_t document = OpenDocument();
     BindPluginFakes(Control());
