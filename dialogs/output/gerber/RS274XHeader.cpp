@@ -60,6 +60,16 @@ std::string Named(const char* name, int32_t D) {
     return name + std::to_string(D);
 }
 
+// A rectangle, obround or octagon keeps a round hole in InnerDiameter: the standard forms
+// carry it as their last modifier, a macro as a circle of exposure off.
+bool HasHole(const TApertureRecord& Record) {
+    return Record.Shape != kShapeDonut && Record.InnerDiameter > 0;
+}
+
+std::string HoleModifier(const TApertureRecord& Record, double Factor) {
+    return HasHole(Record) ? "X" + Fixed(Record.InnerDiameter * Factor) : std::string();
+}
+
 } // namespace
 
 void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
@@ -132,6 +142,7 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
             line += ',', AppendFixed(line, p.Y, 4);
         }
         line += ",0.0*";
+        if (HasHole(Record)) line += "\r\n1,0," + Fixed(Record.InnerDiameter * ApertureFactor) + ",0,0*";
         break;
     }
     case kShapeRectangleRounded: {
@@ -207,11 +218,13 @@ void TGerberExportLogic::WriteDefinition(TGerberTextFile& F, int32_t D, const TA
         line = head + "C," + Fixed(W) + "X" + Fixed(H);
         break;
     case kShapeOblong:
-        line = head + "O," + Fixed(W) + "X" + Fixed(H);
+        line = head + "O," + Fixed(W) + "X" + Fixed(H) + HoleModifier(Record, ApertureFactor);
         break;
     case kShapeOctagon:
         // The regular octagon as its stretched kin: flats across W, corners off the axes.
-        line = W != H ? head + Named("OCTAGON", D) : head + "P," + Fixed(kOctagonRadius * W) + "X8X22.5";
+        line = W != H ? head + Named("OCTAGON", D)
+                      : head + "P," + Fixed(kOctagonRadius * W) + "X8X22.5" +
+                            HoleModifier(Record, ApertureFactor);
         break;
     case kShapeRound:
         line = head + "C," + Fixed(W);
@@ -221,7 +234,7 @@ void TGerberExportLogic::WriteDefinition(TGerberTextFile& F, int32_t D, const TA
         break;
     case kShapeRectangle:
     case kShapeSquare:
-        line = head + "R," + Fixed(W) + "X" + Fixed(H);
+        line = head + "R," + Fixed(W) + "X" + Fixed(H) + HoleModifier(Record, ApertureFactor);
         break;
     case kShapeTarget:
         line = head + Named("TARGET", D);
