@@ -13,7 +13,7 @@
 
 #include "fixtures/FullDisk.h"
 #include "platform/win/PrivateProfile.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 
