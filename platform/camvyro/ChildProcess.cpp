@@ -62,7 +62,8 @@ void TChildChannel::Close() {
 }
 
 TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
-                         const std::function<void(const std::vector<TChildRecord>&)>& received) {
+                         const std::function<void(const std::vector<TChildRecord>&)>& received,
+                         unsigned seconds) {
     TChildOutcome outcome;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -79,6 +80,8 @@ TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
     }
     if (child == 0) {
         ::close(fds[0]);
+        ::signal(SIGALRM, SIG_DFL);
+        ::alarm(seconds);
         TChildChannel channel(fds[1]);
         work(channel);
         channel.Close();
@@ -92,7 +95,9 @@ TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
     outcome.Started = true;
     outcome.Exited = WIFEXITED(status);
     outcome.ExitStatus = outcome.Exited ? WEXITSTATUS(status) : 0;
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        outcome.Ended = "the reader took longer than " + std::to_string(seconds) + " s and was stopped";
+    else if (WIFSIGNALED(status))
         outcome.Ended = "the reader stopped on " + SignalName(WTERMSIG(status));
     else if (outcome.ExitStatus != 0)
         outcome.Ended = "the reader stopped with status " + std::to_string(outcome.ExitStatus);

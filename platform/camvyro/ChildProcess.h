@@ -42,8 +42,10 @@ struct TChildOutcome {
 // Runs work in a child process. received, when given, sees the records as soon as the child
 // has closed its end of the pipe, while the child is still ending (tearing down a large copy
 // of our memory takes a while); then the child is waited for.
+// A child still working after seconds is stopped (0: never).
 TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
-                         const std::function<void(const std::vector<TChildRecord>&)>& received = {});
+                         const std::function<void(const std::vector<TChildRecord>&)>& received = {},
+                         unsigned seconds = 0);
 
 // The records of a stream as the child writes it, up to the first that is not whole (a crash
 // may cut the last one short).

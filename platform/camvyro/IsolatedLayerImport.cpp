@@ -113,7 +113,8 @@ bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, const std::s
     return true;
 }
 
-TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path) {
+TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path,
+                                     unsigned seconds) {
     const std::string resolved = win::ResolvePath(path);
     TLayerImport import;
     const TChildOutcome outcome = RunInChild(
@@ -121,7 +122,8 @@ TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document,
         [&](const std::vector<TChildRecord>& records) {
             const TChildRecord* changes = ChangesRecord(records);
             if (!changes || !ApplyImportedLayer(engine, document, changes->Payload, import.Layer)) import.Layer = 0;
-        });
+        },
+        seconds);
     if (import.Layer != 0) return import;
     import.Message = path + ": could not be read: " + FailureReason(outcome, resolved);
     return import;

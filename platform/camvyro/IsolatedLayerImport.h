@@ -20,7 +20,11 @@ struct TLayerImport {
     std::string Message; // why not: "<file>: could not be read: <why>"
 };
 
-TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path);
+// A read that runs away (libgerbv can loop or grow without end on a hostile file) is stopped
+// after seconds.
+inline constexpr unsigned kReadSeconds = 60;
+TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path,
+                                     unsigned seconds = kReadSeconds);
 
 // The parent's half: applies the changes of an import as the child writes them; false, with
 // the document unchanged, when the text is not such a record of changes.

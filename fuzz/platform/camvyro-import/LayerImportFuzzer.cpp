@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     camvyro::TEngineDocument& document = *engine.Document(engine.CreateDocument());
     document.Layers[1].Name = "kept";
     const std::string before = camvyro::WriteDocumentText(document);
-    const camvyro::TLayerImport import = camvyro::ImportLayerFileIsolated(engine, document, file);
+    // A file that makes libgerbv run away costs its read a few seconds here, not the run.
+    const camvyro::TLayerImport import = camvyro::ImportLayerFileIsolated(engine, document, file, 3);
     if (import.Layer == 0) {
         Check(import.Message.starts_with(file + ": could not be read: "), "a refusal names the file");
         Check(camvyro::WriteDocumentText(document) == before, "a refused file leaves the document alone");

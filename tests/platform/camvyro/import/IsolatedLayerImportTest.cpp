@@ -129,4 +129,10 @@ TEST(ChildProcess, AChildThatDiesLeavesWhatItSentAndHowItEnded) {
     EXPECT_EQ(outcome.Records[0].Payload, "before the end");
 }
 
+TEST(ChildProcess, AChildThatRunsOnIsStoppedAfterItsTime) {
+    const camvyro::TChildOutcome outcome =
+        camvyro::RunInChild([](camvyro::TChildChannel&) { pause(); }, {}, 1);
+    EXPECT_EQ(outcome.Ended, "the reader took longer than 1 s and was stopped");
+}
+
 } // namespace
