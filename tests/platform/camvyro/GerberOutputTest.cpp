@@ -2,7 +2,7 @@
 // layer to the dialogs library's export; the answers the writer asks of the engine.
 #include "PluginRecorder.h"
 #include "fixtures/EngineStandIn.h"
-#include "platform/win/Buffer.h"
+#include "platform/win/LastError.h"
 #include "platform/win/Modules.h"
 #include "platform/win/Window.h"
 
@@ -30,6 +30,21 @@ std::vector<TExportCall>& ExportCalls() {
     return calls;
 }
 
+// How the dialogs library's export goes: written unless a failure is set, and then it shows
+// the reason in its own box and leaves the code as the thread's last error.
+struct TExportFailure {
+    std::string Reason;
+    win::DWORD Code = win::ERROR_SUCCESS;
+};
+TExportFailure& ExportFailure() {
+    static TExportFailure failure;
+    return failure;
+}
+std::vector<std::string>& LibraryBoxes() {
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
 // The dialogs library's export: records its arguments and what the engine answers meanwhile.
 void RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                      uint8_t Mode) {
@@ -38,17 +53,8 @@ void RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines, i
     std::array<int32_t, 5>& f = call.Format;
     CAMApi::CAMAPI_QueryDocumentData_IntFieldsEx(1, call.CurrentDocument, &f[0], &f[1], &f[2], &f[3], &f[4]);
     ExportCalls().push_back(call);
-}
-
-// What the dialogs library answers about the last export: written unless a failure is set.
-std::string& ExportFailure() {
-    static std::string failure;
-    return failure;
-}
-
-int32_t ExportGerberResult(char* Reason, int32_t ReasonSize) {
-    win::CopyToBuffer(Reason, size_t(ReasonSize), ExportFailure());
-    return ExportFailure().empty() ? 1 : 0;
+    if (!ExportFailure().Reason.empty()) LibraryBoxes().push_back(ExportFailure().Reason);
+    if (ExportFailure().Code != win::ERROR_SUCCESS) win::SetLastError(ExportFailure().Code);
 }
 
 std::vector<std::string> ErrorsShown() {
@@ -63,7 +69,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ExportCalls().clear();
-        ExportFailure().clear();
+        ExportFailure() = {};
+        LibraryBoxes().clear();
         BindPluginFakes(Control());
         win::TCreateParams form;
         form.ClassName = "TEditorForm";
@@ -82,8 +89,7 @@ protected:
     void LoadDialogsLibrary() {
         win::testing::RegisterModule(
             PROJECT_BIN_DIR "/Quillon.dll",
-            {{"QUILLON_RunExportGerber", reinterpret_cast<void*>(&RunExportGerber)},
-             {"QUILLON_ExportGerberResult", reinterpret_cast<void*>(&ExportGerberResult)}});
+            {{"QUILLON_RunExportGerber", reinterpret_cast<void*>(&RunExportGerber)}});
         ASSERT_NE(win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll"), 0);
     }
     void Write(const char* folder, const char* files, int32_t composite, int32_t arcsG75) {
@@ -209,14 +215,21 @@ TEST_F(GerberOutput, TheLayersOwnSourceFileIsNotWrittenOver) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(GerberOutput, AnExportThatWroteNothingIsReportedWithItsReason) {
+// The library has shown why; the engine keeps the code and shows no second box. A last error
+// left over from before the export is not taken for its failure.
+TEST_F(GerberOutput, AnExportThatWroteNothingIsKeptWithItsCodeAndShownOnce) {
     LoadDialogsLibrary();
     Document().Layers[2].Name = "top.gbr";
+    win::SetLastError(win::ERROR_WRITE_FAULT);
     Write("out/", "top.gbr", 1, 0);
+    ExportFailure() = {"out/top.gbr: No space left on device", win::ERROR_DISK_FULL};
+    Write("out/", "top.gbr", 1, 0);
+    EXPECT_EQ(LibraryBoxes(), std::vector<std::string>{"out/top.gbr: No space left on device"});
     EXPECT_TRUE(ErrorsShown().empty());
-    ExportFailure() = "out/top.gbr: No space left on device";
-    Write("out/", "top.gbr", 1, 0);
-    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{"out/top.gbr: No space left on device"});
+    std::vector<std::string> failures;
+    for (const camvyro::TLogCall& call : Control().Calls())
+        if (call.Name == "GerberWriteFailed") failures.push_back(camvyro::TCallLog::Describe(call));
+    EXPECT_EQ(failures, std::vector<std::string>{"GerberWriteFailed(\"out/top.gbr\", 112)"});
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "dialogs/output/gerber/GerberExports.h"
 #include "tests/dialogs/output/ExportEngine.h"
 #include "fixtures/FullDisk.h"
+#include "host/HostMessageForm.h"
+#include "platform/ui/driver/UserDriver.h"
+#include "platform/win/LastError.h"
 
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -13,11 +15,15 @@ using namespace dialogs;
 
 class GerberExports : public ExportEngineTest {
 protected:
-    // "1" when the last export wrote its files, else "0 " and the reason.
-    static std::string Result() {
-        std::array<char, 256> reason{};
-        const int32_t written = QUILLON_ExportGerberResult(reason.data(), int32_t(reason.size()));
-        return written ? "1" : "0 " + std::string(reason.data());
+    // The thread's last error after the export, then the text of each error box it showed.
+    std::string Result() {
+        std::string result = std::to_string(win::GetLastError());
+        const std::string box = "message '" + std::string(host::kErrorCaption) + "' \"";
+        for (const std::string& line : driver.transcript().Lines())
+            if (line.starts_with(box))
+                result += " " + line.substr(box.size(), line.rfind("\" [") - box.size());
+        driver.transcript().Clear();
+        return result;
     }
     // The files in the folder, but for the disk's filler.
     static std::vector<std::string> Files(const std::string& folder) {
@@ -26,6 +32,8 @@ protected:
             if (entry.path().filename() != "filler") names.push_back(entry.path().filename().string());
         return names;
     }
+
+    ui::driver::TUserDriver driver;
 };
 
 TEST_F(GerberExports, ExportWritesTheLayerUnderTheProgressWindow) {
@@ -39,10 +47,11 @@ TEST_F(GerberExports, ExportWritesTheLayerUnderTheProgressWindow) {
         const std::string text = ReadText(file);
         EXPECT_NE(text.find("G54D10*\r\nX1000Y1000D03*\r\nX2000D03*\r\n"), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with("M02*")) << text;
-        EXPECT_EQ(Result(), "1");
+        EXPECT_EQ(Result(), "0");
     }
     QUILLON_RunExportGerber(1, Path("none.gbr").c_str(), 0, 0, 2);
     EXPECT_FALSE(std::filesystem::exists(Path("none.gbr")));
+    EXPECT_EQ(Result(), "0");
 }
 
 TEST_F(GerberExports, AWindowWithoutTaskAnswersOneAndNoResult) {
@@ -51,7 +60,7 @@ TEST_F(GerberExports, AWindowWithoutTaskAnswersOneAndNoResult) {
     EXPECT_EQ(result, 0);
 }
 
-TEST_F(GerberExports, AFullDiskKeepsTheOldFileAndTheResultSaysWhy) {
+TEST_F(GerberExports, AFullDiskKeepsTheOldFileAndTheErrorBoxSaysWhy) {
     SetAperture(10, RoundAperture(100));
     for (int32_t i = 0; i < 1000; ++i) AddPrimitive(Flash(10, i * 0.01, 1));
     TFullDisk disk(Path("disk"));
@@ -63,7 +72,8 @@ TEST_F(GerberExports, AFullDiskKeepsTheOldFileAndTheResultSaysWhy) {
             QUILLON_RunExportGerber(1, file.c_str(), 0, 0, mode);
             return Result();
         });
-        EXPECT_EQ(result, "0 " + file + ": " + disk.Reason());
+        const win::DWORD code = disk.Mounted() ? win::ERROR_DISK_FULL : win::ERROR_WRITE_FAULT;
+        EXPECT_EQ(result, std::to_string(code) + " " + file + ": " + disk.Reason());
         EXPECT_EQ(ReadText(file), "old layer");
         EXPECT_EQ(Files(disk.Folder()), std::vector<std::string>{"top.gbr"});
     }
@@ -88,8 +98,8 @@ TEST_F(GerberExports, AnApertureNumberNoReaderCouldTakeRefusesTheLayer) {
             SetAperture(12, RoundAperture(c.diameter));
             WriteText(file, "old layer");
             QUILLON_RunExportGerber(1, file.c_str(), 0, 0, 0);
-            EXPECT_EQ(Result(),
-                      "0 " + file + ": aperture D12 cannot be written: its Diameter is " + c.written);
+            EXPECT_EQ(Result(), std::to_string(win::ERROR_WRITE_FAULT) + " " + file +
+                                    ": aperture D12 cannot be written: its Diameter is " + c.written);
             EXPECT_EQ(ReadText(file), "old layer");
             EXPECT_EQ(Files(Path("")).size(), 4u) << "the scratch folders and the old file only";
         }
