@@ -1,6 +1,7 @@
 #include "server/CommandParameters.h"
 
 #include "host/HostUtilities.h"
+#include "platform/win/DebugOutput.h"
 #include "sdk/ParameterList.h"
 
 #include <cctype>
@@ -55,6 +56,13 @@ std::optional<double> WholeReal(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// The code of the first literal the value equals without regard to case.
+std::optional<int32_t> MatchedChoice(const std::string& value, std::initializer_list<TChoice> choices) {
+    for (const TChoice& choice : choices)
+        if (host::EqualText(value, choice.Literal)) return choice.Code;
+    return std::nullopt;
 }
 
 constexpr const char* kPathTooLong = "A file or folder name longer than 255 characters is refused: ";
@@ -150,21 +158,31 @@ int32_t ChoiceParameter(const char* parameters, const char* name, std::initializ
                         int32_t otherwise, int32_t absent) {
     const std::optional<std::string> value = OptionalParameter(parameters, name);
     if (!value) return absent;
-    for (const TChoice& choice : choices)
-        if (host::EqualText(*value, choice.Literal)) return choice.Code;
+    return MatchedChoice(*value, choices).value_or(otherwise);
+}
+
+int32_t WarnedChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
+                              int32_t otherwise, const char* fallback, int32_t absent) {
+    const std::optional<std::string> value = OptionalParameter(parameters, name);
+    if (!value) return absent;
+    if (const std::optional<int32_t> code = MatchedChoice(*value, choices)) return *code;
+    win::OutputDebugString("Warning: " + std::string(name) + " \"" + *value + "\" is unknown; " + fallback +
+                           " is taken");
     return otherwise;
 }
 
 TNumberFormat NumberFormatParameters(const char* parameters) {
     return {IntegerParameter(parameters, "IntegerPartDigits"),
             IntegerParameter(parameters, "DecimalPartDigits"),
-            ChoiceParameter(parameters, "Units", {{"Metric", 1}}, 0, 0),
-            ChoiceParameter(parameters, "Type", {{"Incremental", 1}}, 0, 0),
-            ChoiceParameter(parameters, "ZeroSuppression", {{"Leading", 0}, {"Trailing", 1}}, 2, 0)};
+            WarnedChoiceParameter(parameters, "Units", {{"Metric", 1}, {"Inch", 0}}, 0, "Inch", 0),
+            WarnedChoiceParameter(parameters, "Type", {{"Incremental", 1}, {"Absolute", 0}}, 0, "Absolute", 0),
+            WarnedChoiceParameter(parameters, "ZeroSuppression", {{"Leading", 0}, {"Trailing", 1}, {"None", 2}},
+                                  2, "None", 0)};
 }
 
 int32_t GerberTypeParameter(const char* parameters) {
-    return ChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}}, 2, 0);
+    return WarnedChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}, {"Fire9000", 2}}, 2,
+                                 "Fire9000", 0);
 }
 
 std::vector<int32_t> LayerListParameter(const char* parameters, const char* name) {

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 #include <stdexcept>
 
 namespace camvyro {
@@ -78,7 +79,8 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-std::string Unescape(const std::string& text) {
+std::string Unescape(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\' || i + 1 == text.size()) {
@@ -125,10 +127,11 @@ struct TMalformed : std::runtime_error {
 
 class TLineReader {
 public:
-    explicit TLineReader(std::vector<std::string> fields) : Fields(std::move(fields)) {}
+    // The fields of one line after its tag; they point into the text being read.
+    explicit TLineReader(const std::vector<std::string_view>& fields) : Fields(fields) {}
     template <class T> void operator()(T& value) {
         if (Next >= Fields.size()) throw TMalformed();
-        const std::string& field = Fields[Next++];
+        const std::string_view field = Fields[Next++];
         if constexpr (std::is_same_v<T, std::string>)
             value = Unescape(field);
         else if constexpr (std::is_same_v<T, bool>)
@@ -145,7 +148,7 @@ public:
     size_t Remaining() const { return Fields.size() - Next; }
 
 private:
-    template <class T> static void Parse(const std::string& field, T& value, int base) {
+    template <class T> static void Parse(std::string_view field, T& value, int base) {
         std::from_chars_result r;
         if constexpr (std::is_floating_point_v<T>)
             r = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -153,18 +156,18 @@ private:
             r = std::from_chars(field.data(), field.data() + field.size(), value, base);
         if (r.ec != std::errc() || r.ptr != field.data() + field.size()) throw TMalformed();
     }
-    std::vector<std::string> Fields;
+    const std::vector<std::string_view>& Fields;
     size_t Next = 0;
 };
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
+// The fields of a line into fields, whose room is kept from line to line.
+void SplitTabs(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
     for (;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
+        const size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return;
+        line.remove_prefix(tab + 1);
     }
 }
 
@@ -221,6 +224,7 @@ std::string WriteDocumentText(const TEngineDocument& document) {
         TLineWriter writer(out, "LAYER");
         writer(n);
         LayerFields(writer, const_cast<TEngineLayer&>(document.Layers[n]));
+        writer(document.Layers[n].Negative);
     }
     for (int32_t n = 0; n < kApertureCount; ++n) {
         if (!document.Apertures[n].Defined() && document.Apertures[n].CustomText.empty()) continue;
@@ -297,7 +301,10 @@ const std::map<std::string, TRecordReader, std::less<>>& RecordReaders() {
          }},
         {"LAYER",
          [](TParsed& p, TLineReader& r) {
-             ReadNumbered(r, p.Document.Layers, 1, [](auto& v, auto& x) { LayerFields(v, x); });
+             ReadNumbered(r, p.Document.Layers, 1, [](auto& v, TEngineLayer& x) {
+                 LayerFields(v, x);
+                 if (v.Remaining() > 0) v(x.Negative);
+             });
          }},
         {"TOOL",
          [](TParsed& p, TLineReader& r) {
@@ -368,16 +375,19 @@ const std::map<std::string, TRecordReader, std::less<>>& RecordReaders() {
 // Reads every record after the header line; throws TMalformed on a bad one or a missing END.
 TParsed ParseDocument(const std::string& text) {
     TParsed parsed;
-    std::istringstream in(text);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
+    std::string_view rest = text;
+    rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1)); // the header line
+    std::vector<std::string_view> fields;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (parsed.Ended) throw TMalformed();
-        std::vector<std::string> fields = SplitTabs(line);
+        SplitTabs(line, fields);
         auto reader = RecordReaders().find(fields.front());
         if (reader == RecordReaders().end()) throw TMalformed();
         fields.erase(fields.begin());
-        TLineReader r(std::move(fields));
+        TLineReader r(fields);
         reader->second(parsed, r);
     }
     if (!parsed.Ended) throw TMalformed();
@@ -412,6 +422,15 @@ bool ReadDocumentText(TEngine& engine, TEngineDocument& document, const std::str
     for (int64_t position : parsed.QueryPositions)
         if (int32_t handle = handleAt(position)) document.QueryObjects.push_back(handle);
     return true;
+}
+
+std::optional<TEngineDocument> ParseDocumentText(const std::string& text) {
+    if (!IsDocumentText(text)) return std::nullopt;
+    try {
+        return std::move(ParseDocument(text).Document);
+    } catch (const TMalformed&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace camvyro

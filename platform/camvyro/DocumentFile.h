@@ -9,7 +9,8 @@
 //   DOC units aperture editorMode activeTab gridSnap currentLayer gerberType offsetX offsetY
 //       currentStep netlist infoType infoTitle recording macroFile
 //   SWITCH name value
-//   LAYER number name type colour flashColour off locked drawOrder fileName   (layers in use)
+//   LAYER number name type colour flashColour off locked drawOrder fileName negative
+//         (layers in use; a file without the last field reads as a positive layer)
 //   APERTURE index <the 27 fields in exchange order> customText               (defined ones)
 //   TOOL number size comp feed speed zAxis tab plate dcode comments used      (tools with a size)
 //   PRIM kind dcode layer listItem step skipOutline value1 value2 block(32 hex digits)
@@ -26,6 +27,7 @@
 // Primitive handles are not stored: a loaded document hands out new ones.
 #include "platform/camvyro/Engine.h"
 
+#include <optional>
 #include <string>
 
 namespace camvyro {
@@ -38,5 +40,8 @@ bool IsDocumentText(const std::string& text);
 // Replaces the document's contents with the text's; false (document unchanged) when the text
 // is not a well-formed document file.
 bool ReadDocumentText(TEngine& engine, TEngineDocument& document, const std::string& text);
+// The records of a well-formed document text as a document apart from the engine: primitives in
+// file order without handles, no outline head or query; nothing when the text is not one.
+std::optional<TEngineDocument> ParseDocumentText(const std::string& text);
 
 } // namespace camvyro

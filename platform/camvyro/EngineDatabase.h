@@ -60,6 +60,7 @@ struct TEngineAperture {
     double Rotation = 0;
     std::string CustomText;
     bool Defined() const { return Shape != kNoApertureShape; }
+    friend bool operator==(const TEngineAperture&, const TEngineAperture&) = default;
 };
 
 struct TEngineTool {
@@ -68,6 +69,7 @@ struct TEngineTool {
     int32_t DCode = 0;
     std::string Comments = " ";
     uint8_t Used = 0;
+    friend bool operator==(const TEngineTool&, const TEngineTool&) = default;
 };
 
 // One vertex of a primitive's path; Code 0 a line vertex, 1 the start and 2 the end of an arc.

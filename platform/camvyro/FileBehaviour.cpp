@@ -4,8 +4,9 @@
 #include "platform/camvyro/DxfImportBehaviour.h"
 #include "platform/camvyro/FileNames.h"
 #include "platform/camvyro/HookBehaviour.h"
-#include "platform/camvyro/LayerImport.h"
+#include "platform/camvyro/IsolatedLayerImport.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/Modules.h"
 #include "platform/win/Paths.h"
 
@@ -14,6 +15,9 @@
 
 namespace camvyro {
 namespace {
+
+constexpr const char* kCouldNotBeRead = ": could not be read: ";
+constexpr const char* kMalformedDocument = "not a well-formed document file";
 
 // Long work is reported to the plug-in as the real engine does: a progress run and the layer list.
 class TProgress {
@@ -31,6 +35,12 @@ public:
     }
 };
 
+bool ImportLayer(TEngineDocument& document, const std::string& name) {
+    const TLayerImport import = ImportLayerFileIsolated(Engine(), document, name);
+    if (import.Layer == 0) ShowEngineError(import.Message);
+    return import.Layer != 0;
+}
+
 bool StartsWithDocumentHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -44,6 +54,34 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// True, with the reason reported, when the file is not there to be read whole: a pipe or a
+// device would block or never end the first look into it.
+bool Refused(const std::string& name) {
+    const std::optional<std::string> refusal = win::ReadRefusal(win::ResolvePath(name));
+    if (refusal) ShowEngineError(name + kCouldNotBeRead + *refusal);
+    return refusal.has_value();
+}
+
+// Reads the file into the document: a document file replaces its contents, any other file is
+// imported as a new layer. False, with the reason reported, when it cannot be read.
+bool LoadInto(TEngineDocument& document, const std::string& name) {
+    if (Refused(name)) return false;
+    const std::string path = win::ResolvePath(name);
+    if (!StartsWithDocumentHeader(path)) return ImportLayer(document, name);
+    if (ReadDocumentText(Engine(), document, ReadAll(path))) return true;
+    ShowEngineError(name + kCouldNotBeRead + kMalformedDocument);
+    return false;
+}
+
+// One file of an import command: a DXF or DWG drawing, else a Gerber or drill layer. True when
+// the file became a layer.
+bool ImportOne(TEngineDocument& document, const std::string& path) {
+    if (Refused(path)) return false;
+    if (!LooksLikeDxfOrDwg(win::ResolvePath(path))) return ImportLayer(document, path);
+    TDxfImportBehaviour::ImportDxfFile(document, path);
+    return false;
+}
+
 void NotifyLayerList(TEngineDocument& document) {
     if (Engine().Plugin.CAMPanelUpdateLayerTree)
         Engine().Plugin.CAMPanelUpdateLayerTree(document.PluginDocument);
@@ -55,12 +93,10 @@ int32_t TFileBehaviour::FileLoad(char* fileName, int32_t) {
     TEngineDocument* document = Current();
     const std::string name = ReadText(fileName, win::MAX_PATH);
     if (!document || name.empty()) return 0;
-    const std::string path = win::ResolvePath(name);
     bool loaded = false;
     {
         TProgress progress("Loading " + name, 1);
-        loaded = StartsWithDocumentHeader(path) ? ReadDocumentText(Engine(), *document, ReadAll(path))
-                                                : ImportLayerFile(Engine(), *document, name) != 0;
+        loaded = LoadInto(*document, name);
         progress.Step(1);
     }
     if (!loaded) return 0;
@@ -91,11 +127,7 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         int32_t done = 0;
         for (const std::string& name : names) {
             if (name.empty()) continue;
-            const std::string path = InFolder(base, name);
-            if (LooksLikeDxfOrDwg(win::ResolvePath(path)))
-                TDxfImportBehaviour::ImportDxfFile(*document, path);
-            else
-                imported += ImportLayerFile(Engine(), *document, path) != 0;
+            imported += ImportOne(*document, InFolder(base, name));
             progress.Step(++done);
         }
     }

@@ -9,11 +9,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace camvyro {
 namespace {
 
 constexpr const char* kOwnSourceFile = "is the layer's own source file and is not written over";
+constexpr const char* kNoSuchLayers = "No Gerber file was written for these names: no loaded layer has them: ";
 
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);
@@ -22,6 +24,12 @@ bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
     std::error_code failed;
     return !layer.FileName.empty() &&
            std::filesystem::equivalent(win::ResolvePath(path), win::ResolvePath(layer.FileName), failed);
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text;
 }
 
 int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
@@ -49,9 +57,13 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     const std::string base = ReadText(folder);
     // The writer works on the current document.
     TCurrentDocument current(document->Handle);
+    std::vector<std::string> missing;
     for (const std::string& name : SplitNames(ReadText(files))) {
         const int32_t layer = LayerNamed(*document, name);
-        if (layer == 0) continue;
+        if (layer == 0) {
+            missing.push_back(name);
+            continue;
+        }
         const std::string path = InFolder(base, OutputFileName(name));
         if (IsSourceOf(document->Layers[layer], path)) {
             ShowEngineError(path + ": " + kOwnSourceFile);
@@ -64,6 +76,7 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
         if (const win::DWORD error = win::GetLastError(); error != win::ERROR_SUCCESS)
             Engine().Record("GerberWriteFailed")(path, int32_t(error));
     }
+    if (!missing.empty()) ShowEngineError(kNoSuchLayers + QuotedNames(missing));
 }
 
 int32_t TGerberWriteBehaviour::CAMAPI_QueryDocumentData_IntFieldsEx(int32_t mode, int32_t handle,

@@ -1,7 +1,5 @@
 #include "platform/camvyro/LayerImport.h"
 
-#include "platform/win/Paths.h"
-
 #include <cmath>
 #include <map>
 
@@ -207,11 +205,6 @@ int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecor
         engine.AddPrimitive(document, std::move(p));
     }
     return layer;
-}
-
-int32_t ImportLayerFile(TEngine& engine, TEngineDocument& document, const std::string& path) {
-    const LayerReadResult result = ReadLayerFile(win::ResolvePath(path));
-    return result.Succeeded() ? ImportLayer(engine, document, *result.Layer, path) : 0;
 }
 
 } // namespace camvyro

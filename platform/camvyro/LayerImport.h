@@ -26,7 +26,4 @@ inline constexpr int32_t kFirstDrillDCode = 9500;
 int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecord& layer,
                     const std::string& path);
 
-// Reads the file through the Gerber reader and imports it; 0 when it cannot be read.
-int32_t ImportLayerFile(TEngine& engine, TEngineDocument& document, const std::string& path);
-
 } // namespace camvyro

@@ -27,6 +27,15 @@ bool IsProcessName(std::string_view word) {
     return word.find(':') != std::string_view::npos;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kEchoLimit = 200;
+
+// A line as the log and the messages show it: a long one is cut, with its length named.
+std::string Echo(std::string_view step) {
+    if (step.size() <= kEchoLimit) return std::string(step);
+    return std::string(step.substr(0, kEchoLimit)) + "... (" + std::to_string(step.size()) + " characters)";
+}
+
 } // namespace
 
 TScriptRunner::TScriptRunner(TVyroHost& host, std::string baseFolder)
@@ -42,22 +51,28 @@ bool TScriptRunner::Run(std::istream& script, std::string_view scriptName, std::
     };
     for (int number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         std::string_view step = win::TrimBlanks(line);
         if (step.empty() || step.front() == '#') continue;
+        // Everything after a zero byte would be lost to the C texts the steps are made into.
+        if (const size_t zero = step.find('\0'); zero != std::string_view::npos) {
+            reason = "a zero byte at character " + std::to_string(zero + 1);
+            return fail({number, Echo(step.substr(0, zero))});
+        }
         TWords words = SplitFirstWord(step);
         if (words.First == "answer") {
-            if (!Answers_.Pending()) answersAt = {number, std::string(step)};
+            if (!Answers_.Pending()) answersAt = {number, Echo(step)};
             Answers_.Add(words.Rest);
             continue;
         }
         if (!Answers_.Give(reason)) return fail(answersAt);
-        Host_.Log().Add("> " + std::string(step));
+        Host_.Log().Add("> " + Echo(step));
         const size_t failures = Answers_.FailureCount();
         bool ran = RunStep(step, reason);
         Answers_.Report();
         // A module's barrier may have caught the driver's failure; the step failed all the same.
         if (Answers_.FailedSince(failures, reason)) ran = false;
-        if (!ran) return fail({number, std::string(step)});
+        if (!ran) return fail({number, Echo(step)});
         Host_.RunIdle();
     }
     if (Answers_.Pending() && !Answers_.Give(reason)) return fail(answersAt);
@@ -118,10 +133,11 @@ bool TScriptRunner::Open(std::string_view arguments, std::string& reason) {
         reason = "open needs a kind and a file name";
         return false;
     }
+    std::string why;
     win::TInterfacePtr<host::IServerDocument> document =
-        Host_.OpenDocument(words.First, FilePath(words.Rest));
+        Host_.OpenDocument(words.First, FilePath(words.Rest), &why);
     if (!document) {
-        reason = "the document could not be opened";
+        reason = why.empty() ? "the document could not be opened" : why;
         return false;
     }
     Host_.Documents().Show(document.get());

@@ -9,6 +9,8 @@
 //                                     "answer   type Edit1 top_copper", "answer   click OKBtn")
 //   server NAME MODULE                makes a server known by its module in the host's folder
 //   log FILE                          writes the session log so far
+// A UTF-8 byte-order mark before the first line is skipped; a line with a zero byte fails;
+// a line longer than 200 characters is shown cut, with its length, in the log and messages.
 // File names are taken from the script's folder unless they are absolute. The first line
 // that fails stops the run, and so does a dialog nobody answered during a step (even when a
 // module caught the failure) and an answer that no dialog took by the end. Between

@@ -6,7 +6,6 @@
 #include "platform/win/Paths.h"
 
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace vyro {
@@ -16,14 +15,33 @@ void TTextDocument::AddView(host::IServerDocumentView* view) {
     if (view) Views_.emplace_back(view);
 }
 
-win::BOOL TTextDocument::DoFileLoad() {
+bool TTextDocument::Load(std::string& why) {
     std::ifstream in(win::ResolvePath(FileName_), std::ios::binary);
-    if (!in) return win::False;
-    std::ostringstream text;
-    text << in.rdbuf();
-    Text_ = text.str();
+    if (!in) {
+        why = "cannot be opened";
+        return false;
+    }
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, size_t(in.gcount()));
+        if (text.size() > kTextDocumentLimit) {
+            why = "larger than the " + std::to_string(kTextDocumentLimit >> 20) + " MiB a text document holds";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        why = "cannot be read";
+        return false;
+    }
+    Text_ = std::move(text);
     Modified_ = win::False;
-    return win::True;
+    return true;
+}
+
+win::BOOL TTextDocument::DoFileLoad() {
+    std::string why;
+    return win::ToBool(Load(why));
 }
 
 win::BOOL TTextDocument::DoFileSave(int32_t /*mode*/) {

@@ -1,6 +1,7 @@
 #pragma once
 // The host's own documents of kind "TEXT": a file's text held in memory. Loading reads the
-// whole file, saving writes the text back; the document belongs to no server module.
+// whole file, up to kTextDocumentLimit bytes (a larger one is refused: it is no text a person
+// reads); saving writes the text back; the document belongs to no server module.
 #include "platform/win/InterfacedObject.h"
 #include "sdk/ServerInterfaces.h"
 
@@ -11,12 +12,15 @@
 namespace vyro {
 
 inline constexpr const char* kTextDocumentKind = "TEXT";
+inline constexpr size_t kTextDocumentLimit = size_t(64) << 20;
 
 class TTextDocument : public win::TImplementing<win::TInterfacedObject, host::IServerDocument> {
 public:
     explicit TTextDocument(std::string_view fileName);
 
     const std::string& Text() const { return Text_; }
+    // DoFileLoad, with the reason when it fails.
+    bool Load(std::string& why);
 
     void AddView(host::IServerDocumentView* view) override;
     void SetModified(win::BOOL value) override { Modified_ = value ? win::True : win::False; }

@@ -5,6 +5,8 @@
 #include "platform/vyro/VyroClientGUI.h"
 #include "platform/win/AsciiCase.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/MessageQueue.h"
 
 
@@ -45,6 +47,10 @@ TVyroHost::TVyroHost(std::ostream* progressOut)
       ClientGUI_(win::CreateInterfaced<TVyroClientGUI>(*this)), Servers_(Log_),
       Documents_(Log_, Windows_.Main(), Windows_.PanelDock()) {
     CurrentHost = this;
+    // The host watches its modules' notes, as a debugger would, and keeps them in the log.
+    PreviousWatcher_ = win::SetDebugOutputWatcher([this](std::string_view text) {
+        Log_.Add("DebugOutput " + Quoted(text));
+    });
 }
 
 TVyroHost::~TVyroHost() {
@@ -54,6 +60,7 @@ TVyroHost::~TVyroHost() {
     Client_->EndSession();
     ClientGUI_->EndSession();
     if (CurrentHost == this) CurrentHost = nullptr;
+    win::SetDebugOutputWatcher(std::move(PreviousWatcher_));
 }
 
 TVyroHost* TVyroHost::Current() {
@@ -72,20 +79,26 @@ bool TVyroHost::StartServer(std::string_view serverName) {
     return Servers_.Start(serverName, Client_.get());
 }
 
-win::TInterfacePtr<host::IServerDocument> TVyroHost::OpenDocument(std::string_view kind,
-                                                                  std::string_view fileName) {
-    win::TInterfacePtr<host::IServerDocument> document = CreateDocument(kind, fileName);
+win::TInterfacePtr<host::IServerDocument> TVyroHost::OpenDocument(std::string_view kind, std::string_view fileName,
+                                                                  std::string* why) {
+    std::string reason;
+    win::TInterfacePtr<host::IServerDocument> document = CreateDocument(kind, fileName, reason);
     Log_.Add("OpenDocument " + Quoted(kind) + " " + Quoted(fileName) + " -> " +
-             (document ? "opened" : "none"));
+             (document ? "opened" : reason.empty() ? "none" : "refused: " + reason));
+    if (why) *why = reason;
     if (document) Documents_.Add(document.get());
     return document;
 }
 
-win::TInterfacePtr<host::IServerDocument> TVyroHost::CreateDocument(std::string_view kind,
-                                                                    std::string_view fileName) {
+win::TInterfacePtr<host::IServerDocument> TVyroHost::CreateDocument(std::string_view kind, std::string_view fileName,
+                                                                    std::string& why) {
+    if (std::optional<std::string> refusal = win::ReadRefusal(fileName)) {
+        why = std::move(*refusal);
+        return nullptr;
+    }
     if (win::EqualsNoCase(kind, kTextDocumentKind)) {
         auto text = win::CreateInterfaced<TTextDocument>(fileName);
-        return text->DoFileLoad() ? win::TInterfacePtr<host::IServerDocument>(text) : nullptr;
+        return text->Load(why) ? win::TInterfacePtr<host::IServerDocument>(text) : nullptr;
     }
     // A server serves the documents of the kind that is its name.
     if (kind.empty() || !StartServer(kind)) return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/vyro/HotKeys.h"
 #include "platform/vyro/ServerTable.h"
 #include "platform/vyro/SessionLog.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/vyro/StatusBar.h"
 #include "platform/win/InterfacePtr.h"
 #include "sdk/ClientInterfaces.h"
@@ -47,8 +48,11 @@ public:
 
     bool StartServer(std::string_view serverName);
     // A "TEXT" document is the host's own; any other kind is created by the server of that
-    // name and loaded. Empty when the document cannot be made or loaded.
-    win::TInterfacePtr<host::IServerDocument> OpenDocument(std::string_view kind, std::string_view fileName);
+    // name and loaded. Empty when the document cannot be made or loaded; why then says why
+    // when the host knows it. A file that is not there to be read whole (win::ReadRefusal)
+    // is refused before any server sees it.
+    win::TInterfacePtr<host::IServerDocument> OpenDocument(std::string_view kind, std::string_view fileName,
+                                                           std::string* why = nullptr);
     // "SERVER:Process": the server is started when it does not run, and its launcher runs the
     // process. True when the launcher answers non-zero.
     bool LaunchProcess(std::string_view processName, char* parameters, int32_t parametersSize,
@@ -61,13 +65,14 @@ public:
     std::string ProcessServerFileName(std::string_view processName) const;
 
 private:
-    win::TInterfacePtr<host::IServerDocument> CreateDocument(std::string_view kind,
-                                                             std::string_view fileName);
+    win::TInterfacePtr<host::IServerDocument> CreateDocument(std::string_view kind, std::string_view fileName,
+                                                             std::string& why);
     int32_t LaunchCommand(std::string_view server, std::string_view process, char* parameters,
                           host::IServerDocumentView* view);
     int32_t LaunchOwnProcess(std::string_view process);
 
     TSessionLog Log_;
+    win::TDebugOutputWatcher PreviousWatcher_;
     TStatusBar StatusBar_;
     THotKeys HotKeys_;
     win::TInterfacePtr<TVyroClient> Client_;

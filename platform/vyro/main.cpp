@@ -30,6 +30,11 @@ constexpr const char* kUsage =
     "took stops the run with exit status 1.\n";
 
 int RunScript(const std::string& scriptPath) {
+    std::error_code failed;
+    if (std::filesystem::is_directory(scriptPath, failed)) {
+        std::cerr << "vyro: cannot read the script " << scriptPath << ": it is a folder\n";
+        return 1;
+    }
     std::ifstream script(scriptPath);
     if (!script) {
         std::cerr << "vyro: cannot read the script " << scriptPath << "\n";
@@ -38,7 +43,6 @@ int RunScript(const std::string& scriptPath) {
     // The session works in the script's folder, so the file names in process parameters are
     // found where the script is, as those of its own lines are.
     const std::filesystem::path folder = std::filesystem::absolute(scriptPath).parent_path();
-    std::error_code failed;
     std::filesystem::current_path(folder, failed);
     if (failed) {
         std::cerr << "vyro: cannot work in the folder " << folder.string() << "\n";

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace win {
 namespace {
@@ -41,6 +42,14 @@ bool FileExists(std::string_view path) {
 bool DirectoryExists(std::string_view path) {
     struct stat st;
     return Stat(path, st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> ReadRefusal(std::string_view path) {
+    if (path.size() >= size_t(MAX_PATH)) return "too long a path";
+    struct stat st;
+    if (!Stat(path, st)) return errno == ENOENT || errno == ENOTDIR || errno == 0 ? "not found" : std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    return std::nullopt;
 }
 
 BOOL CreateDirectory(std::string_view path) {

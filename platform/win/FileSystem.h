@@ -17,6 +17,11 @@ namespace win {
 bool FileExists(std::string_view path);
 // Whether the path names a folder (links are followed).
 bool DirectoryExists(std::string_view path);
+// Why a file cannot be opened to be read whole, or nothing when it can: "not found"; "not a
+// regular file" (a folder, a device or a pipe, whose reading never ends or never starts); "too
+// long a path" (MAX_PATH characters or more, which the platform's file-name buffers cannot hold).
+std::optional<std::string> ReadRefusal(std::string_view path);
+
 // Creates one folder level: the parent must exist. False when it cannot be created or
 // already exists (also under another case).
 BOOL CreateDirectory(std::string_view path);

@@ -171,3 +171,73 @@ TEST_F(ExampleSession, AGerberWriteInAFormatThatMisplacesGeometryFailsTheStep) {
         EXPECT_FALSE(fs::exists(folder / "output" / "long.gbr"));
     }
 }
+
+namespace {
+
+// Runs a script written into the session's folder; answers what vyro printed and its status.
+std::pair<std::string, int> RunScript(const fs::path& folder, const std::string& environment,
+                                      const std::string& script) {
+    std::ofstream(folder / "hostile.vyro") << script;
+    return RunCommand(environment + " " PROJECT_BIN_DIR "/vyro run " + (folder / "hostile.vyro").string());
+}
+
+constexpr const char* kFatalForTheLibrary =
+    "%FSLAX24Y24*%\n%MOIN*%\n%AMBAD*\n1,1,$103,0,0*%\n%ADD10BAD,0.1*%\nD10*\nX0Y0D03*\nM02*\n";
+
+} // namespace
+
+// libgerbv traps on the file; the host lives, the step fails with libgerbv's message, and once the
+// message is answered the session goes on to write its log.
+TEST_F(ExampleSession, AFileThatStopsTheGerberLibraryFailsItsStepAndTheSessionGoesOn) {
+    std::ofstream(folder / "board" / "fatal.gbr") << kFatalForTheLibrary;
+    const std::string import =
+        "PLOTWISE:FileImport|GerberImportDirectory=board|GerberFiles2Import=fatal.gbr\n";
+    const auto [stopped, status] = RunScript(folder, Environment(), "open PLOTWISE board/top.gbr\n" + import);
+    EXPECT_EQ(status >> 8, 1) << stopped;
+    EXPECT_NE(stopped.find("fatal.gbr: could not be read: Tried to access oob aperture"), std::string::npos)
+        << stopped;
+
+    const auto [messages, answered] =
+        RunScript(folder, Environment(),
+                  "open PLOTWISE board/top.gbr\nanswer message \"could not be read\" OK\n" + import +
+                      "log output/session.log\n");
+    EXPECT_EQ(answered, 0) << messages;
+    EXPECT_NE(ReadAll(folder / "output" / "session.log").find("> log output/session.log"), std::string::npos);
+}
+
+TEST_F(ExampleSession, AFolderIsNoScript) {
+    const auto [messages, status] = RunCommand(PROJECT_BIN_DIR "/vyro run " + folder.string());
+    EXPECT_EQ(status >> 8, 1);
+    EXPECT_NE(messages.find("cannot read the script " + folder.string() + ": it is a folder"), std::string::npos)
+        << messages;
+}
+
+// Choices the commands do not know take their fallbacks, with a warning in the session log; a
+// layer name that no loaded layer has fails the step with the names, after the others are written.
+TEST_F(ExampleSession, UnknownChoicesAreWarnedOfAndUnknownLayersFailTheOutput) {
+    const auto [messages, status] = RunScript(
+        folder, Environment(),
+        "open PLOTWISE board/top.gbr\n"
+        "answer message \"no loaded layer\" OK\n"
+        "PLOTWISE:GerberWrite|GerberExportDirectory=output|GerberFiles2Export=top.gbr,topp.gbr,x.gbr|"
+        "IntegerPartDigits=2|DecimalPartDigits=4|Units=Inches|Type=absolute|ZeroSuppression=Leading|"
+        "GerberType=RS274X\n"
+        "log output/session.log\n");
+    ASSERT_EQ(status, 0) << messages;
+    const std::string log = ReadAll(folder / "output" / "session.log");
+    for (const char* line :
+         {"DebugOutput \"Warning: Units \\\"Inches\\\" is unknown; Inch is taken\"",
+          "DebugOutput \"Warning: GerberType \\\"RS274X\\\" is unknown; Fire9000 is taken\"",
+          "no loaded layer has them: \"topp.gbr\", \"x.gbr\""})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("Type \\\"absolute\\\""), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(folder / "output" / "top.gbr"));
+
+    const auto [stopped, failed] = RunScript(
+        folder, Environment(),
+        "open PLOTWISE board/top.gbr\n"
+        "PLOTWISE:GerberWrite|GerberExportDirectory=output|GerberFiles2Export=nosuch.gbr|IntegerPartDigits=2|"
+        "DecimalPartDigits=4\n");
+    EXPECT_EQ(failed >> 8, 1);
+    EXPECT_NE(stopped.find("no loaded layer has them: \"nosuch.gbr\""), std::string::npos) << stopped;
+}

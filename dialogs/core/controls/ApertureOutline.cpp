@@ -286,10 +286,10 @@ TRegionPart SquareThermalPart(const TApertureRecord& r, TOutlineFigure hole, TPo
     const double l = 1.5 * o, barTurn = r.Rotation + r.SpokeAngle;
     TRegionPart part{Figure(std::move(outer)), {std::move(hole)}};
     part.Cuts.push_back(Figure(
-        Rotated(Polygon({{l, double(t)}, {-l, double(t)}, {-l, double(-t)}, {l, double(-t)}}), barTurn)));
+        Rotated(Polygon({{l, double(t)}, {-l, double(t)}, {-l, -double(t)}, {l, -double(t)}}), barTurn)));
     if (r.SpokeCount == 4)
         part.Cuts.push_back(Figure(
-            Rotated(Polygon({{double(t), l}, {double(t), -l}, {double(-t), -l}, {double(-t), l}}), barTurn)));
+            Rotated(Polygon({{double(t), l}, {double(t), -l}, {-double(t), -l}, {-double(t), l}}), barTurn)));
     return part;
 }
 
@@ -447,9 +447,9 @@ TApertureOutline DrawHexagonVertical(const TApertureRecord& r, const TSizes& s, 
 }
 
 TApertureOutline DrawRound(const TApertureRecord& r, const TSizes&, const TView&) {
-    const int32_t size = TruncToInt32(r.Diameter);
-    return {
-        TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-size / 2, size / 2, size / 2, -size / 2}}}, {}};
+    // Halved before the sign turns: the most negative diameter has no positive.
+    const int32_t half = TruncToInt32(r.Diameter) / 2;
+    return {TOutlineKind::Ellipse, {TOutlineFigure{{}, true, {-half, half, half, -half}}}, {}};
 }
 
 TApertureOutline DrawDonut(const TApertureRecord& r, const TSizes&, const TView&) {

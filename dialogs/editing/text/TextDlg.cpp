@@ -5,15 +5,14 @@
 #include "camdata/SettingsFile.h"
 #include "dialogs/core/NumberEditValidation.h"
 #include "dialogs/editing/text/ShxFontChoice.h"
+#include "dialogs/editing/text/TextImportFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/FileSystem.h"
-#include "platform/win/Paths.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace dialogs {
 namespace {
@@ -23,7 +22,6 @@ constexpr const char* kDefaultShxName = "Romans.shx";
 constexpr const char* kDefaultTrueTypeName = "Courier New";
 constexpr double kLowestQuality = 100;
 constexpr int32_t kFontDialogSize = 8;
-constexpr size_t kLineLimit = 255;
 
 constexpr std::array<const char*, 9> kJustifyNames = {"Top-Left",    "Top-Center",    "Top-Right",
                                                       "Middle-Left", "Middle-Center", "Middle-Right",
@@ -201,16 +199,11 @@ void TTextDlg::ImportText() {
     dialog.SetFilter("Text File (*.txt)|*.txt|All Files(*.*)|*.*");
     dialog.SetDefaultExt("txt");
     if (!dialog.Execute()) return;
-    std::ifstream file(win::ResolvePath(dialog.FileName()), std::ios::binary);
-    if (!file) {
+    std::vector<std::string> lines;
+    if (!ReadTextImportFile(dialog.FileName(), lines)) {
         ui::MessageDlg("Error occurred when opening the file: " + dialog.FileName(), ui::mtError, {ui::mbOK},
                        0);
         return;
-    }
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line.substr(0, kLineLimit));
     }
     MessageText->Lines().Clear();
     for (const std::string& line : lines) MessageText->Lines().Add(line);

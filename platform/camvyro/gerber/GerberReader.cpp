@@ -17,6 +17,11 @@ constexpr const char* kNotFound = "file not found";
 constexpr const char* kNotReadable = "libgerbv could not read the file";
 constexpr const char* kNotGerberOrDrill = "not a Gerber or drill file";
 
+std::function<void(const std::string&)>& MessageObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
 // libgerbv reports through glib's log; while it reads, its messages are kept for the failure
 // message instead of going to standard error.
 class LibgerbvMessages {
@@ -33,7 +38,9 @@ public:
 private:
     static void Keep(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
         std::string& first = static_cast<LibgerbvMessages*>(self)->first_;
-        if (first.empty() && message != nullptr) first = message;
+        if (message == nullptr) return;
+        if (first.empty()) first = message;
+        if (MessageObserver()) MessageObserver()(message);
     }
 
     guint handler_;
@@ -152,6 +159,10 @@ const gerbv_image_t* LoadedImage(const gerbv_project_t& project) {
 }
 
 } // namespace
+
+void SetLibraryMessageObserver(std::function<void(const std::string&)> observer) {
+    MessageObserver() = std::move(observer);
+}
 
 LayerReadResult ReadLayerFile(const std::string& path) {
     std::error_code error;

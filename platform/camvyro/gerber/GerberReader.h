@@ -51,6 +51,7 @@
 // - Reads are serialised: libgerbv and glib's log handlers are process-wide. libgerbv's messages
 //   during a read are kept for the failure message instead of going to standard error.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,5 +205,9 @@ struct LayerReadResult {
 
 // Reads the file at path as one layer.
 LayerReadResult ReadLayerFile(const std::string& path);
+
+// Every message libgerbv logs during a read goes to the observer too, when one is set: a reader
+// in a process of its own hands them on before a fatal one ends that process.
+void SetLibraryMessageObserver(std::function<void(const std::string&)> observer);
 
 } // namespace camvyro

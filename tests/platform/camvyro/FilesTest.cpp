@@ -5,6 +5,10 @@
 #include "platform/camvyro/DocumentFile.h"
 #include "platform/camvyro/gerber/GerberReader.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <cmath>
 
 using namespace DllApi;
@@ -107,6 +111,92 @@ TEST_F(EngineFiles, AFileThatCannotBeReadFailsAndLeavesTheDocumentAlone) {
         EXPECT_EQ(Data(document).Layers[1].Name, "kept");
         EXPECT_FALSE(Data(document).Layers[2].InUse());
     }
+}
+
+std::vector<std::string> ErrorsShown() {
+    std::vector<std::string> errors;
+    for (const TPluginCall& call : PluginCalls())
+        if (call.Name == "SERVERAPI_ShowError") errors.push_back(call.Text);
+    return errors;
+}
+
+// libgerbv ends its process on these (a fatal error traps); the read runs in a process of its
+// own, so the file is reported with libgerbv's message and the engine goes on.
+TEST_F(EngineFiles, AFileThatStopsTheGerberLibraryIsReportedWithItsMessage) {
+    const std::string head = "%FSLAX24Y24*%\n%MOIN*%\n";
+    const std::string flash = "D10*\nX0Y0D03*\nM02*\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"var103.gbr", head + "%AMBAD*\n1,1,$103,0,0*%\n%ADD10BAD,0.1*%\n" + flash, "Tried to access oob aperture"},
+        {"nomacro.gbr", head + "%ADD10NOSUCH,0.1*%\n" + flash, "aperture->amacro NULL"},
+        {"underflow.gbr", head + "%AMBAD*\n1,1,+*%\n%ADD10BAD,0.1*%\n" + flash, "Tried to pop an empty stack"},
+    };
+    const int32_t document = OpenDocument();
+    BindPluginFakes(Control());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginCalls().clear();
+        const std::string file = folder.Write(c.name, c.text);
+        EXPECT_EQ(Load(file), 0);
+        const std::vector<std::string> errors = ErrorsShown();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(file + ": could not be read: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        EXPECT_FALSE(Data(document).Layers[1].InUse());
+    }
+    // The engine still reads files after them.
+    ASSERT_EQ(Load(folder.Write("good.gbr", head + "%ADD10C,0.010*%\n" + flash)), 1);
+    EXPECT_EQ(Data(document).Layers[1].Name, "good.gbr");
+    EXPECT_EQ(Data(document).Primitives.size(), 1u);
+}
+
+// What cannot be read whole is refused at once, and the refusal says why.
+TEST_F(EngineFiles, ARefusedFileIsReportedWithTheReason) {
+    const std::string fifo = folder.File("pipe.gbr");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.File("folder.gbr"));
+    struct Case {
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {folder.File("missing.gbr"), "not found"},
+        {folder.File("folder.gbr"), "not a regular file"},
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {folder.Write("noise.gbr", std::string(4096, '\x01')), "could not be read: "},
+        {folder.Write("torn.cam", std::string(camvyro::kDocumentFileHeader) + "\nLAYER\t1\tbroken\n"),
+         "not a well-formed document file"},
+    };
+    OpenDocument();
+    BindPluginFakes(Control());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        PluginCalls().clear();
+        EXPECT_EQ(Load(c.file), 0);
+        const std::vector<std::string> errors = ErrorsShown();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.file + ": could not be read: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
+}
+
+// An import command looks into each file before it reads it: a pipe among the files is refused
+// before that look could block, and the other files are read.
+TEST_F(EngineFiles, AnImportRefusesAPipeAndReadsTheOtherFiles) {
+    ASSERT_EQ(mkfifo(folder.File("pipe.drl").c_str(), 0600), 0);
+    folder.Write("drill.exc", "M48\nINCH,TZ\nT1C0.0300\n%\nG90\nT1\nX01000Y02000\nM30\n");
+    const int32_t document = OpenDocument();
+    BindPluginFakes(Control());
+    char folderName[256], files[256] = "pipe.drl,drill.exc";
+    std::snprintf(folderName, sizeof folderName, "%s/", folder.path.c_str());
+    My_ID_DRILL_IMPORT(window, folderName, files, 2, 4, 0, 0, 0, 0.01);
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{folder.File("pipe.drl") + ": could not be read: not a regular file"});
+    EXPECT_EQ(Data(document).Layers[1].Name, "drill.exc");
 }
 
 TEST_F(EngineFiles, AGerberFileBecomesOneLayerWithItsApertures) {

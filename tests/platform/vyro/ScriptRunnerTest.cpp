@@ -2,6 +2,9 @@
 
 #include "platform/vyro/ScriptRunner.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 namespace vyro {
@@ -30,7 +33,7 @@ TEST_F(ScriptTest, FailingLineStopsTheRunAndIsNamed) {
         {"NOSERVER:Anything", "the process was not launched"},
         {"close TEXT", "no document of kind \"TEXT\" is open"},
         {"close", "no document of kind \"\" is open"},
-        {"open TEXT missing.txt", "the document could not be opened"},
+        {"open TEXT missing.txt", "not found"},
         {"open TEXT", "open needs a kind and a file name"},
         {"open NOSERVER notes.txt", "the document could not be opened"},
         {"server ELSEWHERE ../Other.dll",
@@ -104,9 +107,49 @@ TEST_F(ScriptTest, ParametersThatDoNotFitAreRefusedWhole) {
     EXPECT_TRUE(Run(fits + "\n")) << Error;
     const std::string tooLong = "VYROTEST:Progress|Caption=" + std::string(260, 'c');
     EXPECT_FALSE(Run(tooLong + "\n"));
-    EXPECT_EQ(Error, "session.vyro:1: " + tooLong + ": the parameters do not fit in 254 characters");
+    // The line is shown cut, with its length, in the message and the log alike.
+    const std::string shown = tooLong.substr(0, 200) + "... (286 characters)";
+    EXPECT_EQ(Error, "session.vyro:1: " + shown + ": the parameters do not fit in 254 characters");
+    EXPECT_TRUE(Logged("> " + shown));
     EXPECT_FALSE(
         Logged("LaunchProcess \"VYROTEST:Progress\" \"Caption=" + std::string(260, 'c') + "\" -> 1"));
+}
+
+TEST_F(ScriptTest, AByteOrderMarkIsSkippedAndAZeroByteFailsItsLine) {
+    File("notes.txt", "hello\n");
+    EXPECT_TRUE(Run("\xEF\xBB\xBFopen TEXT notes.txt\n")) << Error;
+    EXPECT_TRUE(Logged("> open TEXT notes.txt"));
+
+    // The name would reach the file system cut at the zero byte: notes.txt, not what was written.
+    EXPECT_FALSE(Run("VYROTEST:Context\nopen TEXT notes.txt" + std::string(1, '\0') + ".bak\nVYROTEST:Idles\n"));
+    EXPECT_EQ(Error, "session.vyro:2: open TEXT notes.txt: a zero byte at character 20");
+    EXPECT_FALSE(Logged("> VYROTEST:Idles"));
+}
+
+// Whatever cannot be read whole is refused before any server or reader sees it, with the reason.
+TEST_F(ScriptTest, OpenRefusesWhatIsNoFileWithTheReason) {
+    const std::string fifo = Path("pipe.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder.txt"));
+    struct Case {
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing.txt", "not found"},
+        {"folder.txt", "not a regular file"},
+        {"pipe.txt", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {std::string(300, 'n') + ".txt", "too long a path"},
+    };
+    for (const char* kind : {"TEXT", "VYROTEST"})
+        for (const Case& c : cases) {
+            const std::string line = std::string("open ") + kind + " " + c.file;
+            SCOPED_TRACE(line);
+            EXPECT_FALSE(Run(line + "\n"));
+            EXPECT_NE(Error.find(": " + std::string(c.reason)), std::string::npos) << Error;
+        }
+    EXPECT_FALSE(Host->Servers().Find("VYROTEST"));
 }
 
 TEST_F(ScriptTest, FilesAreTakenFromTheScriptFolder) {

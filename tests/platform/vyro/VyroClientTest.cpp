@@ -146,7 +146,7 @@ TEST_F(HostTest, DocumentMadeByAServerItselfIsShownAndClosed) {
 }
 
 TEST_F(HostTest, ServerDocumentThatDoesNotLoadIsGivenBack) {
-    EXPECT_FALSE(Open(Client, "VYROTEST", Path("missing.tst")));
+    EXPECT_FALSE(Open(Client, "VYROTEST", File("board.bad")));
     EXPECT_EQ(ServerModule(Client, "VYROTEST")->GetDocumentCount(), 0);
     EXPECT_FALSE(Open(Client, "NOSUCHKIND", File("any.txt")));
 }

@@ -416,6 +416,11 @@ TEST(ApertureOutline, DegenerateSizesGiveNoOutline) {
     // Sizes beyond the coordinate range are held at its bounds.
     TApertureOutline huge = Outline(Sized(Rectangle, 1e300, std::nan("")));
     EXPECT_EQ(OnlyPolygon(huge)[0], (TPoint{std::numeric_limits<int32_t>::max(), 0}));
+    // The most negative diameter halves to a box whose sides have their negatives.
+    TApertureRecord round;
+    round.Shape = Round;
+    round.Diameter = -1e300;
+    EXPECT_EQ(Outline(round).Figures.at(0).Box, (TRect{1073741824, -1073741824, -1073741824, 1073741824}));
 }
 
 TEST(ApertureOutline, ShapesWithoutOutline) {

@@ -61,8 +61,9 @@ void TTestDocument::AfterConstruction() {
     View_ = win::CreateInterfaced<TTestView>(*this);
 }
 
+// A file named "*.bad" is one this server cannot load.
 win::BOOL TTestDocument::DoFileLoad() {
-    return win::ToBool(win::FileExists(FileName_));
+    return win::ToBool(win::FileExists(FileName_) && !FileName_.ends_with(".bad"));
 }
 
 const char* TTestDocument::SetFileName(const char* newName) {
