@@ -6,6 +6,7 @@
 #include "binding/DllApi.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/MillList.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/Units.h"
@@ -80,18 +81,10 @@ struct TRepointing {
     }
     // False when the engine's cursor text does not split: the walk ends there.
     bool Block(int32_t block) {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListBlock, block) <= 0)
-            return true;
-        int32_t more = 0;
-        do {
-            std::array<char, win::kTextBufferSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, camvyro::kListBlock, block,
-                                                           cursor.data());
-            int32_t primitive = 0;
-            if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return false;
+        return ForEachListPrimitive(Document, camvyro::kListBlock, block, [this](int32_t primitive) {
             Visit(primitive);
-        } while (more > 0);
-        return true;
+            return true;
+        });
     }
 };
 
