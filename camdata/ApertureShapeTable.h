@@ -40,6 +40,35 @@ enum class TShapeParams : uint8_t {
 };
 // How a preview measures the shape (see ApertureShapes.def).
 enum class TShapeMeasure : uint8_t { Always, Unturned, Spokes, Drawn };
+// How the Gerber writer defines the aperture, in RS-274-X and in the Fire9000 aperture list.
+enum class TGerberForm : uint8_t {
+    None,
+    Custom,
+    Diamond,
+    Donut,
+    Oblong,
+    Octagon,
+    Round,
+    RoundRect,
+    Rectangle,
+    Target,
+    Thermal,
+    Outline
+};
+enum class TFireForm : uint8_t {
+    Nothing,
+    Custom,
+    Diamond,
+    Donut,
+    Oblong,
+    Octagon,
+    Round,
+    RoundRect,
+    Rectangle,
+    Square,
+    Target,
+    Thermal
+};
 
 struct TShapeRow {
     int32_t Code;
@@ -56,6 +85,8 @@ struct TShapeRow {
     TSizeField BoardX, BoardY;
     uint8_t PadShape;
     bool ThermalRelief;
+    TGerberForm Gerber;
+    TFireForm Fire;
 };
 
 #define SHAPE_SIZE(x, y, extents, count, ring)                                                               \
@@ -70,8 +101,9 @@ struct TShapeRow {
 #define SHAPE_BOARD(x, y, pad, relief) TSizeField::x, TSizeField::y, pad, SHAPE_RELIEF_##relief
 #define SHAPE_RELIEF_Relief true
 #define SHAPE_RELIEF_NoRelief false
-#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board)                                 \
-    TShapeRow{code, name, size, params, labels, outline, board},
+#define SHAPE_WRITTEN(gerber, fire) TGerberForm::gerber, TFireForm::fire
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board, written)                        \
+    TShapeRow{code, name, size, params, labels, outline, board, written},
 inline constexpr std::array kApertureShapes = {
 #include "platform/camvyro/ApertureShapes.def"
 };
@@ -87,6 +119,7 @@ inline constexpr std::array kApertureShapes = {
 #undef SHAPE_BOARD
 #undef SHAPE_RELIEF_Relief
 #undef SHAPE_RELIEF_NoRelief
+#undef SHAPE_WRITTEN
 
 constexpr bool RowsInCodeOrder() {
     for (size_t code = 0; code < kApertureShapes.size(); ++code)

@@ -102,6 +102,14 @@ int32_t TruncToInt32(double value) {
     return static_cast<int32_t>(std::clamp(std::trunc(value), lowest, highest));
 }
 
+int32_t RoundToInt32(double value) {
+    return TruncToInt32(std::nearbyint(value));
+}
+
+int32_t SizeToEngineUnits(bool Metric, double Value) {
+    return RoundToInt32(Value * EngineUnitsPerUnit(Metric));
+}
+
 double UserToInternal(bool Metric, double Value) {
     return Value * EngineUnitsPerUnit(Metric) + 0.1;
 }

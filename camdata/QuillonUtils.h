@@ -39,9 +39,15 @@ std::string FixedText(double value, int precision);
 // A real truncated toward zero into 32 bits, held at the bounds (0 for no number); integer
 // sums of coordinates go through it as well, so none can overflow.
 int32_t TruncToInt32(double value);
+// A real rounded to the nearest whole number (halves to even) into 32 bits, held at the bounds
+// (0 for no number).
+int32_t RoundToInt32(double value);
 
 // Unit conversion and size texts.
 double UserToInternal(bool Metric, double Value);
+// A size in inches or (Metric) millimetres as whole internal units of 1/10000 inch, rounded to
+// the nearest: 0.0029 inch is 29 units, where the product 28.999... would truncate to 28.
+int32_t SizeToEngineUnits(bool Metric, double Value);
 void FormatSizeText(bool Metric, std::string& Text, double X, double Y);
 void FormatSizePair(bool Metric, bool Mils, bool Convert, double X, double Y, double Factor,
                     std::string& Text);

@@ -6,6 +6,7 @@
 #include "panel/LayerList.h"
 #include "panel/ListHelpers.h"
 #include "panel/PLOTWISEPanel.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/VirtualKeys.h"
 #include "platform/win/WinTypes.h"
@@ -30,6 +31,13 @@ bool OnNodePart(ui::packs::TdxTreeListHitPart part) {
 void SetItem(ui::TMenuItem* item, const char* caption, ui::WORD key = 0) {
     item->SetCaption(caption);
     if (key) item->SetShortCut(ui::TShortCut(key));
+}
+
+// Deleting every layer empties the document; one slip of the selection must not do that.
+bool ConfirmDeletingAll(int32_t count) {
+    const std::string text =
+        "Delete all " + std::to_string(count) + " layers? The document will be left empty.";
+    return ui::MessageDlg(text, ui::mtConfirmation, {ui::mbYes, ui::mbNo}, 0) == ui::mrYes;
 }
 
 } // namespace
@@ -191,7 +199,9 @@ void TLayerListActions::PrepareForSelection() {
     AllOnMnuItem->SetEnabled(visibilityMixed || firstOff != 0);
     AllOFFMnuItem->SetEnabled(visibilityMixed || firstOff == 0);
     IsolateMnuItem->SetEnabled(!lockMixed);
-    IsolateMnuItem->SetCaption(!lockMixed && firstLock != 0 ? "&UnLock Selected..." : "&Lock Selected...");
+    // The item does what its caption says to every selected layer, whatever each was before.
+    selectionLockTarget = !lockMixed && firstLock != 0 ? 0 : 1;
+    IsolateMnuItem->SetCaption(selectionLockTarget == 0 ? "&UnLock Selected..." : "&Lock Selected...");
     RenameMnuItem->SetEnabled(
         CAMApi::CAMAPI_ExecDocumentMethod_ISCompressLayerTypesRequired(Panel.CachedEngineDocument) > 0);
 }
@@ -263,7 +273,7 @@ void TLayerListActions::IsolateMnuItemClick() {
         Layers.IsolateLayer(kIsolateSame, false);
         return;
     }
-    for (int32_t layer : Panel.SelectedLayers) Layers.SetLockFlag(layer, Layers.LockFlag(layer) == 1 ? 0 : 1);
+    for (int32_t layer : Panel.SelectedLayers) Layers.SetLockFlag(layer, selectionLockTarget);
 }
 
 void TLayerListActions::ScrollUpMnuItemClick() {
@@ -282,9 +292,10 @@ void TLayerListActions::DeleteMnuItemClick() {
         ExtentsAndRedraw();
         return;
     }
+    const bool all = List.Count() == static_cast<int32_t>(Panel.SelectedLayers.size());
+    if (all && !ConfirmDeletingAll(List.Count())) return;
     for (int32_t layer : Panel.SelectedLayers)
         CAMApi::CAMAPI_QueryDocumentData_DeleteLayer(Panel.CachedEngineDocument, layer, 1);
-    const bool all = List.Count() == static_cast<int32_t>(Panel.SelectedLayers.size());
     if (all) CAMApi::CAMAPI_ReInitializeDocument(Panel.CachedEngineDocument);
     Panel.MultiSelection = false;
     if (Panel.MacroRecording) {
@@ -377,6 +388,7 @@ void TLayerListActions::DeleteKey() {
         return;
     }
     const bool all = List.SelectedCount() == List.Count();
+    if (all && !ConfirmDeletingAll(List.Count())) return;
     for (int32_t i = 0; i < List.SelectedCount(); ++i) {
         const int32_t layer = Layers.LayerNoOfNode(List.SelectedNodes(i));
         if (!IsLayerNo(layer)) return;

@@ -44,6 +44,8 @@ private:
     TLayerList& Layers;
     // Where the mouse was last pressed on the list: a double click acts on that point.
     ui::TPoint LastPress{};
+    // The lock flag "Lock Selected" (1) or "UnLock Selected" (0) gives every selected layer.
+    int32_t selectionLockTarget = 1;
 
     void CreateMenu();
     void PrepareForLayer(int32_t layer);

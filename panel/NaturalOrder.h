@@ -4,3 +4,6 @@
 #include "platform/ui/packs/TreeListSort.h"
 
 ui::packs::TdxSortCompare NaturalNodeOrder();
+// The same, except that two texts that are both numbers compare by value: natural order reads
+// "1.25" and "1.5" as runs 25 and 5 and puts 1.5 first. For lists of measured values.
+ui::packs::TdxSortCompare ValueThenNaturalNodeOrder();

@@ -3,6 +3,7 @@
 
 #include "binding/CAMApi.h"
 #include "panel/ListHelpers.h"
+#include "panel/NaturalOrder.h"
 #include "panel/PLOTWISEPanel.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/UpdateRegion.h"
@@ -28,6 +29,7 @@ TNetsList::TNetsList(TPLOTWISEPanel& panel) : Panel(panel), List(*panel.dxNetsTL
     SetUpList(List, "Nets", {{"Net Name", 150}, {"Length", 113}},
               toColumnSizing | toRowSelect | toMultiSelect | toAutoWidth | toAutoSort | toHeaderSort |
                   toMultiSort | toIncSearch | toShowGrid);
+    List.OnCompare = ValueThenNaturalNodeOrder();
     List.GridLineColor = ui::TColor(0xE8E8E8);
     List.OnClick = [this](ui::TObject*) { ListClick(); };
     List.OnKeyDown = [this](ui::TObject*, ui::WORD& key, ui::TShiftState shift) { ListKeyDown(key, shift); };

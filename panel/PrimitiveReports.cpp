@@ -112,7 +112,7 @@ const TDimensions& DimensionsOfShape(int32_t shape) {
                    {"Rotation", kRotation}};
     // Index = shape code, as ApertureShapes.def names the rows of each.
 #define SHAPE_LABELS(hint, report) &k##report##Rows
-#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) labels,
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board, written) labels,
     static const std::array byShape = {
 #include "platform/camvyro/ApertureShapes.def"
     };

@@ -10,6 +10,7 @@
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/Units.h"
+#include "host/HostMessageForm.h"
 #include "host/HostUtilities.h"
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/win/Buffer.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,7 @@ constexpr double kInchFactor = kEngineUnitsPerInch;
 constexpr const char* kPrefSection = "PrefGeneral";
 constexpr const char* kMilsKey = "Apt";
 constexpr const char* kUndefinedShape = "Undefined";
+constexpr const char* kParameterBreaks = "|\r\n";
 
 struct TFillSettings {
     const char* Section;
@@ -88,10 +91,17 @@ struct TRepointing {
     }
 };
 
+// Engine units per unit of the sizes EditAperture is given: millimetres in a metric document,
+// else mils or inches as the preference says.
 double SizeFactor(int32_t document) {
     const int32_t mils = SettingsFile().ReadInteger(kPrefSection, kMilsKey, 1);
     if (UnitsCode(document) != 0) return kMillimetreFactor;
     return mils != 0 ? kMilFactor : kInchFactor;
+}
+
+// Engine units per unit of the document: what its stored sizes are written in.
+double DocumentUnitFactor(int32_t document) {
+    return UnitsCode(document) != 0 ? kMillimetreFactor : kInchFactor;
 }
 
 // Shapes of one size take X for both; donuts and thermals keep the larger size in X.
@@ -100,21 +110,37 @@ void NormaliseSizes(int32_t shape, double& x, double& y) {
     if ((shape == kShapeDonut || shape == kShapeThermal) && y > x) std::swap(x, y);
 }
 
-std::string OneDecimal(double value) {
+// A size for EditAperture with as many decimals as its unit needs to name every engine unit:
+// one for mils, four for inches, five for millimetres.
+std::string SizeParameterText(double value, double factor) {
+    const int precision = factor <= kMilFactor ? 1 : factor >= kInchFactor ? 4 : 5;
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
     return std::string(text, result.ptr);
 }
 
-// The aperture definition a fill aperture that is not defined yet gets from the settings.
-std::string FillApertureParameters(int32_t dcode, const TFillSettings& settings) {
+// The aperture definition a fill aperture that is not defined yet gets from the settings. The
+// settings hold the size in the document's units; EditAperture takes it in its own.
+// Nothing, after an error box, when the shape setting would add parameters of its own.
+std::optional<std::string> FillApertureParameters(int32_t document, int32_t dcode,
+                                                  const TFillSettings& settings) {
     const TSettingsFile& file = SettingsFile();
     const std::string shape = file.ReadString(settings.Section, "Shape", "Round");
+    if (shape.find_first_of(kParameterBreaks) != std::string::npos) {
+        host::ShowErrorMessage("The " + std::string(settings.Section) +
+                               " Shape setting cannot hold \"|\" or a "
+                               "line break: " +
+                               shape);
+        return std::nullopt;
+    }
     double x = 0, y = 0;
     ParseSizePair(file.ReadString(settings.Section, "Size", settings.DefaultSize), x, y);
+    const double factor = SizeFactor(document);
+    const double toEditUnits = DocumentUnitFactor(document) / factor;
     // Cut to the platform's 255 characters where it is copied into its buffer.
-    return "Dcode = " + std::to_string(dcode) + "|Shape = " + shape + "|XSize = " + OneDecimal(x * 1000) +
-           "|YSize = " + OneDecimal(y * 1000);
+    return "Dcode = " + std::to_string(dcode) + "|Shape = " + shape +
+           "|XSize = " + SizeParameterText(x * toEditUnits, factor) +
+           "|YSize = " + SizeParameterText(y * toEditUnits, factor);
 }
 
 bool ApertureUndefined(int32_t index) {
@@ -171,8 +197,8 @@ void TPlotwiseDocumentOperations::EditAperture(win::IUnknown*, char* parameters)
     y *= factor;
     NormaliseSizes(shape, x, y);
 
-    TRepointing repointing{document, index, TCommandText(ApertureShapeName(shape)), TruncToInt32(x),
-                           TruncToInt32(y)};
+    TRepointing repointing{document, index, TCommandText(ApertureShapeName(shape)), RoundToInt32(x),
+                           RoundToInt32(y)};
     CAMApi::CAMAPI_QueryDocumentData_ShapeList(kWrite, index, repointing.ShapeName.data());
     CAMApi::CAMAPI_QueryDocumentData_XYList(kWrite, index, &x, &y);
     CAMApi::CAMAPI_QueryDocumentData_CustomApt(kWrite, document, index, definition.data());
@@ -207,15 +233,19 @@ namespace {
 
 // Reads the parameters both fill tools share and, for a D-code above D10 that has no shape
 // yet, defines it from the tool's settings through the document's own aperture operation.
-TFillParameters FillParameters(TPlotwiseDocumentOperations& document, win::IUnknown* context,
-                               const char* parameters, const TFillSettings& settings) {
+// Nothing when that aperture cannot be defined: the tool would fill with no aperture.
+std::optional<TFillParameters> FillParameters(TPlotwiseDocumentOperations& document, win::IUnknown* context,
+                                              const char* parameters, const TFillSettings& settings) {
     TFillParameters fill{};
     fill.Image = ChoiceParameter(parameters, "Image", {{"Solid", 0}, {"ShapeDcode", 1}}, -1, -1);
     fill.Type = ChoiceParameter(parameters, "Type", {{"Polygon", 0}, {"Vector", 1}}, -1, -1);
     fill.Dcode = IntegerParameter(parameters, "Dcode");
     if (fill.Dcode > kFirstDCode && ApertureUndefined(fill.Dcode - kFirstDCode)) {
+        const std::optional<std::string> text =
+            FillApertureParameters(document.EngineDocumentHandle(), fill.Dcode, settings);
+        if (!text) return std::nullopt;
         std::array<char, win::kTextBufferSize> definition{};
-        win::CopyToBuffer(definition.data(), definition.size(), FillApertureParameters(fill.Dcode, settings));
+        win::CopyToBuffer(definition.data(), definition.size(), *text);
         document.EditAperture(context, definition.data());
     }
     fill.XDistance = RealParameter(parameters, "XDistance");
@@ -227,17 +257,19 @@ TFillParameters FillParameters(TPlotwiseDocumentOperations& document, win::IUnkn
 
 void TPlotwiseDocumentOperations::ToolsCopperPour(win::IUnknown* context, char* parameters) {
     FocusEditorView();
-    const TFillParameters fill = FillParameters(*this, context, parameters, kPourSettings);
-    DllApi::My_ID_TOOLS_COPPERPOUR(EngineWindowHandle(), fill.Image, fill.Type, fill.Dcode, fill.XDistance,
-                                   fill.YDistance, RealParameter(parameters, "Clearance"));
+    const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kPourSettings);
+    if (!fill) return;
+    DllApi::My_ID_TOOLS_COPPERPOUR(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode,
+                                   fill->XDistance, fill->YDistance, RealParameter(parameters, "Clearance"));
 }
 
 void TPlotwiseDocumentOperations::ToolsVenting(win::IUnknown* context, char* parameters) {
     FocusEditorView();
-    const TFillParameters fill = FillParameters(*this, context, parameters, kVentingSettings);
+    const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kVentingSettings);
+    if (!fill) return;
     TCommandText layers(TextParameter(parameters, "VentingLayers"));
-    DllApi::My_ID_TOOLS_VENTING(EngineWindowHandle(), fill.Image, fill.Type, fill.Dcode, fill.XDistance,
-                                fill.YDistance, layers.data());
+    DllApi::My_ID_TOOLS_VENTING(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode, fill->XDistance,
+                                fill->YDistance, layers.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* parameters) {
@@ -269,8 +301,10 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     }
     SetCurrentDcode(context, ApertureIndexParameters(index).data());
 
+    // The tool's size is in 1/10000 inch whatever the document's units: its radius in millionths
+    // of an inch is the same figure that the extensions add.
     const double metricDivisor = UnitsPerInch(units > 0);
-    const double toolValue = tool.Size * 50 / metricDivisor;
+    const double toolValue = tool.Size * 50;
     plunge = plunge * 1000000 / metricDivisor + tool.Size * 50;
     retract = retract * 1000000 / metricDivisor + tool.Size * 50;
     DllApi::My_ID_TOOLS_MILL_AUTO(EngineWindowHandle(), 1, toolNo, toolValue, plunge, retract);

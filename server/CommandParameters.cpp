@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -56,6 +57,36 @@ std::optional<double> WholeReal(std::string_view text) {
     return value;
 }
 
+constexpr const char* kPathTooLong = "A file or folder name longer than 255 characters is refused: ";
+
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The whole value, untrimmed and uncut; nothing when absent.
+std::optional<std::string> WholeValue(const char* parameters, const char* name) {
+    if (parameters == nullptr) return std::nullopt;
+    std::vector<char> buffer(std::strlen(parameters) + 1, '\0');
+    if (!host::GetState_ParameterAsPChar(parameters, name, buffer.data(), buffer.size())) return std::nullopt;
+    return std::string(buffer.data());
+}
+
+std::string_view Trimmed(std::string_view value) {
+    while (!value.empty() && IsBlankOrControl(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsBlankOrControl(value.back())) value.remove_suffix(1);
+    return value;
+}
+
+void RefuseLongerThanTheLimit(std::string_view value, const char* name) {
+    if (value.size() > host::kParameterTextLimit) throw EPathTooLong(std::string(kPathTooLong) + name);
+}
+
+// The folder part of a file name, with its closing separator; empty for a name without one.
+std::string FolderOf(const std::string& fileName) {
+    const size_t separator = fileName.find_last_of("\\/");
+    return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
+}
+
 } // namespace
 
 std::optional<std::string> OptionalParameter(const char* parameters, const char* name) {
@@ -68,10 +99,25 @@ std::string TextParameter(const char* parameters, const char* name, std::string_
     return OptionalParameter(parameters, name).value_or(std::string(absent));
 }
 
-std::string FolderParameter(const char* parameters, const char* name) {
-    std::string folder = TextParameter(parameters, name);
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder.substr(0, host::kParameterTextLimit);
+std::string PathParameter(const char* parameters, const char* name) {
+    const std::optional<std::string> value = WholeValue(parameters, name);
+    if (!value) return {};
+    RefuseLongerThanTheLimit(Trimmed(*value), name);
+    return TextParameter(parameters, name);
+}
+
+std::optional<std::string> UntrimmedPathParameter(const char* parameters, const char* name) {
+    std::optional<std::string> value = WholeValue(parameters, name);
+    if (value) RefuseLongerThanTheLimit(*value, name);
+    return value;
+}
+
+std::string FolderParameter(const char* parameters, const char* name, const std::string& documentFileName) {
+    std::string folder = PathParameter(parameters, name);
+    if (folder.empty()) return FolderOf(documentFileName);
+    if (folder.back() != '\\') folder += '\\';
+    RefuseLongerThanTheLimit(folder, name);
+    return folder;
 }
 
 int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent) {

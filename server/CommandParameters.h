@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,22 @@ private:
 std::optional<std::string> OptionalParameter(const char* parameters, const char* name);
 // The value as read; absent when absent.
 std::string TextParameter(const char* parameters, const char* name, std::string_view absent = {});
-// The value with a backslash appended unless it ends in one, cut to 255 characters; "\" when absent.
-std::string FolderParameter(const char* parameters, const char* name);
+// A parameter that names a file or folder and does not fit the engine's 255 characters: it is
+// refused rather than cut, which would name another path. The command ends with its message.
+class EPathTooLong : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value as read, for a parameter that names a file or files; EPathTooLong when it is longer
+// than 255 characters.
+std::string PathParameter(const char* parameters, const char* name);
+// The same, untrimmed; nothing when absent.
+std::optional<std::string> UntrimmedPathParameter(const char* parameters, const char* name);
+// The value with a backslash appended unless it ends in one; the document's own folder when the
+// parameter is absent or empty (never the root of the file system). EPathTooLong when the folder
+// is longer than 255 characters.
+std::string FolderParameter(const char* parameters, const char* name, const std::string& documentFileName);
 // Decimal text with blanks and a sign before it, "$" for hexadecimal; the value of the leading
 // whole number when more follows, 0 when there is none; absent when absent.
 int32_t IntegerParameter(const char* parameters, const char* name, int32_t absent = 0);

@@ -2,9 +2,10 @@
 // CAM document, written as "TEMP.RUL" in the temporary folder for the engine to load.
 //
 // TEMP.RUL: line 1 "DRC Rules Export File for PCB", then one line per rule of a kind the
-// engine understands, in the editor's order, each cut to 255 characters and ended by CR LF:
+// engine understands, in the editor's order, each of at most 255 characters and ended by CR LF:
 // "RuleKind=<kind>|RuleName=<name>|Scope=Board|Minimum=<mils, two decimals>" or, for a
-// short-circuit rule, "...|Scope=Board|Allowed=<1 or 0>".
+// short-circuit rule, "...|Scope=Board|Allowed=<1 or 0>". A rule whose name would add a field
+// or a line, or whose line would not fit, is left out and the user told.
 #include "binding/CAMApi.h"
 #include "host/pcb/PcbBoard.h"
 #include "host/pcb/PcbProcs.h"
@@ -32,6 +33,16 @@ constexpr const char* kRuleFileName = "TEMP.RUL";
 constexpr const char* kRuleFileTitle = "DRC Rules Export File for PCB";
 constexpr const char* kLineEnd = "\r\n";
 constexpr size_t kLineLimit = 255;
+constexpr const char* kFieldBreaks = "|\r\n";
+constexpr const char* kNameBreaksLine =
+    "The rule \"%s\" is not re-loaded: its name holds \"|\" or a line break.";
+constexpr const char* kLineTooLong = "The rule \"%s\" is not re-loaded: its name is too long.";
+
+void TellRuleLeftOut(const char* reason, const std::string& name) {
+    std::string text = reason;
+    text.replace(text.find("%s"), 2, name);
+    ui::MessageDlg(text, ui::mtError, {ui::mbOK}, 0);
+}
 
 // The value in mils with two decimals; "." is this system's decimal separator.
 std::string Mils(int32_t value) {
@@ -75,9 +86,12 @@ void WriteRuleLine(int32_t objectHandle, std::string& file) {
     rule.Transfer(kTransferRead);
     std::string value;
     if (!RuleValue(rule, value)) return;
-    std::string line = "RuleKind=" + std::string(PcbRuleKindNames[rule.RuleKind]) + "|RuleName=" + rule.Name +
-                       "|Scope=Board|" + value;
-    line.resize(std::min(line.size(), kLineLimit));
+    if (rule.Name.find_first_of(kFieldBreaks) != std::string::npos)
+        return TellRuleLeftOut(kNameBreaksLine, rule.Name);
+    const std::string line = "RuleKind=" + std::string(PcbRuleKindNames[rule.RuleKind]) +
+                             "|RuleName=" + rule.Name + "|Scope=Board|" + value;
+    // A cut line would lose or shorten the rule's value.
+    if (line.size() > kLineLimit) return TellRuleLeftOut(kLineTooLong, rule.Name);
     file += line + kLineEnd;
 }
 

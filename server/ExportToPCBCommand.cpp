@@ -5,6 +5,7 @@
 #include "host/HostClient.h"
 #include "host/pcb/PcbProcs.h"
 #include "server/InternalCheck.h"
+#include "server/OnExit.h"
 #include "server/PCBExporter.h"
 #include "server/PlotwiseDocumentOperations.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 constexpr const char* kPcbServer = "PCB";
 constexpr const char* kBoardExtension = ".BoardDoc";
-
-std::string DocumentFileName(TPlotwiseDocumentOperations& document) {
-    win::TInterfacePtr<IPlotwiseDocumentInterface> info;
-    if (document.QueryInterface(IPlotwiseDocumentInterface::IID, reinterpret_cast<void**>(info.OutParam())) !=
-            win::S_OK ||
-        !info)
-        return {};
-    const char* name = info->GetFileName();
-    return name ? name : "";
-}
 
 // The file name with its extension (from the last point after the last separator) replaced.
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
@@ -64,6 +55,23 @@ win::TInterfacePtr<host::IServerModule> PcbServerModule(host::IClient& client) {
     return module;
 }
 
+// The steps that write into the board. The editor's board update is ended however they stop,
+// a failed check included, or the editor would stay in its update state.
+bool ExportInsideBoardUpdate(TPCBExporter& exporter) {
+    exporter.BeginBoardUpdate();
+    TOnExit endUpdate([&exporter] { exporter.EndBoardUpdate(); });
+    if (!exporter.ExportNets()) return false;
+    if (!exporter.ExportStackup()) return false;
+    exporter.ExportPlanes();
+    if (!exporter.ExportSplitPlanes()) return false;
+    // The split planes are polygons now: those without a net of their own take their plane's.
+    exporter.AssignPlaneNets();
+    exporter.ExportRules();
+    if (!exporter.ExportPadsAndVias()) return false;
+    exporter.ExportTraces();
+    return true;
+}
+
 } // namespace
 
 void TPlotwiseDocumentOperations::ExportToPCB(win::IUnknown*, char*) {
@@ -71,7 +79,7 @@ void TPlotwiseDocumentOperations::ExportToPCB(win::IUnknown*, char*) {
     if (CAMApi::CAMAPI_IsEmptyDatabase(engineDocument) == 1 || CAMApi::CAMAPI_CountNets(engineDocument) < 0)
         return;
     FocusEditorView();
-    const std::string target = WithExtension(DocumentFileName(*this), kBoardExtension);
+    const std::string target = WithExtension(DocumentFileName(), kBoardExtension);
     win::TInterfacePtr<host::IClient> client = host::GetClient();
     if (!client) return;
     win::TInterfacePtr<host::IServerModule> module = PcbServerModule(*client);
@@ -91,15 +99,7 @@ bool ExportStepsToPCB(TPlotwiseDocumentOperations& document, int32_t boardHandle
     document.FocusEditorView();
     TPCBExporter exporter(boardHandle, document.EngineViewHandle(), document.EngineDocumentHandle());
     exporter.ExportOutline();
-    exporter.BeginBoardUpdate();
-    if (!exporter.ExportNets()) return false;
-    if (!exporter.ExportStackup()) return false;
-    exporter.ExportPlanes();
-    if (!exporter.ExportSplitPlanes()) return false;
-    exporter.ExportRules();
-    if (!exporter.ExportPadsAndVias()) return false;
-    exporter.ExportTraces();
-    exporter.EndBoardUpdate();
+    if (!ExportInsideBoardUpdate(exporter)) return false;
     exporter.RefreshPCBView();
     return true;
 }

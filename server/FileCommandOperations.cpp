@@ -24,9 +24,10 @@ constexpr const char* kAutoDetectApertures = "Auto-Detect Apertures";
 // hand them to the engine, with the entry's own arguments after them.
 class TFormattedFiles {
 public:
-    TFormattedFiles(const char* parameters, const char* folderName, const char* filesName)
-        : Folder(FolderParameter(parameters, folderName)), Files(TextParameter(parameters, filesName)),
-          Format(NumberFormatParameters(parameters)) {}
+    TFormattedFiles(TPlotwiseDocumentOperations& document, const char* parameters, const char* folderName,
+                    const char* filesName)
+        : Folder(FolderParameter(parameters, folderName, document.DocumentFileName())),
+          Files(PathParameter(parameters, filesName)), Format(NumberFormatParameters(parameters)) {}
 
     template <class Entry, class... Rest> void Call(Entry entry, int32_t window, Rest... rest) {
         entry(window, Folder.data(), Files.data(), Format.IntegerDigits, Format.DecimalDigits, Format.Units,
@@ -61,7 +62,7 @@ int32_t CharacterParameter(const char* parameters, const char* name) {
 std::string ApertureFileParameter(const char* parameters) {
     const std::optional<std::string> wizard = OptionalParameter(parameters, "WizardFile");
     if (!wizard || host::EqualText(*wizard, kAutoDetectApertures)) return {};
-    return TextParameter(parameters, "ApertureFile");
+    return PathParameter(parameters, "ApertureFile");
 }
 
 // "False" (or no parameter) is 0, anything else 1.
@@ -73,7 +74,7 @@ int32_t SideParameter(const char* parameters, const char* name) {
 void ImportNcFiles(TPlotwiseDocumentOperations& document, const char* parameters, const char* folderName,
                    const char* filesName, const char* sizeName, TNcImportEntry entry) {
     document.FocusEditorView();
-    TFormattedFiles files(parameters, folderName, filesName);
+    TFormattedFiles files(document, parameters, folderName, filesName);
     files.Call(entry, document.EngineWindowHandle(), RealParameter(parameters, sizeName));
 }
 
@@ -81,10 +82,10 @@ void ImportNcFiles(TPlotwiseDocumentOperations& document, const char* parameters
 void WriteNcFile(TPlotwiseDocumentOperations& document, const char* parameters, const char* folderName,
                  const char* fileName, const char* reportName, TNcOutputEntry entry) {
     document.FocusEditorView();
-    TFormattedFiles file(parameters, folderName, fileName);
+    TFormattedFiles file(document, parameters, folderName, fileName);
     const uint8_t stepRepeat = ByteFlagParameter(parameters, "UseStepRepeatCodes");
     const uint8_t report = reportName ? ByteFlagParameter(parameters, reportName) : 0;
-    TCommandText header(TextParameter(parameters, "HeaderFileName"));
+    TCommandText header(PathParameter(parameters, "HeaderFileName"));
     file.Call(entry, document.EngineWindowHandle(), stepRepeat, report, header.data(),
               IntegerParameter(parameters, "LayerNo"));
 }
@@ -119,23 +120,23 @@ void TPlotwiseDocumentOperations::InspectReportsLibrary(win::IUnknown*, char* pa
 }
 
 void TPlotwiseDocumentOperations::FileImportNetList(win::IUnknown*, char* parameters) {
-    CallWithTextParameter(*this, parameters, "NetlistFile", DllApi::My_ID_FILE_IMPORT_NETLIST);
+    CallWithPathParameter(*this, parameters, "NetlistFile", DllApi::My_ID_FILE_IMPORT_NETLIST);
 }
 
 // The folder goes as it is given: the engine takes a job folder without a closing backslash.
 void TPlotwiseDocumentOperations::FileImportODB(win::IUnknown*, char* parameters) {
     TBusyCursor busy(*this);
-    CallWithTextParameter(*this, parameters, "ODBDirectory", DllApi::My_ID_FILE_IMPORT_ODB);
+    CallWithPathParameter(*this, parameters, "ODBDirectory", DllApi::My_ID_FILE_IMPORT_ODB);
 }
 
 void TPlotwiseDocumentOperations::OpenFileLibrary(win::IUnknown*, char* parameters) {
-    CallWithTextParameter(*this, parameters, "ApertureLibraryFile", DllApi::My_ID_FILE_OPENLIB);
+    CallWithPathParameter(*this, parameters, "ApertureLibraryFile", DllApi::My_ID_FILE_OPENLIB);
 }
 
 void TPlotwiseDocumentOperations::FileImport(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "GerberImportDirectory"));
-    TCommandText files(TextParameter(parameters, "GerberFiles2Import"));
+    TCommandText folder(FolderParameter(parameters, "GerberImportDirectory", DocumentFileName()));
+    TCommandText files(PathParameter(parameters, "GerberFiles2Import"));
     const int32_t gerberType = GerberTypeParameter(parameters);
     const TNumberFormat format = NumberFormatParameters(parameters);
     TCommandText apertureFile(ApertureFileParameter(parameters));
@@ -171,7 +172,7 @@ void TPlotwiseDocumentOperations::MillExport(win::IUnknown*, char* parameters) {
 
 void TPlotwiseDocumentOperations::DrillSaveEasy(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TFormattedFiles file(parameters, "DrillExportDirectory", "DrillExportFile");
+    TFormattedFiles file(*this, parameters, "DrillExportDirectory", "DrillExportFile");
     file.Call(DllApi::My_ID_DRILL_SAVE_EASY, EngineWindowHandle(),
               IntegerParameter(parameters, "DrillLayerNo"));
 }
@@ -182,7 +183,7 @@ void TPlotwiseDocumentOperations::ApertureFileOpen(win::IUnknown*, char* paramet
     int32_t opened = 0;
     if (OptionalParameter(parameters, "EmptyExisting")) {
         TCommandText format(TextParameter(parameters, "AptWizFormat"));
-        TCommandText file(TextParameter(parameters, "AptFile"));
+        TCommandText file(PathParameter(parameters, "AptFile"));
         opened = DllApi::My_ID_FILE_OPEN_APERTURE_EX(EngineWindowHandle(), format.data(), file.data(),
                                                      ByteFlagParameter(parameters, "EmptyExisting"));
     } else {
@@ -196,8 +197,8 @@ void TPlotwiseDocumentOperations::FileExportNetList(win::IUnknown*, char* parame
     const int32_t bottom = SideParameter(parameters, "BottomPCBSide");
     const int32_t top = SideParameter(parameters, "TopPCBSide");
     const int32_t netPoints = ChoiceParameter(parameters, "NetPoints", {{"All", 0}}, 1, 0);
-    TCommandText folder(FolderParameter(parameters, "NetlistExportDirectory"));
-    TCommandText file(TextParameter(parameters, "NetlistExportFile"));
+    TCommandText folder(FolderParameter(parameters, "NetlistExportDirectory", DocumentFileName()));
+    TCommandText file(PathParameter(parameters, "NetlistExportFile"));
     DllApi::My_ID_FILE_EXPORT_NETLIST(EngineWindowHandle(), bottom, top, netPoints, folder.data(),
                                       file.data());
 }
@@ -206,14 +207,14 @@ void TPlotwiseDocumentOperations::FileSaveBitmap(win::IUnknown*, char* parameter
     FocusEditorView();
     const int32_t resolution = IntegerParameter(parameters, "BitmapResolution");
     const int32_t colorScheme = ChoiceParameter(parameters, "ColorScheme", {{"Color", 1}}, 0, 0);
-    TCommandText file(TextParameter(parameters, "BitmapFile"));
+    TCommandText file(PathParameter(parameters, "BitmapFile"));
     DllApi::My_ID_FILE_SAVE_BITMAP(EngineWindowHandle(), resolution, colorScheme, file.data());
 }
 
 void TPlotwiseDocumentOperations::FileSaveDXF(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "DXFExportDirectory"));
-    TCommandText file(TextParameter(parameters, "DXFExportFileName"));
+    TCommandText folder(FolderParameter(parameters, "DXFExportDirectory", DocumentFileName()));
+    TCommandText file(PathParameter(parameters, "DXFExportFileName"));
     TCommandText layers(TextParameter(parameters, "SelectedLayers"));
     TCommandText dcodes(TextParameter(parameters, "SelectedDcodes"));
     const int32_t outputControl =
@@ -225,8 +226,8 @@ void TPlotwiseDocumentOperations::FileSaveDXF(win::IUnknown*, char* parameters) 
 
 void TPlotwiseDocumentOperations::HpglFileImport(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "HpglImportDirectory"));
-    TCommandText files(TextParameter(parameters, "HpglFiles2Import"));
+    TCommandText folder(FolderParameter(parameters, "HpglImportDirectory", DocumentFileName()));
+    TCommandText files(PathParameter(parameters, "HpglFiles2Import"));
     const int32_t penSeparation =
         ChoiceParameter(parameters, "PenSeparation", {{"Use Layers", 0}, {"Use Apertures", 1}}, 2, 0);
     TCommandText penWidth(TextParameter(parameters, "PenWidth"));
@@ -238,9 +239,8 @@ void TPlotwiseDocumentOperations::HpglFileImport(win::IUnknown*, char* parameter
 void TPlotwiseDocumentOperations::QuickFileImport(win::IUnknown*, char* parameters) {
     FocusEditorView();
     TBusyCursor busy(*this);
-    std::array<char, win::kTextBufferSize> folder{};
-    if (host::GetState_ParameterAsPChar(parameters, "Directory", folder.data(), folder.size()))
-        DllApi::My_ID_FILE_IMPORT_QUICK_SILENT(EngineWindowHandle(), folder.data());
+    if (const std::optional<std::string> folder = UntrimmedPathParameter(parameters, "Directory"))
+        DllApi::My_ID_FILE_IMPORT_QUICK_SILENT(EngineWindowHandle(), TCommandText(*folder).data());
     else
         DllApi::My_ID_FILE_IMPORT_QUICK(EngineWindowHandle());
 }

@@ -4,10 +4,39 @@
 #include "server/CommandParameters.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+#include "host/HostMessageForm.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kDigitParameters[] = {"IntegerPartDigits", "DecimalPartDigits"};
+constexpr int32_t kFewestDigits = 1, kMostDigits = 6;
+
+// Gerber readers take 1 to 6 integer and 1 to 6 decimal digits: any other count, or one that is
+// not a whole number, gives a file whose coordinates read back wrong. Answers why the count of
+// the parameter is refused; nothing when it is sound.
+std::optional<std::string> DigitCountRefusal(const char* parameters, const char* name) {
+    const std::optional<std::string> text = OptionalParameter(parameters, name);
+    const std::optional<int32_t> count = WholeIntegerParameter(parameters, name);
+    if (count && *count >= kFewestDigits && *count <= kMostDigits) return std::nullopt;
+    const std::string given = text ? "\"" + *text + "\"" : "missing";
+    return "No Gerber file was written: " + std::string(name) + " must be a whole number from " +
+           std::to_string(kFewestDigits) + " to " + std::to_string(kMostDigits) + " (given: " + given + ").";
+}
+
+} // namespace
+
 void TPlotwiseDocumentOperations::GerberWrite(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText folder(FolderParameter(parameters, "GerberExportDirectory"));
-    TCommandText files(TextParameter(parameters, "GerberFiles2Export"));
+    for (const char* name : kDigitParameters)
+        if (const std::optional<std::string> refusal = DigitCountRefusal(parameters, name)) {
+            host::ShowErrorMessage(*refusal);
+            return;
+        }
+    TCommandText folder(FolderParameter(parameters, "GerberExportDirectory", DocumentFileName()));
+    TCommandText files(PathParameter(parameters, "GerberFiles2Export"));
     const TNumberFormat format = NumberFormatParameters(parameters);
     DllApi::My_ID_GERBER_WRITE(
         EngineWindowHandle(), folder.data(), files.data(), format.IntegerDigits, format.DecimalDigits,

@@ -3,6 +3,7 @@
 // document modified.
 #include "binding/CAMApi.h"
 #include "host/HostClient.h"
+#include "host/HostMessageForm.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/win/Buffer.h"
 #include "server/FileOutput.h"
@@ -22,6 +23,9 @@ constexpr const char* kMacroLanguage = "ClientBasic";
 constexpr const char* kMacroDialogTitle = "Open Macro File";
 constexpr const char* kMacroFilter = "Macro Files (*.BAS)|*.BAS|All Files (*.*)|*.*";
 constexpr const char* kZentrixFilter = "Zentrix ASCII Files (*.PCB)|*.PCB";
+constexpr const char* kMacroNameSeparators = "|=";
+constexpr const char* kMacroNameWithSeparator = "A macro file name cannot hold \"|\" or \"=\":\n";
+constexpr const char* kMacroNameTooLong = "The macro file name is too long to be run:\n";
 
 using TProcessParameters = std::array<char, win::kTextBufferSize>;
 
@@ -83,9 +87,14 @@ void TPlotwiseDocumentOperations::MacroRun(win::IUnknown*, char*) {
     FocusEditorView();
     const std::optional<std::string> fileName = ChooseMacroFile();
     if (!fileName) return;
+    const std::string text = "FileName=" + *fileName + "|Language=" + kMacroLanguage;
+    // The name is one parameter value: a separator in it would add parameters of its own, and a
+    // cut would name another file.
+    if (fileName->find_first_of(kMacroNameSeparators) != std::string::npos)
+        return host::ShowErrorMessage(kMacroNameWithSeparator + *fileName);
+    if (text.size() > kProcessParametersSize) return host::ShowErrorMessage(kMacroNameTooLong + *fileName);
     TProcessParameters parameters{};
-    win::CopyToBuffer(parameters.data(), parameters.size(),
-                      "FileName=" + *fileName + "|Language=" + kMacroLanguage);
+    win::CopyToBuffer(parameters.data(), parameters.size(), text);
     TMacroPlaying playing(document);
     host::RunProcess(kRunMacroProcess, parameters.data(), kProcessParametersSize, FirstView().get());
 }

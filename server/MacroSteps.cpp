@@ -1,6 +1,7 @@
 #include "server/MacroSteps.h"
 
 #include "binding/CAMApi.h"
+#include "camdata/ListCut.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
 
@@ -51,8 +52,7 @@ std::string LayerListText(const std::vector<int32_t>& layers) {
         if (i > 0) text += ',';
         text += std::to_string(layers[i]);
     }
-    if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
-    return text;
+    return dialogs::CutListAtWholeEntry(text, kMaxTextLength);
 }
 
 const char* OnOffText(int32_t flag) {

@@ -25,7 +25,7 @@ void RecordMacroStep(int32_t engineDocument, std::string_view process,
 void RecordMacroStart(int32_t engineDocument);
 void RecordMacroProcess(int32_t engineDocument, std::string_view process);
 
-// "3,7,12": the layers in order, cut off at 255 characters.
+// "3,7,12": the layers in order, at most 255 characters, cut after the last whole number.
 std::string LayerListText(const std::vector<int32_t>& layers);
 
 // "Off" for the flag value 1 (hidden, locked), "On" for any other.

@@ -8,6 +8,7 @@
 #include "host/pcb/PcbPrimitives.h"
 #include "host/pcb/PcbProcs.h"
 #include "host/pcb/PcbRules.h"
+#include "host/pcb/PcbScopeText.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "server/InternalCheck.h"
@@ -39,6 +40,7 @@ struct TRuleKind {
 };
 constexpr TRuleKind kClearanceRules{0, kRuleClearance, "Clearance_%d"};
 constexpr TRuleKind kWidthRules{3, kRuleWidth, "Width_%d"};
+constexpr const char* kUnsafeScope = "Rule %s is not exported: its scope %s does not read as a single term.";
 
 int32_t Truncated(double value) {
     return int32_t(std::trunc(value));
@@ -50,6 +52,18 @@ std::string Text(const std::array<char, win::kTextBufferSize>& buffer) {
 
 bool IsPlane(const TLayerObject& layer) {
     return IsPcbPlaneLayer(layer.LayerNumber);
+}
+
+bool ScopesAreSingleTerms(const std::string& rule, const std::string& scopeA, const std::string& scopeB) {
+    for (const std::string& scope : {scopeA, scopeB}) {
+        if (IsSingleTermScope(scope)) continue;
+        std::string text = kUnsafeScope;
+        text.replace(text.find("%s"), 2, rule);
+        text.replace(text.find("%s"), 2, "\"" + scope + "\"");
+        ui::MessageDlg(text, ui::mtError, {ui::mbOK}, 0);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -229,7 +243,8 @@ bool TPCBExporter::ExportNets() {
 }
 
 bool TPCBExporter::ExportStackup() {
-    if (CAMApi::CAMAPI_GenerateStackup(EngineDocument) != 0) return true;
+    InternalCheck(CAMApi::CAMAPI_GenerateStackup(EngineDocument) == 0,
+                  "Error reading the layers stackup from Plotwise !");
     TOnExit finish([this] {
         CAMApi::CAMAPI_DestroyStackup(EngineDocument);
         Board->Transfer(kTransferRead);
@@ -298,8 +313,12 @@ void TPCBExporter::ExportPlanes() {
         if (Text(name).empty()) continue;
         plane.LayerUsed = 1;
         plane.TransferLayer(kTransferWrite);
-        AssignPlaneNet(number, Text(name));
+        PlaneNets.emplace_back(number, Text(name));
     }
+}
+
+void TPCBExporter::AssignPlaneNets() {
+    for (const auto& [layer, net] : PlaneNets) AssignPlaneNet(layer, net);
 }
 
 void TPCBExporter::ExportSplitPlane(uint8_t layer, int32_t position) {
@@ -354,10 +373,12 @@ void TPCBExporter::ExportRulesOfKind(int32_t engineKind) {
         std::array<char, win::kTextBufferSize> scopeA{}, scopeB{};
         CAMApi::CAMAPI_GetRuleByPosition(EngineDocument, position, &unused, &v1, &v2, &v3, scopeA.data(),
                                          scopeB.data());
-        TPcbRuleEx rule(PcbApi_CreateRuleObject(kind.PcbKind));
-        rule.Transfer(kTransferRead);
         char name[32];
         std::snprintf(name, sizeof name, kind.NameFormat, position + 1);
+        // Scopes come from imported data: one that a net name has cut open is not exported.
+        if (!ScopesAreSingleTerms(name, Text(scopeA), Text(scopeB))) continue;
+        TPcbRuleEx rule(PcbApi_CreateRuleObject(kind.PcbKind));
+        rule.Transfer(kTransferRead);
         rule.Name = name;
         rule.Scope1Expression = Text(scopeB);
         rule.Scope2Expression = Text(scopeA);
@@ -412,7 +433,7 @@ void TPCBExporter::ExportTrace(int32_t position, TMechanicalLayers& mechanical) 
 }
 
 void TPCBExporter::ExportTraces() {
-    CAMApi::CAMAPI_CreateTraces(EngineDocument);
+    InternalCheck(CAMApi::CAMAPI_CreateTraces(EngineDocument) == 0, "Can't create the traces");
     const int32_t count = CAMApi::CAMAPI_GetTracesSize(EngineDocument);
     TPluginProgress progress("Loading traces...", count);
     TMechanicalLayers mechanical{};

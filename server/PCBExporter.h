@@ -72,8 +72,11 @@ public:
     void BeginBoardUpdate();
     bool ExportNets();
     bool ExportStackup();
+    // Names the planes' nets; AssignPlaneNets, once the split planes exist, gives their
+    // polygons without a net the plane's.
     void ExportPlanes();
     bool ExportSplitPlanes();
+    void AssignPlaneNets();
     void ExportRules();
     bool ExportPadsAndVias();
     void ExportTraces();
@@ -93,6 +96,7 @@ public:
     int32_t MarginX = 250, MarginY = 250;
     double OffsetX = 0, OffsetY = 0;
     std::vector<std::pair<std::string, int32_t>> NetHandles;
+    std::vector<std::pair<uint8_t, std::string>> PlaneNets; // plane layer, net name
 
 private:
     int32_t PcbX(double value) const;

@@ -8,6 +8,7 @@
 #include "host/pcb/PcbPrimitives.h"
 #include "host/pcb/PcbProcs.h"
 #include "host/pcb/PcbRules.h"
+#include "host/pcb/PcbScopeText.h"
 #include "server/InternalCheck.h"
 #include "server/OnExit.h"
 #include "server/PCBExporter.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int32_t kMaskExpansionValue = 8, kMaskExpansionMode = 15;
 constexpr int32_t kPasteExpansionValue = 7, kPasteExpansionMode = 14;
 constexpr int32_t kExpansionFromRule = 2;
-constexpr const char* kPlaneConnectScope = "InNet('%s')";
 
 int32_t Truncated(double value) {
     return int32_t(std::trunc(value));
@@ -38,12 +38,6 @@ void SetPadLayer(TPcbPad& pad, uint8_t layer, const dialogs::TApertureRecord& ap
     pad.ShapeOnLayer[layer] = PadShapeCode(aperture.Shape);
     pad.SizeXOnLayer[layer] = ApertureSize(aperture, false);
     pad.SizeYOnLayer[layer] = ApertureSize(aperture, true);
-}
-
-std::string PlaneConnectScope(const std::string& net) {
-    std::string scope = kPlaneConnectScope;
-    scope.replace(scope.find("%s"), 2, net);
-    return scope;
 }
 
 void SetCacheValues(int32_t pad, int32_t valueNumber, int32_t value, int32_t modeNumber) {
@@ -203,7 +197,7 @@ void TPCBExporter::AddPadstackElement(TPadstackState& state, int32_t primitive) 
             TPcbRuleEx rule(PcbApi_CreateRuleObject(kRulePlaneConnect));
             rule.Transfer(kTransferRead);
             rule.Name = net;
-            rule.Scope1Expression = PlaneConnectScope(net);
+            rule.Scope1Expression = NetScopeExpression(net);
             rule.Scope2Expression.clear();
             rule.NetHandle = netHandle;
             rule.Transfer(kTransferWrite);

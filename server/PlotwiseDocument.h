@@ -32,6 +32,10 @@ public:
     void SetModified(win::BOOL value) override { TServerDocument::SetModified(value); }
 
     const char* GetFileName() override { return TServerDocument::GetFileName(); }
+    std::string DocumentFileName() override {
+        const char* name = GetFileName();
+        return name ? name : "";
+    }
     bool InfoFlag() override { return false; }
     IWorkspacePanel* GetPanel() override { return Panel_; }
     int32_t EngineWindowHandle() override;

@@ -8,6 +8,8 @@
 #include "server/PlotwiseInterfaces.h"
 #include "server/SimpleCommand.h"
 
+#include <string>
+
 // The class library's hourglass cursor.
 inline constexpr int32_t crHourGlass = -11;
 
@@ -37,6 +39,8 @@ public:
     virtual IWorkspacePanel* GetPanel() = 0;
     // The document's first view, its editor view; empty without one.
     virtual win::TInterfacePtr<host::IServerDocumentView> FirstView() = 0;
+    // The document's file name with its folder; empty for a document without one.
+    virtual std::string DocumentFileName() = 0;
 
 protected:
     ~TPlotwiseDocumentOperations() = default;

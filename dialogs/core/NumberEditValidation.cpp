@@ -1,6 +1,7 @@
 #include "dialogs/core/NumberEditValidation.h"
 
 #include "camdata/QuillonUtils.h"
+#include "camdata/Units.h"
 
 #include <charconv>
 
@@ -57,11 +58,20 @@ std::array<TNumberKindRange, kNumberKindCount>& NumberKindRanges() {
 
 bool NumberTextInvalid(std::string_view Text, int32_t Kind) {
     if (Kind < 0 || Kind >= kNumberKindCount) return true;
+    return NumberTextInvalid(Text, Kind, NumberKindRanges()[Kind]);
+}
+
+bool NumberTextInvalid(std::string_view Text, int32_t Kind, const TNumberKindRange& Range) {
+    if (Kind < 0 || Kind >= kNumberKindCount) return true;
     if (!CharactersAllowed(Text, kKindCharacters[Kind])) return true;
     double value = 0;
     if (!IsZeroText(Text) && !WholeNumber(Text, value)) return true;
-    const TNumberKindRange& range = NumberKindRanges()[Kind];
-    return value < range.Minimum || value > range.Maximum;
+    return value < Range.Minimum || value > Range.Maximum;
+}
+
+TNumberKindRange LengthRangeInUnits(TNumberKindRange Inches, bool Metric) {
+    const double scale = UnitsPerInch(Metric);
+    return {Inches.Minimum * scale, Inches.Maximum * scale};
 }
 
 double NumberEditValue(std::string_view Text) {

@@ -26,6 +26,10 @@ std::array<TNumberKindRange, kNumberKindCount>& NumberKindRanges();
 // True when the text is not an acceptable number of that kind (a kind outside 0 to 11 accepts
 // nothing).
 bool NumberTextInvalid(std::string_view Text, int32_t Kind);
+// The same with the kind's characters but a range of the caller's.
+bool NumberTextInvalid(std::string_view Text, int32_t Kind, const TNumberKindRange& Range);
+// A range of lengths given in inches, in the document's units: millimetres when Metric.
+TNumberKindRange LengthRangeInUnits(TNumberKindRange Inches, bool Metric);
 
 // The value of a validated field: its number, 0 for the empty text, "-" and ".".
 double NumberEditValue(std::string_view Text);

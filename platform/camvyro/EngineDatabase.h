@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -220,6 +221,8 @@ struct TEnginePcbTables {
     int32_t BuiltPlane = -1, BuiltRuleKind = -1;
     // The text of every rule file the engine was asked to load, in order.
     std::vector<std::string> LoadedRules;
+    // Tables whose building answers failure: "PadStacks", "Traces", "Stackup".
+    std::set<std::string> FailingBuilds;
 };
 
 // The options of NC drill and mill import and export as the last dialog handed them over.

@@ -36,7 +36,6 @@ TEngineAperture MapAperture(const ApertureRecord& r) {
     a.CustomText = r.CustomText;
     switch (r.ShapeType) {
     case ApertureShapeType::Round:
-    case ApertureShapeType::Octagon:
     case ApertureShapeType::Undefined:
         a.XExtent = a.YExtent = a.Diameter;
         break;
@@ -75,6 +74,46 @@ int32_t PlaceAperture(TEngineDocument& document, int32_t dcode, const TEngineApe
         }
     }
     return 0;
+}
+
+bool FreeTool(const TEngineTool& t) {
+    return t.DCode == 0 && t.Size == 0;
+}
+
+bool SameTool(const TEngineTool& t, double size, int32_t plate) {
+    return t.DCode != 0 && t.Size == size && t.Plate == plate;
+}
+
+// Every file's tools keep their sizes: a tool takes its own number when that slot is free or
+// holds a tool of the same size, else a slot with the same tool, else the first free one.
+// Answers the slot, 0 when the table is full.
+int32_t ToolSlot(const TEngineDocument& document, int32_t number, double size, int32_t plate) {
+    const auto fits = [&](int32_t n) {
+        return FreeTool(document.Tools[n]) || SameTool(document.Tools[n], size, plate);
+    };
+    if (number >= 1 && number <= kToolCount && fits(number)) return number;
+    for (int32_t n = 1; n <= kToolCount; ++n)
+        if (SameTool(document.Tools[n], size, plate)) return n;
+    for (int32_t n = 1; n <= kToolCount; ++n)
+        if (FreeTool(document.Tools[n])) return n;
+    return 0;
+}
+
+// Places the tool and its Round aperture (D9500 for slot 1 onwards); answers the slot or 0.
+int32_t PlaceTool(TEngineDocument& document, const ToolRecord& tool) {
+    const double size = Size(tool.Diameter);
+    const int32_t plate = tool.Plated ? 1 : 0;
+    const int32_t slot = ToolSlot(document, tool.Number, size, plate);
+    if (slot == 0) return 0;
+    TEngineTool& t = document.Tools[slot];
+    t.Size = size;
+    t.Plate = plate;
+    t.DCode = kFirstDrillDCode + slot - 1;
+    TEngineAperture round;
+    round.Shape = static_cast<int32_t>(ApertureShapeType::Round);
+    round.Diameter = round.XExtent = round.YExtent = size;
+    document.Apertures[t.DCode - 10] = round;
+    return slot;
 }
 
 bool IsArc(const Vertex& v) {
@@ -146,18 +185,8 @@ int32_t ImportLayer(TEngine& engine, TEngineDocument& document, const LayerRecor
     std::map<int32_t, int32_t> dcodes; // the file's D-code or tool -> the document's D-code
     for (const ApertureRecord& aperture : record.Apertures)
         dcodes[aperture.DCode] = PlaceAperture(document, aperture.DCode, MapAperture(aperture));
-    for (const ToolRecord& tool : record.Tools) {
-        if (tool.Number < 1 || tool.Number > kToolCount) continue;
-        TEngineTool& t = document.Tools[tool.Number];
-        t.Size = Size(tool.Diameter);
-        t.Plate = tool.Plated ? 1 : 0;
-        t.DCode = kFirstDrillDCode + tool.Number - 1;
-        TEngineAperture round;
-        round.Shape = static_cast<int32_t>(ApertureShapeType::Round);
-        round.Diameter = round.XExtent = round.YExtent = t.Size;
-        document.Apertures[t.DCode - 10] = round;
-        dcodes[tool.Number] = t.DCode;
-    }
+    for (const ToolRecord& tool : record.Tools)
+        if (const int32_t slot = PlaceTool(document, tool)) dcodes[tool.Number] = document.Tools[slot].DCode;
     // Entries of the step-and-repeat table count from 1: entry 0 is never referred to.
     if (!record.StepRepeats.empty() && document.StepRepeat.empty())
         document.StepRepeat.push_back(StepRepeatText({}));

@@ -5,8 +5,10 @@
 //   an inch.
 // - Apertures keep their D-code when its slot is free or holds the same aperture; otherwise
 //   the layer's D-code moves to the first free slot, and its primitives with it.
-// - Drill tools 1 to 99 go into the tool table with the D-codes D9500 to D9598 (a Round
-//   aperture of the tool's size each); their hits and slots carry that D-code.
+// - Drill tools go into the tool table slots 1 to 99 with the D-codes D9500 to D9598 (a Round
+//   aperture of the tool's size each); their hits and slots carry that D-code. A tool keeps its
+//   number unless another file's tool of another size has it: then it shares a slot with a
+//   tool of its size or takes the first free one, so every drill layer keeps its hole sizes.
 // - Vertex codes: 2 on a vertex that ends an arc, 1 on one that starts an arc, else 0; the
 //   bulge stays on the vertex that ends its segment.
 // - Clear polarity is kClearPolarity in Value1; step-and-repeat blocks append to the

@@ -26,8 +26,9 @@ template <class T, class V> void Put(T* address, V value) {
     if (address) *address = static_cast<T>(value);
 }
 
-int32_t Built(int32_t handle) {
-    return DocumentOf(handle) ? 0 : -1;
+int32_t Built(int32_t handle, std::string_view table) {
+    const TEnginePcbTables* tables = TablesOf(handle);
+    return tables && !tables->FailingBuilds.contains(std::string(table)) ? 0 : -1;
 }
 
 bool OnSignalLayer(const TEnginePrimitive* p) {
@@ -68,13 +69,13 @@ const std::vector<TEngineRule>* BuiltRules(const TEnginePcbTables& tables) {
 } // namespace
 
 int32_t TPcbExportBehaviour::CAMAPI_CreatePadStacks(int32_t document) {
-    return Built(document);
+    return Built(document, "PadStacks");
 }
 int32_t TPcbExportBehaviour::CAMAPI_CreateTraces(int32_t document) {
-    return Built(document);
+    return Built(document, "Traces");
 }
 int32_t TPcbExportBehaviour::CAMAPI_GenerateStackup(int32_t document) {
-    return Built(document);
+    return Built(document, "Stackup");
 }
 
 int32_t TPcbExportBehaviour::CAMAPI_GetPadstackSize(int32_t document) {

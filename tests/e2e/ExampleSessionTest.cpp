@@ -137,3 +137,37 @@ TEST_F(ExampleSession, AGerberWriteOnAFullDiskFailsTheStepWithTheReason) {
         EXPECT_TRUE(entry.path().filename() == "big.gbr" || entry.path().filename() == "filler")
             << entry.path();
 }
+
+// Number formats that would give a wrong board: the step fails with the reason, no file is written.
+TEST_F(ExampleSession, AGerberWriteInAFormatThatMisplacesGeometryFailsTheStep) {
+    std::ofstream(folder / "board" / "long.gbr")
+        << "%FSLAX44Y44*%\n%MOMM*%\n%ADD10C,0.5*%\nD10*\nX0Y0D03*\nX30480000Y0D03*\nM02*\n";
+    struct Case {
+        const char* format;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"IntegerPartDigits=3|DecimalPartDigits=4|ZeroSuppression=Trailing",
+         "layer long.gbr: the coordinate X 3048.0000 mm does not fit the number format 3.4 with trailing "
+         "zeros "
+         "omitted"},
+        {"IntegerPartDigits=3.7|DecimalPartDigits=4|ZeroSuppression=Leading",
+         "IntegerPartDigits must be a whole number from 1 to 6 (given: \"3.7\")"},
+        {"IntegerPartDigits=3|DecimalPartDigits=7|ZeroSuppression=Leading",
+         "DecimalPartDigits must be a whole number from 1 to 6 (given: \"7\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::ofstream(folder / "format.vyro")
+            << "open PLOTWISE board/long.gbr\n"
+               "PLOTWISE:GerberWrite|GerberExportDirectory=output|GerberFiles2Export=long.gbr|Units=Metric|"
+               "Type=Absolute|GerberType=RS-274-X|"
+            << c.format << "\n";
+        const auto [messages, status] =
+            RunCommand(Environment() + " " PROJECT_BIN_DIR "/vyro run " + (folder / "format.vyro").string());
+        EXPECT_NE(status, 0);
+        EXPECT_NE(messages.find("format.vyro:2: PLOTWISE:GerberWrite"), std::string::npos) << messages;
+        EXPECT_NE(messages.find(c.reason), std::string::npos) << messages;
+        EXPECT_FALSE(fs::exists(folder / "output" / "long.gbr"));
+    }
+}

@@ -35,12 +35,14 @@ public:
 
     IWorkspacePanel* GetPanel() override { return Panel; }
     win::TInterfacePtr<host::IServerDocumentView> FirstView() override { return {}; }
+    std::string DocumentFileName() override { return FileName; }
 
     IPlotwiseCommands& Commands() { return *this; }
 
     int32_t Window = 0, Document = 0, View = 0, Handle = 7, Cursor = 0;
     bool Modified = false;
     IWorkspacePanel* Panel = nullptr;
+    std::string FileName;
     std::vector<std::string> Events;
     std::function<size_t()> CallsSoFar;
 };

@@ -1,5 +1,6 @@
 // The file import and export commands against the engine's call log: each parameter string
 // becomes one entry call with the window first and the arguments by kind and in order.
+#include "server/CommandParameters.h"
 #include "server_tools/CommandCalls.h"
 
 #include <cstdio>
@@ -11,16 +12,22 @@ namespace {
 
 using P = IPlotwiseCommands;
 
-class FileCommands : public CommandTest {};
+class FileCommands : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        Document.FileName = "C:\\jobs\\board.cam";
+    }
+};
 
 TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
     const TSingleCallCase cases[] = {
-        // A folder gets its closing backslash; an absent folder is the backslash alone.
+        // A folder gets its closing backslash; an absent folder is the document's own.
         {&P::FileExportIPCD350, "IPC350Directory=C:\\Data|IPC350FileName=board.ipc",
          R"(My_ID_FILE_EXPORT_IPCD350("C:\Data\", "board.ipc"))"},
         {&P::FileExportIPCD356, "IPC356Directory=C:\\Data\\|IPC356FileName=board.356",
          R"(My_ID_FILE_EXPORT_IPCD356("C:\Data\", "board.356"))"},
-        {&P::InspectReportsAperture, "", R"(My_ID_INSPECT_REPORTS_APERTURE("\", ""))"},
+        {&P::InspectReportsAperture, "", R"(My_ID_INSPECT_REPORTS_APERTURE("C:\jobs\", ""))"},
         {&P::InspectReportsLibrary, "ApertureLibraryDirectory=lib|ApertureLibraryFile=std.lib",
          R"(My_ID_INSPECT_REPORTS_LIBRARY("lib\", "std.lib"))"},
         {&P::FileImportNetList, "NetlistFile=nets.ipc", R"(My_ID_FILE_IMPORT_NETLIST("nets.ipc"))"},
@@ -28,7 +35,7 @@ TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
         {&P::OpenFileLibrary, "", R"(My_ID_FILE_OPENLIB(""))"},
 
         {&P::FileImport, "",
-         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
         {&P::FileImport,
          "GerberImportDirectory=C:\\Data|GerberFiles2Import=top.gbr;bot.gbr|GerberType=RS-274-X|"
          "IntegerPartDigits=2x|DecimalPartDigits=4|Units=Metric|Type=Incremental|ZeroSuppression=trailing|"
@@ -37,23 +44,24 @@ TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
          R"(My_ID_FILE_IMPORT("C:\Data\", "top.gbr;bot.gbr", 1, 2, 4, 1, 1, 1, "apt.txt", "Mine.awr", 1, 1, 42, 1))"},
         // The aperture file counts only beside a wizard file other than the automatic detection.
         {&P::FileImport, "WizardFile=auto-detect APERTURES|ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "auto-detect APERTURES", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0, "", "auto-detect APERTURES", 0, 0, 0, 0))"},
         {&P::FileImport, "ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
         {&P::FileImport, "WizardFile=|ApertureFile=apt.txt",
-         R"(My_ID_FILE_IMPORT("\", "", 0, 0, 0, 0, 0, 0, "apt.txt", "", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0, "apt.txt", "", 0, 0, 0, 0))"},
         // Other literals: the choices' last codes, no digits, no block character.
         {&P::FileImport,
          "ZeroSuppression=None|Units=Inch|IntegerPartDigits=x|EndGerberBlockChar=|GerberType=Fire",
-         R"(My_ID_FILE_IMPORT("\", "", 2, 0, 0, 0, 0, 2, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
+         R"(My_ID_FILE_IMPORT("C:\jobs\", "", 2, 0, 0, 0, 0, 2, "", "Auto-Detect Apertures", 0, 0, 0, 0))"},
 
         {&P::DrillFileImport,
          "DrillImportDirectory=nc|DrillFiles2Import=drill.drl|IntegerPartDigits=2|DecimalPartDigits=4|"
          "DefaultHoleSize=0.025",
          R"(My_ID_DRILL_IMPORT("nc\", "drill.drl", 2, 4, 0, 0, 0, 0.025))"},
         {&P::MillFileImport, "DefaultToolSize=+1.5e-1|ZeroSuppression=Leading",
-         R"(My_ID_MILL_IMPORT("\", "", 0, 0, 0, 0, 0, 0.15))"},
-        {&P::MillFileImport, "DefaultToolSize=0.1mm", R"(My_ID_MILL_IMPORT("\", "", 0, 0, 0, 0, 0, 0))"},
+         R"(My_ID_MILL_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0.15))"},
+        {&P::MillFileImport, "DefaultToolSize=0.1mm",
+         R"(My_ID_MILL_IMPORT("C:\jobs\", "", 0, 0, 0, 0, 0, 0))"},
         {&P::DrillSave,
          "DrillExportDirectory=out|DrillExportFile=board.drl|UseStepRepeatCodes=True|WriteReportFile=true|"
          "HeaderFileName=head.txt|LayerNo=3",
@@ -64,20 +72,20 @@ TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
          "LayerNo=4",
          R"(My_ID_MILL_EXPORT("out\", "board.rou", 0, 0, 0, 0, 0, 1, 0, "", 4))"},
         {&P::DrillSaveEasy, "DrillLayerNo=7|LayerNo=3",
-         R"(My_ID_DRILL_SAVE_EASY("\", "", 0, 0, 0, 0, 0, 7))"},
+         R"(My_ID_DRILL_SAVE_EASY("C:\jobs\", "", 0, 0, 0, 0, 0, 7))"},
 
         {&P::ApertureFileOpen, "EmptyExisting=False|AptWizFormat=Std|AptFile=a.apt",
          R"(My_ID_FILE_OPEN_APERTURE_EX("Std", "a.apt", 0))"},
         {&P::ApertureFileOpen, "EmptyExisting=TRUE", R"(My_ID_FILE_OPEN_APERTURE_EX("", "", 1))"},
         {&P::ApertureFileOpen, "AptFile=a.apt", "My_ID_FILE_OPEN_APERTURE()"},
 
-        {&P::FileExportNetList, "", R"(My_ID_FILE_EXPORT_NETLIST(0, 0, 0, "\", ""))"},
+        {&P::FileExportNetList, "", R"(My_ID_FILE_EXPORT_NETLIST(0, 0, 0, "C:\jobs\", ""))"},
         {&P::FileExportNetList,
          "TopPCBSide=No|BottomPCBSide=false|NetPoints=Some|NetlistExportDirectory=out|NetlistExportFile=nets."
          "net",
          R"(My_ID_FILE_EXPORT_NETLIST(0, 1, 1, "out\", "nets.net"))"},
         {&P::FileExportNetList,
-         "NetPoints=ALL|BottomPCBSide=", R"(My_ID_FILE_EXPORT_NETLIST(1, 0, 0, "\", ""))"},
+         "NetPoints=ALL|BottomPCBSide=", R"(My_ID_FILE_EXPORT_NETLIST(1, 0, 0, "C:\jobs\", ""))"},
 
         {&P::FileSaveBitmap, "BitmapResolution=600|ColorScheme=color|BitmapFile=b.bmp",
          R"(My_ID_FILE_SAVE_BITMAP(600, 1, "b.bmp"))"},
@@ -86,13 +94,13 @@ TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
          "DXFExportDirectory=dxf|DXFExportFileName=b.dxf|SelectedLayers=1,2|SelectedDcodes=10,11|"
          "OutputControl=filled (no end caps)|ConvertText2Plines=True",
          R"(My_ID_FILE_SAVE_DXF("dxf\", "b.dxf", "1,2", "10,11", 1, 1))"},
-        {&P::FileSaveDXF, "OutputControl=Outline", R"(My_ID_FILE_SAVE_DXF("\", "", "", "", 2, 0))"},
-        {&P::FileSaveDXF, "OutputControl=Width", R"(My_ID_FILE_SAVE_DXF("\", "", "", "", 0, 0))"},
+        {&P::FileSaveDXF, "OutputControl=Outline", R"(My_ID_FILE_SAVE_DXF("C:\jobs\", "", "", "", 2, 0))"},
+        {&P::FileSaveDXF, "OutputControl=Width", R"(My_ID_FILE_SAVE_DXF("C:\jobs\", "", "", "", 0, 0))"},
         {&P::HpglFileImport,
          "HpglImportDirectory=hp|HpglFiles2Import=a.plt|PenSeparation=use apertures|PenWidth=0.01",
          R"(My_ID_FILE_IMPORT_HPGL("hp\", "a.plt", 1, "0.01"))"},
-        {&P::HpglFileImport, "PenSeparation=Use Layers", R"(My_ID_FILE_IMPORT_HPGL("\", "", 0, ""))"},
-        {&P::HpglFileImport, "PenSeparation=None", R"(My_ID_FILE_IMPORT_HPGL("\", "", 2, ""))"},
+        {&P::HpglFileImport, "PenSeparation=Use Layers", R"(My_ID_FILE_IMPORT_HPGL("C:\jobs\", "", 0, ""))"},
+        {&P::HpglFileImport, "PenSeparation=None", R"(My_ID_FILE_IMPORT_HPGL("C:\jobs\", "", 2, ""))"},
 
         // The quick import's folder goes untrimmed; with it the engine asks nothing.
         {&P::QuickFileImport, "", "My_ID_FILE_IMPORT_QUICK()"},
@@ -106,17 +114,28 @@ TEST_F(FileCommands, HandTheirParametersToTheEngineByKind) {
     ExpectSingleCalls(cases);
 }
 
-TEST_F(FileCommands, TextsAreCutWithinTheEngineBuffers) {
-    const std::string folder(300, 'f');
-    Run(&P::QuickFileImport, "Directory=" + folder);
+TEST_F(FileCommands, APathLongerThanTheEngineBufferIsRefusedNotCut) {
+    struct Case {
+        TOperation Operation;
+        std::string Parameters;
+    };
+    const Case cases[] = {
+        {&P::QuickFileImport, "Directory=" + std::string(256, 'f')},
+        {&P::FileImport, "GerberImportDirectory=" + std::string(300, 'f')},
+        {&P::FileImport, "GerberFiles2Import=" + std::string(300, 'g')},
+        {&P::DrillSave, "DrillExportFile=" + std::string(256, 'd')},
+        {&P::FileExportIPCD350, "IPC350FileName=" + std::string(256, 'i')},
+        {&P::FileImportNetList, "NetlistFile=" + std::string(256, 'n')},
+        {&P::FileSaveDXF, "DXFExportDirectory=" + std::string(255, 'x')}, // no room for its "\"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Parameters.substr(0, 24));
+        EXPECT_THROW(Run(c.Operation, c.Parameters, c.Parameters.size() + 1), EPathTooLong);
+        EXPECT_TRUE(Control().Calls().empty());
+    }
+    Run(&P::FileImport, "GerberImportDirectory=" + std::string(254, 'f'), 300);
     ASSERT_EQ(Control().Calls().size(), 1u);
-    EXPECT_EQ(Control().Calls()[0].Arguments[1].Text, std::string(255, 'f'));
-
-    Run(&P::FileImport, "GerberImportDirectory=" + folder + "|GerberFiles2Import=" + std::string(300, 'g'));
-    const std::vector<camvyro::TLogCall> calls = Control().Calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Arguments[1].Text, std::string(255, 'f'));
-    EXPECT_EQ(calls[0].Arguments[2].Text, std::string(255, 'g'));
+    EXPECT_EQ(Control().Calls()[0].Arguments[1].Text, std::string(254, 'f') + "\\");
 }
 
 TEST_F(FileCommands, FocusTheEditorBeforeTheEngineCall) {

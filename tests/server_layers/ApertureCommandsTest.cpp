@@ -1,6 +1,7 @@
 // The aperture commands against the engine stand-in: the aperture each defines or picks, in
 // engine units, what reaches the tool entry points, and the primitives re-pointed to a
 // redefined aperture. The settings file lies in a scratch Windows folder.
+#include "platform/ui/driver/UserDriver.h"
 #include "platform/win/ScratchFolders.h"
 #include "server_tools/CommandCalls.h"
 
@@ -132,9 +133,9 @@ TEST_F(ApertureCommands, EditApertureRepointsThePrimitivesOfTheApertureInListsAn
     const std::string d = std::to_string(document.Document);
     EXPECT_EQ(Calls("CAMAPI_ExecDocumentMethod_AssignApers"),
               (Strings{"CAMAPI_ExecDocumentMethod_AssignApers(" + d + ", " + std::to_string(drawn) +
-                           ", \"Square\", 200, 200)",
+                           ", \"Square\", 201, 201)", // 200.7 units, rounded
                        "CAMAPI_ExecDocumentMethod_AssignApers(" + d + ", " + std::to_string(inBlock) +
-                           ", \"Square\", 200, 200)"}));
+                           ", \"Square\", 201, 201)"}));
     EXPECT_EQ(Calls("CAMAPI_QueryDocumentData_GetFirstBeamEx").size(), 101u); // the list and 100 blocks
     EXPECT_NE(other, 0);
 }
@@ -178,6 +179,40 @@ TEST_F(ApertureCommands, FillToolsDefineTheirApertureOnlyWhileItIsUndefined) {
     EXPECT_EQ(Aperture(16).XExtent, 7);
 }
 
+TEST_F(ApertureCommands, AFillApertureTakesItsSizeInTheDocumentsUnits) {
+    struct Case {
+        int32_t Units;
+        const char* Mils; // the [PrefGeneral] Apt preference of inch documents
+        const char* Size;
+        double Extent; // engine units
+    };
+    const Case cases[] = {
+        {0, "1", "0.05", 500},
+        {0, "0", "0.05", 500},
+        {1, "1", "1.27", 1.27 * 10000 / 25.4},
+        {3, "0", "0.5", 0.5 * 10000 / 25.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Units) + " " + c.Mils + " " + c.Size);
+        WriteSettings(std::string("[PrefGeneral]\nApt=") + c.Mils +
+                      "\n[Venting]\nShape=Round\nSize=" + c.Size + "\n");
+        Engine().Units = c.Units;
+        Aperture(17).Shape = 29; // undefined
+        Run(&IPlotwiseCommands::ToolsVenting, "Dcode=17");
+        EXPECT_NEAR(Aperture(17).XExtent, c.Extent, 0.01);
+    }
+}
+
+TEST_F(ApertureCommands, AFillShapeSettingThatWouldAddParametersIsRefused) {
+    ui::driver::TUserDriver driver;
+    WriteSettings("[Pour]\nShape=Square|XSize = 900\nSize=0.05\n");
+    driver.answerMessage("The Pour Shape setting cannot hold \"|\" or a line break", "OK");
+    Run(&IPlotwiseCommands::ToolsCopperPour, "Dcode=15");
+    EXPECT_FALSE(Aperture(15).Defined());
+    EXPECT_TRUE(ToolCalls().empty()); // the pour does not run without its aperture
+    EXPECT_TRUE(driver.unusedAnswers().empty());
+}
+
 TEST_F(ApertureCommands, MillAutoGivesTheToolAnApertureAndMakesItCurrent) {
     Run(&IPlotwiseCommands::ToolsMillAuto, "ToolNo=3|Plunge=2|Retract=3");
     EXPECT_EQ(ToolCalls(), Strings{"My_ID_TOOLS_MILL_AUTO(0, 1, 0, 0.5, 0.5)"});
@@ -191,7 +226,8 @@ TEST_F(ApertureCommands, MillAutoGivesTheToolAnApertureAndMakesItCurrent) {
     EXPECT_EQ(Engine().CurrentAperture, 9490);
     EXPECT_EQ(ToolCalls(), Strings{"My_ID_TOOLS_MILL_AUTO(1, 3, 25000, 525000, 1025000)"});
 
-    // A tool with an aperture keeps it; metric figures are divided by 25.4.
+    // A tool with an aperture keeps it; metric plunge and retract are divided by 25.4, while the
+    // tool's radius, from a size in 1/10000 inch, is the same in every document.
     Engine().Tools[4].DCode = 25;
     Engine().Tools[4].Size = 254;
     Engine().Units = 1;
@@ -205,7 +241,7 @@ TEST_F(ApertureCommands, MillAutoGivesTheToolAnApertureAndMakesItCurrent) {
     ASSERT_NE(mill, calls.end());
     ASSERT_EQ(mill->Arguments.size(), 6u);
     EXPECT_EQ(mill->Arguments[2].Integer, 4);
-    const double expected[] = {500, 22700, 12700};
+    const double expected[] = {12700, 22700, 12700};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(mill->Arguments[3 + i].Real, expected[i], 1e-6);
 }
 

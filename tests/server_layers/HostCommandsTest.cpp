@@ -74,6 +74,27 @@ TEST_F(HostCommands, AMacroRunsWhileTheEngineKnowsItIsPlaying) {
     EXPECT_EQ(Document.Events, Strings{"focus@0"});
 }
 
+TEST_F(HostCommands, AMacroFileNameThatCannotBeOneParameterIsRefused) {
+    const std::string tooLong = "/tmp/" + std::string(240, 'm') + ".BAS";
+    struct Case {
+        std::string name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/tmp/a|Language=VBScript.BAS", "A macro file name cannot hold \"|\" or \"=\""},
+        {"/tmp/a=b.BAS", "A macro file name cannot hold \"|\" or \"=\""},
+        {tooLong, "The macro file name is too long to be run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.answerFile("TOpenDialog", [&c](FileDialog& d) { d.choose(c.name); });
+        driver.answerMessage(c.message, "OK");
+        Run(&IPlotwiseCommands::MacroRun, "");
+        EXPECT_TRUE(Control().Calls().empty()); // nothing played
+        EXPECT_TRUE(driver.unusedAnswers().empty());
+    }
+}
+
 TEST_F(HostCommands, AMacroRunWithoutAnEngineDocumentShowsNoDialog) {
     Document.Document = 0;
     Run(&IPlotwiseCommands::MacroRun, ""); // a dialog without an answer would fail the test

@@ -45,7 +45,6 @@ TEST_F(DrcReload, WritesTheRulesTheEngineReadsAndDeletesTheFile) {
         {6, "GND", "Expansion", 5},
         {13, "Mask", "MaskExpansion", -25000},
         {15, "Short", "Allowed", 2},
-        {15, "Shorts|ok", "Allowed", 1},
         {19, "Ring", "Minimum", 5},
         {42, "Hole", "Minimum", 7},
     });
@@ -57,10 +56,30 @@ TEST_F(DrcReload, WritesTheRulesTheEngineReadsAndDeletesTheFile) {
               "RuleKind=Width|RuleName=Width_1|Scope=Board|Minimum=12.35\r\n"
               "RuleKind=SolderMaskExpansion|RuleName=Mask|Scope=Board|Minimum=-2.50\r\n"
               "RuleKind=ShortCircuit|RuleName=Short|Scope=Board|Allowed=0\r\n"
-              "RuleKind=ShortCircuit|RuleName=Shorts|ok|Scope=Board|Allowed=1\r\n"
               "RuleKind=MinimumAnnularRing|RuleName=Ring|Scope=Board|Minimum=0.00\r\n");
     EXPECT_FALSE(std::filesystem::exists(Path("temp/TEMP.RUL")));
     EXPECT_TRUE(Logged("OpenDocument \"PCB\" " + vyro::Quoted(Engine->Pcb.PcbAddress) + " -> opened"));
+}
+
+TEST_F(DrcReload, ARuleNameThatWouldAddAFieldOrALineIsLeftOut) {
+    const std::string longName(240, 'w');
+    Engine->Pcb.PcbAddress = SaveBoardWithRules({
+        {15, "Shorts|Scope=Board|Allowed=1", "Allowed", 0},
+        {0, "Gap\r\nRuleKind=Clearance|RuleName=x", "Gap", 10},
+        {0, "Gap\nline", "Gap", 10},
+        {0, longName, "Gap", 80000},
+        {0, "Clearance_1", "Gap", 80000},
+    });
+    Driver.answerMessage("The rule \"Shorts|Scope=Board|Allowed=1\" is not re-loaded", "OK");
+    Driver.answerMessage("The rule \"Gap\r\nRuleKind=Clearance|RuleName=x\" is not re-loaded", "OK");
+    Driver.answerMessage("The rule \"Gap\nline\" is not re-loaded", "OK");
+    Driver.answerMessage("its name is too long", "OK");
+    ASSERT_TRUE(Launch("InfoLoadDRCRulesFromPCB"));
+    ASSERT_EQ(Engine->Pcb.LoadedRules.size(), 1u);
+    EXPECT_EQ(Engine->Pcb.LoadedRules[0],
+              "DRC Rules Export File for PCB\r\n"
+              "RuleKind=Clearance|RuleName=Clearance_1|Scope=Board|Minimum=8.00\r\n");
+    EXPECT_TRUE(Driver.unusedAnswers().empty());
 }
 
 TEST_F(DrcReload, ABoardWithoutRulesGivesTheTitleLineOnly) {

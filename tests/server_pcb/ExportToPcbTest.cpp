@@ -74,6 +74,13 @@ protected:
         while (host::IServerDocument* document = Host->Documents().FindByKind("PCB"))
             Host->Documents().Close(document);
     }
+    // The editor's last board-update message ends the update (code 11).
+    bool BoardUpdateEnded() {
+        int64_t last = -1;
+        for (const auto& call : editor.Control().Calls())
+            if (call.Name == "PcbApi_EventRouter_SendMessage") last = call.Arguments[2].Integer;
+        return last == 11;
+    }
     bool EngineCalled(const std::string& entry) {
         const auto calls = engine.Control().Calls();
         return std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.Name == entry; });
@@ -189,6 +196,30 @@ TEST_F(ExportToPcb, AThermalFlashOnThePlaneGivesOneConnectRulePerNet) {
     EXPECT_EQ(rule.Integer("Expansion"), (100000 - 30000 - 2 * 20000) / 2);
 }
 
+TEST_F(ExportToPcb, ANetNameCannotCloseTheScopeOfItsConnectRule) {
+    Engine->Nets = {"A') or InNet('GND", "GND"};
+    AddPadstack({Flash(0, 0, 10, 1000, 0, 1), Flash(3, 1, 15, 1000, 0, 1), Flash(5, 0, 12, 1000, 0, 1)});
+    const int32_t board = Export();
+    auto rules = Objects(board, kRule);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->Fields.Text("Name"), "A') or InNet('GND");
+    EXPECT_EQ(rules[0]->Fields.Text("Scope1"), "InNet('A'') or InNet(''GND')");
+}
+
+TEST_F(ExportToPcb, AnEngineScopeThatIsNotOneTermIsNotExported) {
+    Engine->Pcb.Rules[0] = {{0, 0, 0, 8, "InNet('A') or InNet('GND')", "All"},
+                            {0, 0, 0, 8, "InNet('A''B')", "All"},
+                            {0, 0, 0, 8, "All", "InNet('open"}};
+    Driver.answerMessage("Rule Clearance_1 is not exported: its scope \"InNet('A') or InNet('GND')\"", "OK");
+    Driver.answerMessage("Rule Clearance_3 is not exported: its scope \"InNet('open\"", "OK");
+    const int32_t board = Export();
+    auto rules = Objects(board, kRule);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->Fields.Text("Name"), "Clearance_2");
+    EXPECT_EQ(rules[0]->Fields.Text("Scope2"), "InNet('A''B')");
+    EXPECT_TRUE(Driver.unusedAnswers().empty());
+}
+
 TEST_F(ExportToPcb, AMaskOpeningFarSmallerThanThePadCoversIt) {
     Engine->Pcb.HasSolderLayer = true;
     AddPadstack({Flash(0, 0, 16, 0, 0, 1), Flash(10, 0, 17, 0, 0, 1)});
@@ -264,6 +295,18 @@ TEST_F(ExportToPcb, AnOpenSplitPlaneEndsTheExportAndLeavesTheDocumentOpen) {
     EXPECT_TRUE(Driver.unusedAnswers().empty());
 }
 
+TEST_F(ExportToPcb, SplitPlanesWithoutANetOfTheirOwnTakeTheirPlanesNet) {
+    Engine->Pcb.PlaneNets = {{1, "GND"}};
+    Engine->Pcb.SplitPlanes[1] = {{"", AddPrimitive(Trace(3, 1, 14, {{0, 0}, {10, 0}, {10, 10}, {0, 0}}))},
+                                  {"VCC", AddPrimitive(Trace(3, 1, 14, {{0, 0}, {5, 0}, {5, 5}, {0, 0}}))}};
+    const int32_t board = Export();
+    ASSERT_NE(board, 0);
+    auto polygons = Objects(board, kPolygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0]->Fields.Integer("Net"), Objects(board, kNet)[0]->Handle); // GND
+    EXPECT_EQ(polygons[1]->Fields.Integer("Net"), Objects(board, kNet)[1]->Handle); // VCC
+}
+
 TEST_F(ExportToPcb, AFailedCheckEndsTheExportWithItsMessage) {
     struct Case {
         const char* Message;
@@ -278,16 +321,22 @@ TEST_F(ExportToPcb, AFailedCheckEndsTheExportWithItsMessage) {
          [](auto& engine) {
              engine.Pcb.SplitPlanes[1] = {{"GND", 0}};
          }},
+        {"Error reading the layers stackup from Plotwise !",
+         [](auto& engine) { engine.Pcb.FailingBuilds = {"Stackup"}; }},
+        {"Can't create the pad stack(s)", [](auto& engine) { engine.Pcb.FailingBuilds = {"PadStacks"}; }},
+        {"Can't create the traces", [](auto& engine) { engine.Pcb.FailingBuilds = {"Traces"}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         camvyro::TEnginePcbTables saved = Engine->Pcb;
         c.Seed(*Engine);
+        editor.Control().ClearLog();
         Driver.answerMessage(c.Message, "OK");
         const int32_t board = Export();
         EXPECT_NE(board, 0); // the new document stays open
         EXPECT_TRUE(Driver.transcript().Contains(c.Message)) << Driver.transcript().Text();
         EXPECT_TRUE(Driver.unusedAnswers().empty());
+        EXPECT_TRUE(BoardUpdateEnded());
         Engine->Pcb = saved;
         CloseBoards();
     }

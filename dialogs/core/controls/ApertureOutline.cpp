@@ -466,7 +466,7 @@ TApertureOutline DrawDonutSquare(const TApertureRecord& r, const TSizes& s, cons
 // The figure of each shape code, as ApertureShapes.def names it.
 using TFigureBuilder = TApertureOutline (*)(const TApertureRecord&, const TSizes&, const TView&);
 #define SHAPE_OUTLINE(figure, measure, x, y) Draw##figure
-#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board) outline,
+#define APERTURE_SHAPE(code, id, name, size, params, labels, outline, board, written) outline,
 constexpr TFigureBuilder kFigureBuilders[] = {
 #include "platform/camvyro/ApertureShapes.def"
 };

@@ -4,6 +4,7 @@
 #include "dialogs/core/files/ImportGerberDlg.h"
 #include "dialogs/core/files/PrintPreviewDlg.h"
 #include "dialogs/core/files/QuickLoadDlg.h"
+#include "dialogs/core/library/ExportGuard.h"
 #include "platform/win/Export.h"
 
 #include <cstdint>
@@ -11,21 +12,37 @@
 using namespace dialogs;
 
 MODULE_EXPORT int32_t QUILLON_RunPrintPreviewDialog(int32_t Document) {
-    auto dialog = CreateDorvelDialog<TPrintPreviewDlg>(Document);
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TPrintPreviewDlg>(Document);
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunImportGerberDialog(int32_t Document) {
-    auto dialog = CreateDorvelDialog<TImportGerberDlg>(Document);
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TImportGerberDlg>(Document);
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunQuickLoadDialog(int32_t Document) {
-    auto dialog = CreateDorvelDialog<TQuickLoadDlg>(Document);
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TQuickLoadDlg>(Document);
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunOpenFileDialog(int32_t Document) {
-    TCAMOpenDialog dialog(Document);
-    return ExportResult(dialog.Execute());
+    return Guarded(
+        [&]() -> int32_t {
+            TCAMOpenDialog dialog(Document);
+            return ExportResult(dialog.Execute());
+        },
+        0);
 }

@@ -5,7 +5,14 @@
 namespace dialogs {
 
 bool ValidateNumberEdit(std::string_view Text, int32_t Kind, bool ForceDisable, ui::TControl* OKButton) {
-    const bool invalid = NumberTextInvalid(Text, Kind);
+    if (Kind < 0 || Kind >= kNumberKindCount)
+        return ValidateNumberEdit(Text, Kind, {}, ForceDisable, OKButton);
+    return ValidateNumberEdit(Text, Kind, NumberKindRanges()[Kind], ForceDisable, OKButton);
+}
+
+bool ValidateNumberEdit(std::string_view Text, int32_t Kind, const TNumberKindRange& Range, bool ForceDisable,
+                        ui::TControl* OKButton) {
+    const bool invalid = NumberTextInvalid(Text, Kind, Range);
     if (OKButton) OKButton->SetEnabled(!(ForceDisable || invalid));
     return invalid;
 }

@@ -7,6 +7,7 @@
 // TNumberEditFields is the convention of a dialog with several such fields: each keeps its own
 // invalid flag, and a change of one checks it with ForceDisable = the flags of all the others,
 // so OK is enabled exactly while every field is valid.
+#include "dialogs/core/NumberEditValidation.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 
@@ -17,6 +18,9 @@
 namespace dialogs {
 
 bool ValidateNumberEdit(std::string_view Text, int32_t Kind, bool ForceDisable, ui::TControl* OKButton);
+// The same with a range of the caller's (lengths in the document's units, say).
+bool ValidateNumberEdit(std::string_view Text, int32_t Kind, const TNumberKindRange& Range, bool ForceDisable,
+                        ui::TControl* OKButton);
 
 class TNumberEditFields {
 public:

@@ -4,8 +4,6 @@
 #include "camdata/Units.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace dialogs {
 namespace {
@@ -33,7 +31,6 @@ TCompositeRecipe ReadCompositeDefinition(std::string_view Definition) {
             if (last || int32_t(recipe.Members.size()) >= kMaxMemberRows) break;
             recipe.Members.push_back({std::string(text), {}, {}});
         } else if (member == kSenseField) {
-            if (last) break;
             recipe.Members.back().Sense = !text.empty() && text[0] == '0' ? kDarkSense : kClearSense;
         } else {
             recipe.Members.back().Spread = std::string(text);
@@ -82,6 +79,11 @@ std::string JoinDefinitionList(const std::vector<std::string>& Definitions) {
     return list;
 }
 
+bool HoldsDefinitionSeparator(std::string_view Text) {
+    return Text.find(',') != std::string_view::npos ||
+           Text.find(kMergeDefSeparator) != std::string_view::npos;
+}
+
 std::string CompositeName(std::string_view Definition) {
     return std::string(Definition.substr(0, Definition.find(',')));
 }
@@ -89,10 +91,7 @@ std::string CompositeName(std::string_view Definition) {
 int32_t SpreadToEngineUnits(std::string_view Spread, bool Metric) {
     double units = FloatFromText(Spread) * kSpreadUnitsPerInch;
     if (Metric) units /= kMillimetresPerInch;
-    // A spread beyond the engine's range is held at its bounds rather than wrapped.
-    const double rounded = std::nearbyint(units);
-    return int32_t(std::clamp(rounded, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
+    return RoundToInt32(units);
 }
 
 } // namespace dialogs

@@ -29,12 +29,16 @@ struct TCompositeRecipe {
 };
 
 // Reads leniently: the name field is skipped; a field goes into its place only when a ","
-// follows it, except that a last spread is taken as it stands. At most kMaxMemberRows members.
+// follows it, except that a last sense or spread is taken as it stands. At most kMaxMemberRows
+// members.
 TCompositeRecipe ReadCompositeDefinition(std::string_view Definition);
 // Members with an empty layer take no part; a sense other than exactly "Dark" is written as 1.
 std::string BuildCompositeDefinition(std::string_view Name, const TCompositeRecipe& Recipe);
 // The members that took part in the last build.
 int32_t CountCompositeMembers(const TCompositeRecipe& Recipe);
+
+// A name or spread holding "," or "<MERGEDEF>" would read back as other fields or definitions.
+bool HoldsDefinitionSeparator(std::string_view Text);
 
 std::vector<std::string> SplitDefinitionList(std::string_view List);
 std::string JoinDefinitionList(const std::vector<std::string>& Definitions);

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kCaption = "Merge Composite";
 constexpr const char* kNoName = "Composite layer does not have a name";
 constexpr const char* kNoLayers = "No layers selected";
+constexpr const char* kUnreadableName = "The name cannot hold \",\" or \"<MERGEDEF>\"";
+constexpr const char* kUnreadableSpread = "The spread of row %d cannot hold \",\" or \"<MERGEDEF>\"";
 constexpr const char* kConfirmCaption = "Confirm layer deletion";
 constexpr const char* kConfirmText =
     "The following layers will be removed from the database. Do you want to continue?";
@@ -35,11 +37,9 @@ TLayerCompositeDlg::TLayerCompositeDlg() {
     PositiveRB->SetCaption("Positive polarity");
     NegativeRB->SetCaption("Negative polarity");
     PositiveRB->SetChecked(true);
-    const auto turnOver = [this](ui::TObject*) {
-        if (!settingDefinition) TurnSensesOver();
-    };
-    PositiveRB->OnClick = turnOver;
-    NegativeRB->OnClick = turnOver;
+    PositiveRB->OnClick = [this](ui::TObject*) { PolarityClick(); };
+    NegativeRB->OnClick = [this](ui::TObject*) { PolarityClick(); };
+    NameEdt->OnChange = [this](ui::TObject*) { UpdateOKButton(); };
     MembersGrid->SetColCount(4);
     MembersGrid->SetRowCount(kMaxMemberRows + 1);
     MembersGrid->SetFixedRows(1);
@@ -55,6 +55,9 @@ TLayerCompositeDlg::TLayerCompositeDlg() {
         editor = ui::packs::edComboList;
         MembersGrid->ComboItems = col == kLayerCol ? offeredNames : senses;
         MembersGrid->ComboDropDownOnEntry = true;
+    };
+    MembersGrid->OnCellValidate = [this](int32_t col, int32_t row, std::string& value, bool&) {
+        if (col == kSpreadCol) UpdateOKButton(row, value);
     };
     OKBtn->SetCaption("OK");
     OKBtn->SetDefault(true);
@@ -81,6 +84,7 @@ void TLayerCompositeDlg::SetDefinition(std::string_view Name, std::string_view D
     // Choosing the polarity from here must not turn the members over.
     settingDefinition = true;
     (recipe.Negative ? NegativeRB : PositiveRB)->SetChecked(true);
+    shownNegative = recipe.Negative;
     settingDefinition = false;
     for (int32_t row = 1; row <= kMaxMemberRows; ++row)
         for (int32_t col = kLayerCol; col <= kSpreadCol; ++col) MembersGrid->SetCells(col, row, {});
@@ -90,6 +94,7 @@ void TLayerCompositeDlg::SetDefinition(std::string_view Name, std::string_view D
         MembersGrid->SetCells(kSenseCol, row, recipe.Members[i].Sense);
         MembersGrid->SetCells(kSpreadCol, row, recipe.Members[i].Spread);
     }
+    UpdateOKButton();
 }
 
 TCompositeRecipe TLayerCompositeDlg::Recipe() const {
@@ -107,6 +112,32 @@ int32_t TLayerCompositeDlg::GetDefinition(std::string& Name, size_t MaxLength,
     Definition = BuildCompositeDefinition(NameEdt->Text(), recipe);
     Name = NameEdt->Text().substr(0, MaxLength);
     return CountCompositeMembers(recipe);
+}
+
+// A click on the polarity already chosen is no change and must not turn the senses over.
+void TLayerCompositeDlg::PolarityClick() {
+    if (settingDefinition || NegativeRB->Checked() == shownNegative) return;
+    shownNegative = NegativeRB->Checked();
+    TurnSensesOver();
+}
+
+// What the definition text could not read back, if anything. The grid hands in a spread being
+// edited before its cell takes it.
+std::string TLayerCompositeDlg::UnreadableText(int32_t editedRow, const std::string& editedSpread) const {
+    if (HoldsDefinitionSeparator(NameEdt->Text())) return kUnreadableName;
+    for (int32_t row = 1; row <= kMaxMemberRows; ++row) {
+        if (!HoldsDefinitionSeparator(row == editedRow ? editedSpread : MembersGrid->Cells(kSpreadCol, row)))
+            continue;
+        std::string reason = kUnreadableSpread;
+        return reason.replace(reason.find("%d"), 2, std::to_string(row));
+    }
+    return {};
+}
+
+void TLayerCompositeDlg::UpdateOKButton(int32_t editedRow, const std::string& editedSpread) {
+    const std::string reason = UnreadableText(editedRow, editedSpread);
+    ReasonLbl->SetCaption(reason);
+    OKBtn->SetEnabled(reason.empty());
 }
 
 void TLayerCompositeDlg::TurnSensesOver() {

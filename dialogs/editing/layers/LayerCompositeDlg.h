@@ -32,18 +32,23 @@ private:
     std::vector<std::string> offeredNames;
     std::vector<std::string> senses{kDarkSense, kClearSense};
     bool settingDefinition = false;
+    bool shownNegative = false; // the polarity the senses were last turned for
 
     ui::TLabel* NameLbl = add<ui::TLabel>("NameLbl", {8, 12, 90, 13});
     ui::packs::TTeEdit* NameEdt = add<ui::packs::TTeEdit>("NameEdt", {100, 8, 180, 21});
     ui::packs::TTeRadioButton* PositiveRB = add<ui::packs::TTeRadioButton>("PositiveRB", {8, 38, 130, 17});
     ui::packs::TTeRadioButton* NegativeRB = add<ui::packs::TTeRadioButton>("NegativeRB", {150, 38, 130, 17});
     ui::packs::TAdvStringGrid* MembersGrid = add<ui::packs::TAdvStringGrid>("MembersGrid", {8, 62, 360, 260});
+    ui::TLabel* ReasonLbl = add<ui::TLabel>("ReasonLbl", {8, 335, 196, 13});
     ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {212, 330, 75, 25});
     ui::packs::TTeButton* CancelBtn =
         add<ui::packs::TTeButton>("CancelBtn", {293, 330, 75, 25}, ui::mrCancel);
 
     TCompositeRecipe Recipe() const;
+    void PolarityClick();
     void TurnSensesOver();
+    std::string UnreadableText(int32_t editedRow = 0, const std::string& editedSpread = {}) const;
+    void UpdateOKButton(int32_t editedRow = 0, const std::string& editedSpread = {});
     void OKBtnClick();
     void StripPickListPrefixes();
     bool ConfirmRemoval();

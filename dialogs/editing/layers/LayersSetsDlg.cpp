@@ -1,6 +1,7 @@
 #include "dialogs/editing/layers/LayersSetsDlg.h"
 
 #include "binding/CAMApi.h"
+#include "camdata/ListCut.h"
 #include "dialogs/editing/layers/CellTexts.h"
 #include "dialogs/editing/layers/LayerTypes.h"
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
@@ -179,7 +180,8 @@ bool TLayersSetsDlg::GetState_AllControls() {
         std::unique_ptr<TLayersSet>& set = sets.Sets[size_t(row - 1)];
         win::CopyToBuffer(set->Name.data(), set->Name.size(), SetsGrid->Cells(kNameCol, row));
         win::CopyToBuffer(set->DrillLayer.data(), set->DrillLayer.size(), SetsGrid->Cells(kDrillCol, row));
-        win::CopyToBuffer(set->Layers.data(), set->Layers.size(), SetsGrid->Cells(kLayersCol, row));
+        win::CopyToBuffer(set->Layers.data(), set->Layers.size(),
+                          CutListAtWholeEntry(SetsGrid->Cells(kLayersCol, row), set->Layers.size() - 1));
         // An empty row is no set: the engine gets none for it, the sets after it keep their places.
         if (!RowEmpty(row)) written.push_back(std::move(set));
     }

@@ -24,7 +24,9 @@ using ui::packs::TGridCellAlignment;
 using ui::packs::TGridEditorType;
 
 constexpr const char* kCaption = "Layers Table";
-constexpr const char* kDuplicateName = "Cannot Have Identical Layers names: %s.\nPlease choose a new name.";
+constexpr const char* kDuplicateName =
+    "Cannot Have Identical Layers names: %s (layers %d and %d).\nPlease choose a new name.";
+constexpr const char* kConfirmDelete = "Delete %d layers?";
 constexpr const char* kNoCompression = "Compression not Required!";
 constexpr const char* kBoxHeadingHint =
     "Use Left Mouse Button to toggle On / OFF\nthe comboboxes in columns On, Lock & Delete";
@@ -61,6 +63,10 @@ TLayersTableDlg::TLayersTableDlg(const int32_t* OffFlags, const int32_t* LockFla
     CompressBtn->SetCaption("&Compress");
     OKBtn->SetCaption("OK");
     OKBtn->SetDefault(true);
+    // The rows are stored before the form closes, so a refused store leaves it open.
+    OKBtn->OnClick = [this](ui::TObject*) {
+        if (Store()) SetModalResult(ui::mrOk);
+    };
     CancelBtn->SetCaption("Cancel");
     CancelBtn->SetCancel(true);
     ApplyBtn->OnClick = [this](ui::TObject*) {
@@ -168,10 +174,11 @@ void TLayersTableDlg::UpdateOKButton(int32_t editedRow, const std::string& edite
 }
 
 bool TLayersTableDlg::Store() {
+    if (!NamesAreUnique() || !ConfirmDeletions()) return false;
     bool anyMarked = false;
     for (int32_t row = 1; row < LayersGrid->RowCount(); ++row) {
         if (!IsDataRow(row)) continue;
-        if (!StoreRow(row)) return false;
+        StoreRow(row);
         anyMarked = anyMarked || deleteMarks[size_t(RowLayer(row))] == 1;
     }
     if (anyMarked) {
@@ -182,17 +189,42 @@ bool TLayersTableDlg::Store() {
     return true;
 }
 
-bool TLayersTableDlg::StoreRow(int32_t row) {
+// Every named layer is a row, so the rows alone decide whether two layers would share a name;
+// checking them all before any write keeps a refused store from storing half the table.
+bool TLayersTableDlg::NamesAreUnique() const {
+    for (int32_t row = 1; row < LayersGrid->RowCount(); ++row) {
+        if (!IsDataRow(row)) continue;
+        const std::string& name = LayersGrid->Cells(kNameCol, row);
+        for (int32_t other = row + 1; other < LayersGrid->RowCount(); ++other) {
+            if (!IsDataRow(other) || LayersGrid->Cells(kNameCol, other) != name) continue;
+            std::string text = kDuplicateName;
+            text.replace(text.find("%s"), 2, name);
+            text.replace(text.find("%d"), 2, std::to_string(RowLayer(row)));
+            text.replace(text.find("%d"), 2, std::to_string(RowLayer(other)));
+            ui::MessageDlg(text, ui::mtError, {ui::mbOK}, 0);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TLayersTableDlg::ConfirmDeletions() const {
+    int32_t marked = 0;
+    for (int32_t row = 1; row < LayersGrid->RowCount(); ++row) {
+        bool checked = false;
+        if (IsDataRow(row) && LayersGrid->GetCheckBoxState(kDeleteCol, row, checked) && checked) ++marked;
+    }
+    if (marked == 0) return true;
+    std::string text = kConfirmDelete;
+    text.replace(text.find("%d"), 2, std::to_string(marked));
+    return ui::MessageDlg(text, ui::mtConfirmation, {ui::mbYes, ui::mbNo}, 0) == ui::mrYes;
+}
+
+void TLayersTableDlg::StoreRow(int32_t row) {
     const int32_t layer = RowLayer(row);
     const size_t n = size_t(layer);
     char name[win::kTextBufferSize] = {};
     win::CopyToBuffer(name, sizeof name, LayersGrid->Cells(kNameCol, row));
-    if (CAMApi::CAMAPI_QueryDocumentData_LayerNameUsed(document, name, layer) == 1) {
-        std::string text = kDuplicateName;
-        text.replace(text.find("%s"), 2, name);
-        ui::MessageDlg(text, ui::mtError, {ui::mbOK}, 0);
-        return false;
-    }
     CAMApi::CAMAPI_QueryLayerNameEx(kEngineWrites, document, layer, name);
     char oldType[win::kTextBufferSize] = {};
     CAMApi::CAMAPI_QueryLayerType(kEngineFills, document, layer, oldType);
@@ -210,7 +242,6 @@ bool TLayersTableDlg::StoreRow(int32_t row) {
     bool marked = false;
     LayersGrid->GetCheckBoxState(kDeleteCol, row, marked);
     deleteMarks[n] = marked ? 1 : 0;
-    return true;
 }
 
 void TLayersTableDlg::DeleteMarkedLayers() {

@@ -21,7 +21,8 @@ public:
     TLayersTableDlg(const int32_t* OffFlags, const int32_t* LockFlags, const int32_t* ClearFlags);
 
     bool SetState_AllControls() override;
-    bool GetState_AllControls() override { return Store(); }
+    // OK has stored the rows already.
+    bool GetState_AllControls() override { return true; }
 
     // The flags as the dialog holds them now, whole.
     const TLayerFlags& OffFlags() const { return offFlags; }
@@ -48,7 +49,7 @@ private:
     ui::packs::TTeButton* ViewOrderBtn = add<ui::packs::TTeButton>("ViewOrderBtn", {8, 346, 130, 25});
     ui::packs::TTeButton* ApplyBtn = add<ui::packs::TTeButton>("ApplyBtn", {146, 346, 75, 25});
     ui::packs::TTeButton* CompressBtn = add<ui::packs::TTeButton>("CompressBtn", {229, 346, 75, 25});
-    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {412, 384, 75, 25}, ui::mrOk);
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {412, 384, 75, 25});
     ui::packs::TTeButton* CancelBtn =
         add<ui::packs::TTeButton>("CancelBtn", {493, 384, 75, 25}, ui::mrCancel);
 
@@ -56,7 +57,9 @@ private:
     void Load();
     void LoadLayer(int32_t layer, const std::string& name, int32_t& row);
     bool Store();
-    bool StoreRow(int32_t row);
+    bool NamesAreUnique() const;
+    bool ConfirmDeletions() const;
+    void StoreRow(int32_t row);
     void DeleteMarkedLayers();
     int32_t RowLayer(int32_t row) const;
     bool IsDataRow(int32_t row) const { return row >= 1 && RowLayer(row) > 0; }

@@ -1,5 +1,6 @@
 #include "dialogs/editing/layers/SelLayerPairsDlg.h"
 
+#include "camdata/ListCut.h"
 #include "platform/ui/Component.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ bool TSelLayerPairsDlg::GetState_AllControls() {
         if (!chosen.empty()) chosen += ",";
         chosen += LayersLB->Items().Strings(i);
     }
-    selection = chosen.substr(0, kSelectionLimit);
+    selection = CutListAtWholeEntry(chosen, kSelectionLimit);
     return true;
 }
 
@@ -71,8 +72,8 @@ int32_t RunSelLayerPairsDialog(int32_t Left, int32_t Top, const std::vector<std:
                                std::string& Selection, int32_t MaxLength) {
     auto dialog = CreateDorvelDialog<TSelLayerPairsDlg>(Left, Top, LayerNames, Selection);
     if (!dialog->RunDialog()) return 0;
-    Selection =
-        dialog->Selection().substr(0, size_t(std::clamp<int32_t>(MaxLength, 0, int32_t(kSelectionLimit))));
+    Selection = CutListAtWholeEntry(dialog->Selection(),
+                                    size_t(std::clamp<int32_t>(MaxLength, 0, int32_t(kSelectionLimit))));
     return 1;
 }
 

@@ -14,8 +14,7 @@ constexpr const char* kGap = "    ";
 using camvyro::kFirstDCode;
 constexpr int32_t kLastListedDCode = 10000; // the edit list's last record
 // Positions in the shape list.
-constexpr int32_t kDonutItem = 1, kPolygonItem = 4, kRectangleRoundedItem = 7, kRoundItem = 8,
-                  kSquareItem = 9;
+constexpr int32_t kDonutItem = 1, kPolygonItem = 4, kRoundItem = 8, kSquareItem = 9;
 constexpr double kThreeQuarters = 0.75;
 
 } // namespace
@@ -47,9 +46,9 @@ TModifySize ReadModifySize(std::string_view Text, int32_t ShapeItem) {
     const size_t colon = Text.find(':');
     size.X = FloatFromText(Text.substr(0, colon));
     size.Y = colon == std::string_view::npos ? size.X : FloatFromText(Text.substr(colon + 1));
-    if (ShapeItem == kDonutItem || ShapeItem == kSquareItem) size.Y = kThreeQuarters * size.X;
-    if (ShapeItem == kPolygonItem || ShapeItem == kRectangleRoundedItem || ShapeItem == kRoundItem)
-        size.Y = size.X;
+    // A square has one side; a rounded rectangle keeps both of its sides.
+    if (ShapeItem == kDonutItem) size.Y = kThreeQuarters * size.X;
+    if (ShapeItem == kPolygonItem || ShapeItem == kRoundItem || ShapeItem == kSquareItem) size.Y = size.X;
     return size;
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr ui::TColor kYellow = 0x00FFFF;
 constexpr int32_t kFormMargin = 18, kCancelFromRight = 77, kOKFromCancel = 80;
+// A step written with fewer decimals is off by up to half its last digit at every column.
+constexpr int kStepDecimals = 6;
 
 } // namespace
 
@@ -37,8 +39,8 @@ void DrawArrayPicture(ui::TImage& Picture, const TArrayPicture& d) {
 }
 
 std::string ArrayStepText(int32_t Columns, int32_t Rows, double XStep, double YStep) {
-    return std::to_string(Columns) + "," + std::to_string(Rows) + "," + FixedText(XStep, 2) + "," +
-           FixedText(YStep, 2);
+    return std::to_string(Columns) + "," + std::to_string(Rows) + "," + FixedText(XStep, kStepDecimals) +
+           "," + FixedText(YStep, kStepDecimals);
 }
 
 } // namespace dialogs

@@ -28,7 +28,7 @@ struct TArrayPicture {
 // further row lies one pitch higher, each further copy one pitch to the right.
 void DrawArrayPicture(ui::TImage& Picture, const TArrayPicture& Drawing);
 
-// "columns,rows,x,y" with the steps in inches, two decimals.
+// "columns,rows,x,y" with the steps in inches, six decimals.
 std::string ArrayStepText(int32_t Columns, int32_t Rows, double XStep, double YStep);
 
 } // namespace dialogs

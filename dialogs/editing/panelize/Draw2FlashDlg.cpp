@@ -151,10 +151,8 @@ bool TDraw2FlashDlg::GetState_AllControls() {
     if (mode == kDraw2FlashSelective) {
         double x = 0, y = 0;
         ParseSizePair(ShapeSizeEdt->Text(), x, y);
-        // A millimetre size is nudged up so that 1 mm stays 393 units after truncation.
-        const double nudge = unitsCode == 1 ? 0.0001 : 0;
-        ini.WriteInteger(kSelectiveSection, "X", TruncToInt32(x * factor + nudge));
-        ini.WriteInteger(kSelectiveSection, "Y", TruncToInt32(y * factor + nudge));
+        ini.WriteInteger(kSelectiveSection, "X", SizeToEngineUnits(unitsCode != 0, x));
+        ini.WriteInteger(kSelectiveSection, "Y", SizeToEngineUnits(unitsCode != 0, y));
     }
     return true;
 }

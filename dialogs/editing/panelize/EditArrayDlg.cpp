@@ -23,6 +23,10 @@ int32_t KindOf(int32_t field) {
     return field <= 1 ? kCountKind : field <= 3 ? kImageKind : kSpacingKind;
 }
 
+bool IsImageField(int32_t field) {
+    return KindOf(field) == kImageKind;
+}
+
 } // namespace
 
 TEditArrayDlg::TEditArrayDlg() {
@@ -139,11 +143,18 @@ void TEditArrayDlg::EnableOK(bool On, TField Field) {
     OKBtn->SetEnabled(On && !OthersInvalid(Field));
 }
 
+// Image sizes are lengths, bounded in inches by their kind and checked in the document's units.
+TNumberKindRange TEditArrayDlg::RangeOf(TField Field) const {
+    const TNumberKindRange& range = NumberKindRanges()[KindOf(Field)];
+    return IsImageField(Field) ? LengthRangeInUnits(range, unitsCode != kUnitsInch) : range;
+}
+
 void TEditArrayDlg::FieldChanged(TField Field) {
     if (showing) return;
     TFieldState& state = fields[Field];
     state.Modified = true;
-    state.Invalid = ValidateNumberEdit(state.Edit->Text(), KindOf(Field), OthersInvalid(Field), OKBtn);
+    state.Invalid =
+        ValidateNumberEdit(state.Edit->Text(), KindOf(Field), RangeOf(Field), OthersInvalid(Field), OKBtn);
     const double value = FloatFromText(state.Edit->Text());
     switch (Field) {
     case kColumns:
@@ -270,8 +281,8 @@ bool TEditArrayDlg::GetState_AllControls() {
         if (unitsCode != kUnitsInch) step[axis] /= kMillimetresPerInch;
     }
     info.SetStepText(ArrayStepText(Columns(), Rows(), step[0], step[1]));
-    info.XStep = TruncToInt32(step[0] * kMillionthsPerInch);
-    info.YStep = TruncToInt32(step[1] * kMillionthsPerInch);
+    info.XStep = RoundToInt32(step[0] * kMillionthsPerInch);
+    info.YStep = RoundToInt32(step[1] * kMillionthsPerInch);
     info.Transfer(kEngineWrites);
     return true;
 }

@@ -7,6 +7,7 @@
 // OK follows the counts and spacing as they are typed: a single column or row needs no
 // distance on its axis, more than one does.
 #include "camdata/EditArrayInfo.h"
+#include "dialogs/core/NumberEditValidation.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -80,6 +81,7 @@ private:
     void SetSpacingMode(bool Distance);
     void EnableOK(bool On, TField Field);
     bool OthersInvalid(TField Field) const;
+    TNumberKindRange RangeOf(TField Field) const;
     void FieldChanged(TField Field);
     void CountChanged(TField Field);
     void DistanceChanged(TField Field);

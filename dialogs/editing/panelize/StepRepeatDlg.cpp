@@ -198,12 +198,10 @@ void TStepRepeatDlg::FieldChanged(TField Field) {
                                     [&state](const TFieldState& f) { return &f != &state && f.Invalid; });
     const std::string text = state.Edit->Text();
     if (Field == kSheetX || Field == kSheetY) {
-        // A sheet must have a size: the kind's lower bound is raised above 0 for this check.
-        TNumberKindRange& range = NumberKindRanges()[kSheetKind];
-        const double minimum = range.Minimum;
-        range.Minimum = kSheetMinimum;
-        state.Invalid = ValidateNumberEdit(text, kSheetKind, others, OKBtn);
-        range.Minimum = minimum;
+        // A sheet must have a size, up to the kind's largest in the document's units.
+        const TNumberKindRange inches{kSheetMinimum, NumberKindRanges()[kSheetKind].Maximum};
+        const TNumberKindRange range = LengthRangeInUnits(inches, unitsCode != kUnitsInch);
+        state.Invalid = ValidateNumberEdit(text, kSheetKind, range, others, OKBtn);
     } else {
         state.Invalid = ValidateNumberEdit(text, Field >= kColumns ? kCountKind : kLengthKind, others, OKBtn);
     }
@@ -326,8 +324,8 @@ bool TStepRepeatDlg::GetState_AllControls() {
     if (!(counts[0] == 1 && counts[1] == 1 && offset[0] == 0 && offset[1] == 0)) {
         const double offsetX = offset[0] * toInches, offsetY = offset[1] * toInches;
         r.StepText = ArrayStepText(counts[0], counts[1], offsetX, offsetY);
-        r.OffsetX = TruncToInt32(offsetX * kMillionthsPerInch);
-        r.OffsetY = TruncToInt32(offsetY * kMillionthsPerInch);
+        r.OffsetX = RoundToInt32(offsetX * kMillionthsPerInch);
+        r.OffsetY = RoundToInt32(offsetY * kMillionthsPerInch);
     }
     const int32_t calculated = CalculateChk->Checked() ? 1 : 0;
     const int32_t centred = CenterChk->Checked() ? 1 : 0;

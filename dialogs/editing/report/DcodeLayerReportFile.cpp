@@ -1,6 +1,7 @@
 #include "dialogs/editing/report/DcodeLayerReportFile.h"
 
 #include "platform/win/AtomicFile.h"
+#include "platform/win/Paths.h"
 
 #include <cstdio>
 
@@ -47,7 +48,9 @@ std::string FormatDcodeLayerReport(const TDcodeLayerReport& report) {
 }
 
 bool WriteDcodeLayerReport(const TDcodeLayerReport& report, std::string& reason) {
-    return win::WriteFileAtomically(report.fileName, FormatDcodeLayerReport(report), reason);
+    // The name follows the platform's rules ("\\" joins, folders in any case).
+    return win::WriteFileAtomically(win::ResolvePath(report.fileName), FormatDcodeLayerReport(report),
+                                    reason);
 }
 
 } // namespace dialogs

@@ -41,7 +41,7 @@ bool TTrimSilkscreenDlg::SetState_AllControls() {
 }
 
 bool TTrimSilkscreenDlg::GetState_AllControls() {
-    const bool metric = document.UnitsCode == 1;
+    const bool metric = document.UnitsCode != 0; // code 0 is inches, every other code metric
     values.Clearance = MillionthsOfInch(ClearanceEdt->Text(), metric);
     values.MinimumLength = MillionthsOfInch(LengthEdt->Text(), metric);
     values.Copy = Copy2NewLayerChckBox->Checked() ? 1 : 0;

@@ -1,18 +1,27 @@
 #include "dialogs/editing/status/StatusExports.h"
 
+#include "dialogs/core/library/ExportGuard.h"
 #include "dialogs/editing/status/AnimateDlg.h"
 #include "dialogs/editing/status/StatusInfoDlg.h"
 
 using namespace dialogs;
 
 MODULE_EXPORT int32_t QUILLON_RunStatusInfoDialog() {
-    auto dialog = CreateDorvelDialog<TStatusInfoDlg>();
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TStatusInfoDlg>();
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunAnimateDialog(int32_t* Speed) {
-    auto dialog = CreateDorvelDialog<TAnimateSpeedDlg>();
-    if (!dialog->RunDialog()) return 0;
-    *Speed = dialog->Speed();
-    return 1;
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TAnimateSpeedDlg>();
+            if (!dialog->RunDialog()) return 0;
+            if (Speed) *Speed = dialog->Speed();
+            return 1;
+        },
+        0);
 }

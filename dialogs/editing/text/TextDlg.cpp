@@ -188,9 +188,9 @@ void TTextDlg::SelectFont() {
     CAMApi::CAMAPI_GetCurrentDocHandle(document);
     std::array<char, win::MAX_PATH> root{};
     CAMApi::CAMAPI_QueryDocumentData_GetRootDir(document, root.data());
-    // The dialog starts in the current folder, which stays where the user found the fonts.
-    win::SetCurrentDirectory(std::string(win::BufferText(root.data(), root.size())) + "SHXFONT");
-    if (const auto chosen = ChooseShxFont("")) {
+    // The fonts' folder is named in full: the session's relative paths keep their meaning.
+    if (const auto chosen =
+            ChooseShxFont(std::string(win::BufferText(root.data(), root.size())) + "SHXFONT")) {
         shxName = *chosen;
         StyleLbl->SetCaption(shxName);
     }

@@ -10,7 +10,6 @@
 namespace dialogs {
 namespace {
 
-constexpr size_t kLineLimit = 255;
 constexpr size_t kPathLimit = 255;
 
 } // namespace
@@ -25,7 +24,7 @@ std::vector<std::string> ReadPartList(const std::string& Path) {
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line.substr(0, kLineLimit));
+        lines.push_back(line);
     }
     return lines;
 }

@@ -11,7 +11,7 @@ inline constexpr const char* kPartListFileName = "PARTS.INF";
 
 // The file beside the library, its full name at most 255 characters.
 std::string PartListFilePath();
-// Every line of the file as read (at most its first 255 characters); none when it is absent.
+// Every line of the file, whole, since the file is rewritten from them; none when it is absent.
 std::vector<std::string> ReadPartList(const std::string& Path);
 // The descriptions sorted, one a line; of those that differ only in case the first is kept; false when the
 // file cannot be written (then it is left as it was).

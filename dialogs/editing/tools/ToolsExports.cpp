@@ -1,5 +1,6 @@
 #include "dialogs/editing/tools/ToolsExports.h"
 
+#include "dialogs/core/library/ExportGuard.h"
 #include "dialogs/editing/tools/BuildCentroidDlg.h"
 #include "dialogs/editing/tools/CreateFabDlg.h"
 #include "dialogs/editing/tools/EpoxyBarsDlg.h"
@@ -22,29 +23,41 @@ template <class T> void Give(T* pointer, T value) {
 MODULE_EXPORT int32_t QUILLON_RunTearDropDialog(int32_t* Type, double* Offset, int32_t* DeleteOld,
                                                 int32_t* ApplyClearance, double* Trace2Trace,
                                                 double* Trace2Pad, double* Pad2Pad) {
-    auto dialog = CreateDorvelDialog<TTearDropDlg>();
-    if (!dialog->RunDialog()) return 0;
-    const TTearDropValues& v = dialog->Values();
-    Give(Type, v.Type), Give(Offset, v.Offset), Give(DeleteOld, v.DeleteOld);
-    Give(ApplyClearance, v.ApplyClearance), Give(Trace2Trace, v.Trace2Trace), Give(Trace2Pad, v.Trace2Pad);
-    Give(Pad2Pad, v.Pad2Pad);
-    return 1;
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TTearDropDlg>();
+            if (!dialog->RunDialog()) return 0;
+            const TTearDropValues& v = dialog->Values();
+            Give(Type, v.Type), Give(Offset, v.Offset), Give(DeleteOld, v.DeleteOld);
+            Give(ApplyClearance, v.ApplyClearance), Give(Trace2Trace, v.Trace2Trace),
+                Give(Trace2Pad, v.Trace2Pad);
+            Give(Pad2Pad, v.Pad2Pad);
+            return 1;
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunHomebaseDialog() {
-    return ExportResult(CreateDorvelDialog<THomebaseDlg>()->RunDialog());
+    return Guarded([&]() -> int32_t { return ExportResult(CreateDorvelDialog<THomebaseDlg>()->RunDialog()); },
+                   0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunEpoxyBarsDialog() {
-    return ExportResult(CreateDorvelDialog<TEpoxyBarsDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TEpoxyBarsDlg>()->RunDialog()); }, 0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunCreateFabDialog() {
-    return ExportResult(CreateDorvelDialog<TCreateFabDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TCreateFabDlg>()->RunDialog()); }, 0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunBuildCentroidDialog() {
-    return ExportResult(CreateDorvelDialog<TBuildCentroidDlg>(PartListFilePath())->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            return ExportResult(CreateDorvelDialog<TBuildCentroidDlg>(PartListFilePath())->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunVect2OutDialog(int32_t* Layer, int32_t* DCode, int32_t* Mode,

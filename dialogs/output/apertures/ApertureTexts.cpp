@@ -43,10 +43,6 @@ std::vector<double> Values(std::string_view text, int32_t count) {
     return values;
 }
 
-int32_t Rounded(double value) {
-    return TruncToInt32(std::nearbyint(value));
-}
-
 std::string Join(std::initializer_list<std::string> parts) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : ",") + part;
@@ -162,14 +158,14 @@ void ApertureParamsFromText(TApertElement& Entry, std::string_view Text, double 
     case kCornerMask: {
         const std::vector<double> v = ParamsValues(r.Shape, Text);
         (r.Shape == kShapeRectangleRounded ? r.CornerRadius : r.CornerWidth) = v[0] * F;
-        r.Corners = static_cast<int16_t>(std::clamp(Rounded(v[1]), -32768, 32767));
+        r.Corners = static_cast<int16_t>(std::clamp(RoundToInt32(v[1]), -32768, 32767));
         break;
     }
     case kThermal:
     case kThermalRect: {
         const std::vector<double> v = ParamsValues(r.Shape, Text);
         r.SpokeAngle = v[0];
-        r.SpokeCount = Rounded(v[1]);
+        r.SpokeCount = RoundToInt32(v[1]);
         r.SpokeWidth = v[2] * F;
         if (ParamsKind(r.Shape) == kThermalRect) r.AirGap = v[3] * F;
         break;
@@ -178,7 +174,7 @@ void ApertureParamsFromText(TApertElement& Entry, std::string_view Text, double 
         const std::vector<double> v = ParamsValues(r.Shape, Text);
         r.RingWidth = v[0] * F;
         r.RingGap = v[1] * F;
-        r.RingCount = Rounded(v[2]);
+        r.RingCount = RoundToInt32(v[2]);
         r.LineWidth = v[3] * F;
         break;
     }
@@ -263,11 +259,11 @@ std::string ParamsForNewSize(int32_t Shape, std::string_view Params, double X, d
     }
     case kThermal: {
         const std::vector<double> v = ParamsValues(Shape, Params);
-        return Join({Fixed1(v[0]), std::to_string(Rounded(v[1])), Fixed1(gap)});
+        return Join({Fixed1(v[0]), std::to_string(RoundToInt32(v[1])), Fixed1(gap)});
     }
     case kThermalRect: {
         const std::vector<double> v = ParamsValues(Shape, Params);
-        return Join({Fixed1(v[0]), std::to_string(Rounded(v[1])), Fixed1(gap), Fixed1(gap)});
+        return Join({Fixed1(v[0]), std::to_string(RoundToInt32(v[1])), Fixed1(gap), Fixed1(gap)});
     }
     case kMoire:
         return Join({Fixed1(0.05 * X), Fixed1(0.1 * X), "4", Fixed1(0.05 * X)});
@@ -295,13 +291,13 @@ std::string ParamsHint(int32_t Shape, std::string_view Params, std::string_view 
         const std::vector<double> v = ParamsValues(Shape, Params);
         const bool rounded = Shape == kShapeRectangleRounded;
         return (rounded ? "Corner Radius: " : "Corner Width: ") + Fixed1(v[0]) + " " + u + nl +
-               (rounded ? "Rounded Corners: " : "Chamfered Corners: ") + CornerNames(Rounded(v[1]));
+               (rounded ? "Rounded Corners: " : "Chamfered Corners: ") + CornerNames(RoundToInt32(v[1]));
     }
     case kThermal:
     case kThermalRect: {
         const std::vector<double> v = ParamsValues(Shape, Params);
         std::string hint = "Spoke Angle: " + Fixed1(v[0]) + nl +
-                           "Number Of Spokes: " + std::to_string(Rounded(v[1])) + nl +
+                           "Number Of Spokes: " + std::to_string(RoundToInt32(v[1])) + nl +
                            "Spokes Gap: " + Fixed1(v[2]) + " " + u;
         if (ParamsKind(Shape) == kThermalRect) hint += nl + "Air Gap: " + Fixed1(v[3]) + " " + u;
         return hint;
@@ -309,7 +305,7 @@ std::string ParamsHint(int32_t Shape, std::string_view Params, std::string_view 
     case kMoire: {
         const std::vector<double> v = ParamsValues(Shape, Params);
         return "Ring Width: " + Fixed1(v[0]) + " " + u + nl + "Ring Gap: " + Fixed1(v[1]) + " " + u + nl +
-               "Number Of Rings: " + std::to_string(Rounded(v[2])) + nl + "Line Width: " + Fixed1(v[3]) +
+               "Number Of Rings: " + std::to_string(RoundToInt32(v[2])) + nl + "Line Width: " + Fixed1(v[3]) +
                " " + u;
     }
     case kNoParams:

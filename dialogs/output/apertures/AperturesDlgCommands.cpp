@@ -2,14 +2,17 @@
 // parameters, filters, the pop-up menus and keys, and copy, cut and paste of rows.
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
+#include "dialogs/core/ToolTableData.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
 #include "dialogs/output/apertures/AperturesDlg.h"
 #include "dialogs/output/apertures/ModifyParamsDlg.h"
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
+#include "binding/CAMApi.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dialogs {
 namespace {
@@ -135,11 +138,18 @@ void TAperturesDlg::DropCellEdit() {
     if (AperturesGrid->Editing()) AperturesGrid->CancelEdit();
 }
 
+// No primitive flashes the NC tools' apertures or the polygon fill and cut-out pairs, yet the
+// drill output and the polygon writer need them: they count as used.
 void TAperturesDlg::DeleteUnusedBtnClick() {
     DropCellEdit();
+    std::array<int32_t, 4> polygonDCodes{};
+    CAMApi::CAMAPI_QueryDocumentData_GetPolyApts(info->CurrentDocument, polygonDCodes.data());
     for (int32_t row = 1; row < AperturesGrid->RowCount(); ++row) {
         TApertElement& entry = RowEntry(row);
-        if (entry.Used) continue;
+        const int32_t index = RowApertureIndex(row);
+        const bool polygonAperture =
+            std::find(polygonDCodes.begin(), polygonDCodes.end(), index + kFirstDCode) != polygonDCodes.end();
+        if (entry.Used || index >= kFirstToolAperture || polygonAperture) continue;
         ResetApertureElement(entry);
         ClearApertureRow(row);
     }

@@ -247,6 +247,9 @@ void TAptWizardDlg::SaveButtonClick() {
         return;
     ui::TIniFile rules(file);
     ui::TIniFileEditSession store(rules);
+    // Line formats of an earlier, longer save would read back after this one's; a format whose
+    // line formats the wizard does not edit keeps them.
+    if (lineFormat == 0) rules.EraseSection(kSection);
     rules.WriteString(kSection, "Extension", ExtensionBox->Text());
     rules.WriteString(kSection, "MoveTo", MoveToBox->Text());
     rules.WriteString(kSection, "StopAt", StopAtBox->Text());

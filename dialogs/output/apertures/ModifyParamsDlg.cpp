@@ -46,7 +46,7 @@ std::string Length(double value) {
 }
 
 std::string Count(double value) {
-    return std::to_string(TruncToInt32(std::nearbyint(value)));
+    return std::to_string(RoundToInt32(value));
 }
 
 } // namespace
@@ -113,7 +113,7 @@ bool TModifyParamsDlg::SetState_AllControls() {
         if (HasCornerMask(shape)) {
             CornersGrpBox->Show();
             CornersGrpBox->SetTop(SpokesCbx->Top());
-            const int32_t mask = TruncToInt32(std::nearbyint(v[1]));
+            const int32_t mask = RoundToInt32(v[1]);
             const auto boxes = CornerBoxes();
             for (size_t bit = 0; bit < boxes.size(); ++bit)
                 boxes[bit]->SetChecked(mask >= 1 && mask <= 15 && (mask & (1 << bit)) != 0);

@@ -94,23 +94,23 @@ void TGerberExportLogic::WriteFire9000Header(TGerberTextFile& F, std::string_vie
 void TGerberExportLogic::WriteFire9000Aperture(TGerberTextFile& F, int32_t D, const TApertureRecord& Record,
                                                double W, double H) {
     const std::string a = Aperture(D);
-    switch (Record.Shape) {
-    case kShapeDiamond:
+    switch (ShapeRow(Record.Shape).Fire) {
+    case TFireForm::Diamond:
         F.WriteLine(a + "POL,X0,Y" + N(H / 2) + ",STR,X-" + N(W / 2) + ",Y0,STR,X0,Y-" + N(H / 2) + ",STR,X" +
                     N(W / 2) + ",Y0,%*");
         F.WriteLine("G04%STR,X0,Y" + N(H / 2) + ".%*");
         return;
-    case kShapeDonut:
+    case TFireForm::Donut:
         F.WriteLine(a + "CIR," + N(W) + ",X0,Y0;%*");
         F.WriteLine("G04%-CIR," + N(H) + ",X0,Y0.%*");
         return;
-    case kShapeOblong:
+    case TFireForm::Oblong:
         if (W > H)
             F.WriteLine(a + "REL," + N(H) + ",X-" + N((W - H) / 2) + ",Y0,X" + N((W - H) / 2) + ",Y0.%*");
         else
             F.WriteLine(a + "REL," + N(W) + ",X0,Y-" + N((H - W) / 2) + ",X0,Y" + N((H - W) / 2) + ".%*");
         return;
-    case kShapeOctagon: {
+    case TFireForm::Octagon: {
         const auto points = OctagonPoints(W / kFireUnits / 2, H / kFireUnits / 2);
         std::string line = a;
         for (int i = 0; i < 8; ++i)
@@ -120,13 +120,12 @@ void TGerberExportLogic::WriteFire9000Aperture(TGerberTextFile& F, int32_t D, co
         F.WriteLine("G04%STR,X" + N(points[8].X * kFireUnits) + ",Y" + N(points[8].Y * kFireUnits) + ".%*");
         return;
     }
-    case kShapePoex:
-    case kShapePoin:
+    case TFireForm::Nothing:
         return;
-    case kShapeRound:
+    case TFireForm::Round:
         F.WriteLine(a + "CIR," + N(W) + ",X0,Y0.%*");
         return;
-    case kShapeRectangleRounded: {
+    case TFireForm::RoundRect: {
         double w = W / kFireUnits / 2, h = H / kFireUnits / 2;
         const double m = std::min(w, h);
         w -= m / 2, h -= m / 2;
@@ -144,13 +143,13 @@ void TGerberExportLogic::WriteFire9000Aperture(TGerberTextFile& F, int32_t D, co
         F.WriteLine("G04%LNE," + C + ",X" + A + ",Y-" + B + ",X" + A + ",Y" + B + ".%*");
         return;
     }
-    case kShapeRectangle:
+    case TFireForm::Rectangle:
         F.WriteLine(a + "REC," + N(W) + "," + N(H) + ",X0,Y0.%*");
         return;
-    case kShapeSquare:
+    case TFireForm::Square:
         F.WriteLine(a + "REC," + N(W) + "," + N(W) + ",X0,Y0.%*");
         return;
-    case kShapeTarget: {
+    case TFireForm::Target: {
         const double r = W / kFireUnits / 2, hole = r <= 0.025 ? 0.01 : r - 150 * ApertureFactor;
         const std::string L = N(75 * ApertureFactor * kFireUnits);
         F.WriteLine(a + "CIR," + N(r * kFireUnits) + ",X0,Y0;%*");
@@ -159,7 +158,7 @@ void TGerberExportLogic::WriteFire9000Aperture(TGerberTextFile& F, int32_t D, co
         F.WriteLine("G04%LNE," + L + ",X" + N(-r * kFireUnits) + ",Y0,X" + N(r * kFireUnits) + ",Y0.%*");
         return;
     }
-    case kShapeThermal: {
+    case TFireForm::Thermal: {
         const std::string w = N(W), h = N(H), g = N((W - H) / 2), mw = N(-RoundEven(W));
         F.WriteLine(a + "CIR," + w + ",X0,Y0;%*");
         F.WriteLine("G04%-CIR," + h + ",X0,Y0;%*");
@@ -167,7 +166,7 @@ void TGerberExportLogic::WriteFire9000Aperture(TGerberTextFile& F, int32_t D, co
         F.WriteLine("G04%-LNE," + g + ",X" + mw + ",Y" + w + ",X" + w + ",Y" + mw + ".%*");
         return;
     }
-    default:
+    case TFireForm::Custom:
         WriteFire9000Custom(F, D, Record);
         return;
     }

@@ -1,9 +1,14 @@
 // The body: layer blocks, aperture selection, coordinate words, flashes, outlines and arcs.
+#include "binding/CAMApi.h"
 #include "camdata/QuillonUtils.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberNumbers.h"
+#include "platform/win/Buffer.h"
+#include "platform/win/WinTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dialogs {
@@ -21,6 +26,24 @@ int32_t EngineCoordinate(double value) {
 size_t Padding(size_t length, int32_t Lead, int32_t Trail) {
     const int64_t shortfall = int64_t(Lead) + Trail - int64_t(length);
     return shortfall >= 1 && shortfall <= int64_t(kMaxPadding) ? size_t(shortfall) : 0;
+}
+
+std::string LayerName(const TGerberExportLogic& w) {
+    std::array<char, win::kTextBufferSize> name{};
+    CAMApi::CAMAPI_QueryLayerNameEx(kEngineFills, w.Document, w.Layer, name.data());
+    const std::string_view text = win::BufferText(name.data(), name.size());
+    return text.empty() ? std::to_string(w.Layer) : std::string(text);
+}
+
+// "<file>: layer <name>: ..." as the export's failures read.
+std::string UnfitCoordinateMessage(const TGerberExportLogic& w, char Axis, int64_t Value) {
+    std::string value;
+    AppendFixed(value, double(Value) / std::pow(10.0, w.Trail), w.Trail);
+    return w.FileName + ": layer " + LayerName(w) + ": the coordinate " + Axis + " " + value +
+           (w.Units != 0 ? " mm" : " inch") + " does not fit the number format " + std::to_string(w.Lead) +
+           "." + std::to_string(w.Trail) +
+           " with trailing zeros omitted, so the file was not written; give more " +
+           "integer digits or omit leading zeros instead";
 }
 
 } // namespace
@@ -88,8 +111,8 @@ const std::string& TGerberExportLogic::FormatXY(int32_t X, int32_t Y) {
         }
     } else {
         if (Optimize > 0 && X == LastX && Y == LastY) return word;
-        if (X != LastX) word += 'X', word += FormatCoordinate(X, penX, OffsetX, BaseX);
-        if (Y != LastY) word += 'Y', word += FormatCoordinate(Y, penY, OffsetY, BaseY);
+        if (X != LastX) word += 'X', word += FormatCoordinate('X', X, penX, OffsetX, BaseX);
+        if (Y != LastY) word += 'Y', word += FormatCoordinate('Y', Y, penY, OffsetY, BaseY);
         if (Incremental()) BaseX = OffsetX, BaseY = OffsetY;
     }
     if (Incremental()) {
@@ -101,16 +124,27 @@ const std::string& TGerberExportLogic::FormatXY(int32_t X, int32_t Y) {
     return word;
 }
 
-std::string TGerberExportLogic::FormatCoordinate(int32_t Value, int64_t Pen, double Offset,
+std::string TGerberExportLogic::FormatCoordinate(char Axis, int32_t Value, int64_t Pen, double Offset,
                                                  double Base) const {
     // Increments run from where the pen stands: the origin at the start of the file, else the
     // last point written.
     const int64_t N =
         Incremental() ? RoundEven(Value * Scale + Offset) - Pen : RoundEven(Value * Scale + Offset - Base);
+    RequireFit(Axis, N);
     std::string S;
     AppendInteger(S, N);
     if (Zero == 1 || Zero == 2) PadDigits(S);
     return S;
+}
+
+// With trailing zeros omitted a reader counts the integer digits from the left: one digit too
+// many moves the point by a power of ten. With leading zeros omitted extra digits read right.
+void TGerberExportLogic::RequireFit(char Axis, int64_t Value) const {
+    if (Zero != 1) return;
+    std::string digits;
+    AppendInteger(digits, Value < 0 ? -Value : Value);
+    if (digits.size() <= size_t(std::max(Lead, 0) + std::max(Trail, 0))) return;
+    throw EGerberCoordinateUnfit(UnfitCoordinateMessage(*this, Axis, Value));
 }
 
 void TGerberExportLogic::PadDigits(std::string& Digits) const {
@@ -189,6 +223,7 @@ void TGerberExportLogic::WriteArcOffsets(TGerberTextFile& F, double I, double J)
     const int64_t i = RoundEven(I), j = RoundEven(J);
     std::string line;
     const auto append = [&](char axis, int64_t value) {
+        RequireFit(axis, value);
         line += axis;
         if (Zero == 1) {
             const int64_t magnitude = value < 0 ? -value : value;

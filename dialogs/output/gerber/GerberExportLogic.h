@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dialogs {
 
@@ -21,6 +23,14 @@ inline constexpr const char* kProductName = "PlotwiseVyro";
 
 class TGerberExportLogic;
 class IExportProgress;
+
+// A coordinate has more integer digits than the format gives while trailing zeros are omitted:
+// a reader would place it wrong, so the export stops and this text, naming file, layer,
+// coordinate and format, becomes its Failure.
+class EGerberCoordinateUnfit : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 using TGerberTask = void (*)(TGerberExportLogic& Writer, IExportProgress& Progress);
 
 class TGerberExportLogic {
@@ -60,7 +70,9 @@ public:
     // The coordinate word for an engine point; valid until the next call.
     const std::string& FormatXY(int32_t X, int32_t Y);
     // The digits of one axis; Pen is where the reader's pen stands on it (incremental mode).
-    std::string FormatCoordinate(int32_t Value, int64_t Pen, double Offset, double Base) const;
+    // Throws EGerberCoordinateUnfit when trailing zeros are omitted and the value has more
+    // integer digits than Lead.
+    std::string FormatCoordinate(char Axis, int32_t Value, int64_t Pen, double Offset, double Base) const;
 
     int32_t Layer;
     std::string FileName;
@@ -106,12 +118,16 @@ private:
     bool Absolute() const { return AbsInc != 1; }
     bool Incremental() const { return AbsInc == 1; }
     void PadDigits(std::string& Digits) const;
+    void RequireFit(char Axis, int64_t Value) const;
     void WriteLineVertex(TGerberTextFile& F, const TGCodeRecord& Entry, int32_t Index);
     bool IsDrawableArc(const TBeamData& Beam, int32_t Index) const;
     void FlattenArc(TBeamData& Beam, int32_t Index);
     void WriteArcOffsets(TGerberTextFile& F, double I, double J);
     // Head passes.
-    void WriteMacros(TGerberTextFile& F);
+    using TApertureWrite = void (TGerberExportLogic::*)(TGerberTextFile& F, int32_t D,
+                                                        const TApertureRecord& Record, double W, double H);
+    // Write for every aperture of the table, with its D-code and its size pair in output units.
+    void WriteEachAperture(TGerberTextFile& F, TApertureWrite Write);
     void WriteDefinitions(TGerberTextFile& F);
     void WriteMacro(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W, double H);
     void WriteDefinition(TGerberTextFile& F, int32_t D, const TApertureRecord& Record, double W, double H);

@@ -159,7 +159,29 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
     return !walk.Broken();
 }
 
+// A coordinate the number format cannot hold stops the export: the file being written is given
+// up on the way out (its target stays as it was) and the export's result says why.
+template <class Task>
+void StoppedByUnfitCoordinate(TGerberExportLogic& w, IExportProgress& Progress, Task task) {
+    try {
+        task(w, Progress);
+    } catch (const EGerberCoordinateUnfit& unfit) {
+        if (w.Failure.empty()) w.Failure = unfit.what();
+    }
+}
+
+void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress);
+void WriteOneFile(TGerberExportLogic& w, IExportProgress& Progress);
+
 } // namespace
+
+void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+    StoppedByUnfitCoordinate(w, Progress, WriteComposites);
+}
+
+void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+    StoppedByUnfitCoordinate(w, Progress, WriteOneFile);
+}
 
 std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
     const size_t folderEnd = FileName.find_last_of("\\/:");
@@ -170,7 +192,9 @@ std::string CompositeFileName(std::string_view FileName, int32_t FileCount) {
     return std::string(base) + ".C" + std::to_string(FileCount);
 }
 
-void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress& Progress) {
+namespace {
+
+void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
     int32_t fileCount = 0;
     w.CompositeUpper = CAMApi::CAMAPI_QueryDocumentData_GetCompFlag(w.Document, w.Layer);
     FetchTypeAndPolarity(w);
@@ -210,7 +234,7 @@ void TGerberTasks::WriteGerberComposites(TGerberExportLogic& w, IExportProgress&
     }
 }
 
-void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progress) {
+void WriteOneFile(TGerberExportLogic& w, IExportProgress& Progress) {
     TGerberTextFile F;
     if (!CreateFile(w, F)) return;
     FetchTypeAndPolarity(w);
@@ -225,5 +249,7 @@ void TGerberTasks::WriteGerberFile(TGerberExportLogic& w, IExportProgress& Progr
         if (!WriteFilePass(w, F, Progress, beam, restore, i, blockCount, done)) break;
     FinishFile(w, F);
 }
+
+} // namespace
 
 } // namespace dialogs

@@ -4,6 +4,7 @@
 #include "dialogs/output/gerber/GerberNumbers.h"
 #include "dialogs/output/gerber/MacroItems.h"
 #include "dialogs/output/gerber/OutlineMacro.h"
+#include "platform/camvyro/EngineConstants.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace dialogs {
+
+using camvyro::kFirstDCode;
 
 namespace {
 
@@ -52,12 +55,22 @@ std::string ValidMacroName(std::string_view name) {
     return text;
 }
 
-bool HasOutlineMacro(int32_t Shape) {
-    return Shape == kShapePoex || Shape == kShapePoin || (Shape > kShapeThermal && Shape < kNoAperture);
+TGerberForm FormOf(const TApertureRecord& Record) {
+    return ShapeRow(Record.Shape).Gerber;
 }
 
 std::string Named(const char* name, int32_t D) {
     return name + std::to_string(D);
+}
+
+// A rectangle, obround or octagon keeps a round hole in InnerDiameter: the standard forms
+// carry it as their last modifier, a macro as a circle of exposure off.
+bool HasHole(const TApertureRecord& Record) {
+    return Record.Shape != kShapeDonut && Record.InnerDiameter > 0;
+}
+
+std::string HoleModifier(const TApertureRecord& Record, double Factor) {
+    return HasHole(Record) ? "X" + Fixed(Record.InnerDiameter * Factor) : std::string();
 }
 
 } // namespace
@@ -75,28 +88,22 @@ void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
     F.WriteLine(Negative == 0 ? "%IPPOS*%" : "%IPNEG*%");
     customMacroOf.clear();
     definedMacros.clear();
-    WriteMacros(F);
+    WriteEachAperture(F, &TGerberExportLogic::WriteMacro);
     WriteDefinitions(F);
 }
 
-void TGerberExportLogic::WriteMacros(TGerberTextFile& F) {
+void TGerberExportLogic::WriteEachAperture(TGerberTextFile& F, TApertureWrite Write) {
     for (int32_t index = 0; index < Apertures.List.Count(); ++index) {
         const TApertureRecord& r = Apertures.List.Items[index];
         if (r.Shape == kNoAperture) continue;
         double X = 0, Y = 0;
         ApertureXYSize(r, X, Y);
-        WriteMacro(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
+        (this->*Write)(F, index + kFirstDCode, r, X * ApertureFactor, Y * ApertureFactor);
     }
 }
 
 void TGerberExportLogic::WriteDefinitions(TGerberTextFile& F) {
-    for (int32_t index = 0; index < Apertures.List.Count(); ++index) {
-        const TApertureRecord& r = Apertures.List.Items[index];
-        if (r.Shape == kNoAperture) continue;
-        double X = 0, Y = 0;
-        ApertureXYSize(r, X, Y);
-        WriteDefinition(F, index + 10, r, X * ApertureFactor, Y * ApertureFactor);
-    }
+    WriteEachAperture(F, &TGerberExportLogic::WriteDefinition);
     // The polygon pairs are selected by cut-outs and by other dialects' regions: a D-code of
     // theirs without an aperture still gets one, which paints nothing.
     std::vector<int32_t> undefined;
@@ -114,16 +121,16 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
                                     double H) {
     const double w = W / 2, h = H / 2;
     std::string line;
-    switch (Record.Shape) {
-    case kShapeCustom:
+    switch (FormOf(Record)) {
+    case TGerberForm::Custom:
         WriteCustomApertureMacro(F, D, Record);
         return;
-    case kShapeDiamond:
+    case TGerberForm::Diamond:
         F.WriteLine("%AM" + Named("DIAMOND", D) + "*");
         line = "4,1,4,0.0," + Fixed(h) + ",-" + Fixed(w) + ",0.0,0.0,-" + Fixed(h) + "," + Fixed(w) +
                ",0.0,0.0," + Fixed(h) + ",0.0*";
         break;
-    case kShapeOctagon: {
+    case TGerberForm::Octagon: {
         if (W == H) return;
         F.WriteLine("%AM" + Named("OCTAGON", D) + "*");
         line = "4,1,8";
@@ -132,9 +139,10 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
             line += ',', AppendFixed(line, p.Y, 4);
         }
         line += ",0.0*";
+        if (HasHole(Record)) line += "\r\n1,0," + Fixed(Record.InnerDiameter * ApertureFactor) + ",0,0*";
         break;
     }
-    case kShapeRectangleRounded: {
+    case TGerberForm::RoundRect: {
         const double m = std::min(w, h), f = w - m / 2, e = h - m / 2;
         F.WriteLine("%AM" + Named("ROUNDRECT", D) + "*");
         line = "4,1,4";
@@ -155,7 +163,7 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
         line.resize(line.size() - 2);
         break;
     }
-    case kShapeTarget: {
+    case TGerberForm::Target: {
         const double r = W / 2, hole = r <= 0.025 ? 0.01 : r - 150 * ApertureFactor,
                      bar = 75 * ApertureFactor;
         F.WriteLine("%AM" + Named("TARGET", D) + "*");
@@ -166,7 +174,7 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
         line += ",0*";
         break;
     }
-    case kShapeThermal: {
+    case TGerberForm::Thermal: {
         const double m = 0.51 * W, g = std::abs(W - H) / 2;
         F.WriteLine("%AM" + Named("THERMAL", D) + "*");
         line = "1,1," + Fixed(W) + ",0,0*\r\n1,0," + Fixed(H) + ",0,0*\r\n20,0";
@@ -176,8 +184,13 @@ void TGerberExportLogic::WriteMacro(TGerberTextFile& F, int32_t D, const TApertu
         line += ",0*";
         break;
     }
-    default: {
-        if (!HasOutlineMacro(Record.Shape)) return;
+    case TGerberForm::None:
+    case TGerberForm::Donut:
+    case TGerberForm::Oblong:
+    case TGerberForm::Round:
+    case TGerberForm::Rectangle:
+        return; // standard apertures need no macro
+    case TGerberForm::Outline: {
         const std::string body = OutlineMacroBody(Record, ApertureFactor);
         if (body.empty()) return;
         F.WriteLine("%AM" + Named("OUTLINE", D) + "*");
@@ -194,44 +207,46 @@ void TGerberExportLogic::WriteDefinition(TGerberTextFile& F, int32_t D, const TA
                                          double W, double H) {
     const std::string head = "%ADD" + std::to_string(D);
     std::string line;
-    switch (Record.Shape) {
-    case kShapeCustom: {
+    switch (FormOf(Record)) {
+    case TGerberForm::Custom: {
         const std::string name = CustomMacroName(D);
         line = name.empty() ? head + "C," + Fixed(0) : head + name;
         break;
     }
-    case kShapeDiamond:
+    case TGerberForm::Diamond:
         line = head + Named("DIAMOND", D);
         break;
-    case kShapeDonut:
+    case TGerberForm::Donut:
         line = head + "C," + Fixed(W) + "X" + Fixed(H);
         break;
-    case kShapeOblong:
-        line = head + "O," + Fixed(W) + "X" + Fixed(H);
+    case TGerberForm::Oblong:
+        line = head + "O," + Fixed(W) + "X" + Fixed(H) + HoleModifier(Record, ApertureFactor);
         break;
-    case kShapeOctagon:
+    case TGerberForm::Octagon:
         // The regular octagon as its stretched kin: flats across W, corners off the axes.
-        line = W != H ? head + Named("OCTAGON", D) : head + "P," + Fixed(kOctagonRadius * W) + "X8X22.5";
+        line = W != H ? head + Named("OCTAGON", D)
+                      : head + "P," + Fixed(kOctagonRadius * W) + "X8X22.5" +
+                            HoleModifier(Record, ApertureFactor);
         break;
-    case kShapeRound:
+    case TGerberForm::Round:
         line = head + "C," + Fixed(W);
         break;
-    case kShapeRectangleRounded:
+    case TGerberForm::RoundRect:
         line = head + Named("ROUNDRECT", D);
         break;
-    case kShapeRectangle:
-    case kShapeSquare:
-        line = head + "R," + Fixed(W) + "X" + Fixed(H);
+    case TGerberForm::Rectangle:
+        line = head + "R," + Fixed(W) + "X" + Fixed(H) + HoleModifier(Record, ApertureFactor);
         break;
-    case kShapeTarget:
+    case TGerberForm::Target:
         line = head + Named("TARGET", D);
         break;
-    case kShapeThermal:
+    case TGerberForm::Thermal:
         line = head + Named("THERMAL", D);
         break;
-    default:
+    case TGerberForm::Outline:
+    case TGerberForm::None:
         // A shape without an outline still gets a definition, one that paints nothing.
-        line = HasOutlineMacro(Record.Shape) && !OutlineMacroBody(Record, ApertureFactor).empty()
+        line = FormOf(Record) == TGerberForm::Outline && !OutlineMacroBody(Record, ApertureFactor).empty()
                    ? head + Named("OUTLINE", D)
                    : head + "C," + Fixed(0);
         break;

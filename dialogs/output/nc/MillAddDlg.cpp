@@ -30,8 +30,7 @@ bool TMillAddDlg::SetState_AllControls() {
                        {ui::mbOK}, 0);
         return false;
     }
-    const int32_t selected = info->GetToolNumber();
-    SelectToolCbx->SetItemIndex(std::min(selected < 1 ? 0 : selected - 1, count - 1));
+    SelectToolCbx->SetItemIndex(ToolEntryPosition(info->MillList, info->GetToolNumber()));
     return true;
 }
 

@@ -36,7 +36,7 @@ bool TMillingDlg::SetState_AllControls() {
     for (const std::string& item : LayerPickList()) LayerCbx->Items().Add(item);
     LayerCbx->SetItemIndex(StoredLayerIndex);
     for (const std::string& entry : ToolEntries(*tools.MillList, tools.Divisor)) ToolCbx->Items().Add(entry);
-    ToolCbx->SetItemIndex(ToolNumber >= 1 ? ToolNumber - 1 : 0);
+    ToolCbx->SetItemIndex(ToolEntryPosition(*tools.MillList, ToolNumber));
     return true;
 }
 

@@ -19,13 +19,32 @@ std::string ToolEntryText(int32_t ToolNumber, const TNCToolRecord& Tool, double 
            "  C:" + FixedText(Tool.Comp / Divisor, 4) + "  Z:" + FixedText(Tool.ZAxis / Divisor, 4);
 }
 
+namespace {
+
+int32_t LastTool(const TCAMMillList& MillList) {
+    return std::min(kToolUpperBound, MillList.List.Count() - 1);
+}
+
+bool IsListed(const TCAMMillList& MillList, int32_t Tool) {
+    return MillList.List.Items[size_t(Tool)].DCode > 0;
+}
+
+} // namespace
+
 std::vector<std::string> ToolEntries(const TCAMMillList& MillList, double Divisor) {
     std::vector<std::string> entries;
-    const int32_t last = std::min(kToolUpperBound, MillList.List.Count() - 1);
-    for (int32_t tool = 1; tool <= last; ++tool)
-        if (MillList.List.Items[size_t(tool)].DCode > 0)
+    for (int32_t tool = 1; tool <= LastTool(MillList); ++tool)
+        if (IsListed(MillList, tool))
             entries.push_back(ToolEntryText(tool, MillList.List.Items[size_t(tool)], Divisor));
     return entries;
+}
+
+int32_t ToolEntryPosition(const TCAMMillList& MillList, int32_t ToolNumber) {
+    if (ToolNumber < 1 || ToolNumber > LastTool(MillList) || !IsListed(MillList, ToolNumber)) return 0;
+    int32_t position = 0;
+    for (int32_t tool = 1; tool < ToolNumber; ++tool)
+        if (IsListed(MillList, tool)) ++position;
+    return position;
 }
 
 TDocumentTools::TDocumentTools() {

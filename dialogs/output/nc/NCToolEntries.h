@@ -25,6 +25,9 @@ double DisplayDivisor(int32_t UnitsCode);
 std::string ToolEntryText(int32_t ToolNumber, const TNCToolRecord& Tool, double Divisor);
 // One entry per tool 1 to 99 that refers to a D-code, in tool-number order.
 std::vector<std::string> ToolEntries(const TCAMMillList& MillList, double Divisor);
+// The position of the tool's entry among those entries, 0 (the first) when the tool has none.
+// Tool numbers may leave gaps, so the number itself is no position.
+int32_t ToolEntryPosition(const TCAMMillList& MillList, int32_t ToolNumber);
 
 // The current document's tools as the milling and routing dialogs read them when they are
 // made: the document, its units code and current aperture, the display divisor and tools 1

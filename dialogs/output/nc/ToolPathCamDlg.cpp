@@ -90,7 +90,7 @@ void TToolPathCamDlg::CheckSideButton() {
 void TToolPathCamDlg::SetTool(int32_t Value) {
     toolNumber = Value;
     Filling = 1;
-    ToolCbx->SetItemIndex(Value > 0 ? Value - 1 : 0);
+    ToolCbx->SetItemIndex(ToolEntryPosition(*tools->MillList, Value));
     Filling = 0;
 }
 

@@ -1,4 +1,5 @@
 // The exports of the output option dialogs.
+#include "dialogs/core/library/ExportGuard.h"
 #include "dialogs/output/options/ExportCentroidDlg.h"
 #include "dialogs/output/options/GerbExportDlg.h"
 #include "dialogs/output/options/PrefFilmBoxDlg.h"
@@ -10,21 +11,37 @@
 using namespace dialogs;
 
 MODULE_EXPORT int32_t QUILLON_RunGerberExportDialog(uint8_t Mode, int32_t GerberType) {
-    auto dialog = CreateDorvelDialog<TGerbExportDlg>(Mode, GerberType);
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TGerbExportDlg>(Mode, GerberType);
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunWriteTempFilesDialog(int32_t Document, uint8_t Kind) {
-    auto dialog = CreateDorvelDialog<TWriteTempFilesDlg>(Document, Kind, 0);
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TWriteTempFilesDlg>(Document, Kind, 0);
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunExportCentroidDialog() {
-    auto dialog = CreateDorvelDialog<TExportCentroidDlg>();
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TExportCentroidDlg>();
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunPrefFilmBoxDialog() {
-    auto dialog = CreateDorvelDialog<TPrefFilmBoxDlg>();
-    return ExportResult(dialog->RunDialog());
+    return Guarded(
+        [&]() -> int32_t {
+            auto dialog = CreateDorvelDialog<TPrefFilmBoxDlg>();
+            return ExportResult(dialog->RunDialog());
+        },
+        0);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/output/prefs/PrefExports.h"
 
+#include "dialogs/core/library/ExportGuard.h"
 #include "dialogs/output/prefs/PrefColorDlg.h"
 #include "dialogs/output/prefs/PrefDrawingModesDlg.h"
 #include "dialogs/output/prefs/PrefGeneralDlg.h"
@@ -8,17 +9,22 @@
 using namespace dialogs;
 
 MODULE_EXPORT int32_t QUILLON_RunPrefColorDialog() {
-    return ExportResult(CreateDorvelDialog<TPrefColorDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TPrefColorDlg>()->RunDialog()); }, 0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunPrefGeneralDialog() {
-    return ExportResult(CreateDorvelDialog<TPrefGeneralDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TPrefGeneralDlg>()->RunDialog()); }, 0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunPrefDrawingModesDialog() {
-    return ExportResult(CreateDorvelDialog<TPrefDrawingModesDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TPrefDrawingModesDlg>()->RunDialog()); },
+        0);
 }
 
 MODULE_EXPORT int32_t QUILLON_RunPrefImpExpDialog() {
-    return ExportResult(CreateDorvelDialog<TPrefImpExpDlg>()->RunDialog());
+    return Guarded(
+        [&]() -> int32_t { return ExportResult(CreateDorvelDialog<TPrefImpExpDlg>()->RunDialog()); }, 0);
 }

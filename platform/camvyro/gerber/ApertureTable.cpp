@@ -3,52 +3,133 @@
 #include "platform/camvyro/gerber/CustomItems.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace camvyro {
 namespace {
 
 using ShapeRule = void (*)(const gerbv_aperture_t&, ApertureRecord&);
 
-// Standard apertures give their hole as the modifier after their sizes.
-double HoleAfter(const gerbv_aperture_t& aperture, int index) {
+constexpr double kRegularOctagonRotation = 22.5; // the engine's octagon: flats on the axes
+constexpr double kOctagonStep = 45;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+double Parameter(const gerbv_aperture_t& aperture, int index) {
     return aperture.nuf_parameters > index ? aperture.parameter[index] : 0.0;
 }
 
-void CircleShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
-    const double hole = HoleAfter(aperture, 1);
-    if (hole > 0) {
-        record.ShapeType = ApertureShapeType::Donut;
-        record.OuterDiameter = aperture.parameter[0];
-        record.InnerDiameter = hole;
-        return;
-    }
-    record.ShapeType = ApertureShapeType::Round;
-    record.Diameter = aperture.parameter[0];
+// A standard aperture's hole follows its sizes: one diameter for a round hole, or the width and
+// height of a rectangular one (an older form of the format).
+struct Hole {
+    double X = 0, Y = 0;
+    bool None() const { return X <= 0; }
+    bool Round() const { return X > 0 && Y <= 0; }
+};
+
+Hole HoleAt(const gerbv_aperture_t& aperture, int index) {
+    return {Parameter(aperture, index), Parameter(aperture, index + 1)};
 }
 
-void WidthHeight(const gerbv_aperture_t& aperture, ApertureRecord& record) {
-    record.Width = aperture.parameter[0];
-    record.Height = aperture.parameter[1];
-    record.InnerDiameter = HoleAfter(aperture, 2);
+// Macro primitives in libgerbv's evaluated order, exposure first.
+MacroPrimitive CirclePrimitive(int exposure, double diameter, double x = 0, double y = 0) {
+    return {1, {double(exposure), diameter, x, y}};
+}
+MacroPrimitive CentreLinePrimitive(int exposure, double width, double height, double x = 0, double y = 0) {
+    return {21, {double(exposure), width, height, x, y, 0}};
+}
+
+std::vector<MacroPrimitive> ObroundPrimitives(double width, double height) {
+    const double round = std::min(width, height), reach = (std::max(width, height) - round) / 2;
+    const bool across = width >= height;
+    return {CentreLinePrimitive(1, across ? width - round : width, across ? height : height - round),
+            CirclePrimitive(1, round, across ? -reach : 0, across ? 0 : -reach),
+            CirclePrimitive(1, round, across ? reach : 0, across ? 0 : reach)};
+}
+
+void AppendHole(std::vector<MacroPrimitive>& primitives, const Hole& hole) {
+    if (hole.Round()) primitives.push_back(CirclePrimitive(0, hole.X));
+    if (!hole.None() && !hole.Round()) primitives.push_back(CentreLinePrimitive(0, hole.X, hole.Y));
+}
+
+// A shape the engine's table has no entry for, as a custom aperture of the same outline.
+void CustomShape(ApertureRecord& record, const char* name, std::vector<MacroPrimitive> primitives,
+                 double xSize, double ySize) {
+    record.ShapeType = ApertureShapeType::Custom;
+    record.MacroName = name;
+    record.MacroPrimitives = std::move(primitives);
+    record.CustomXSize = xSize;
+    record.CustomYSize = ySize;
+    record.CustomText = record.MacroName + "*" + CustomItemsOf(record.MacroPrimitives);
+}
+
+void CircleShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
+    const double diameter = aperture.parameter[0];
+    const Hole hole = HoleAt(aperture, 1);
+    if (hole.None()) {
+        record.ShapeType = ApertureShapeType::Round;
+        record.Diameter = diameter;
+    } else if (hole.Round()) {
+        record.ShapeType = ApertureShapeType::Donut;
+        record.OuterDiameter = diameter;
+        record.InnerDiameter = hole.X;
+    } else {
+        std::vector<MacroPrimitive> primitives{CirclePrimitive(1, diameter)};
+        AppendHole(primitives, hole);
+        CustomShape(record, "CIRCLE", std::move(primitives), diameter, diameter);
+    }
+}
+
+// A rectangle or obround keeps its engine shape with a round hole in InnerDiameter.
+void WidthHeightShape(const gerbv_aperture_t& aperture, ApertureRecord& record, ApertureShapeType shape) {
+    const double width = aperture.parameter[0], height = aperture.parameter[1];
+    const Hole hole = HoleAt(aperture, 2);
+    if (hole.None() || hole.Round()) {
+        record.ShapeType = shape;
+        record.Width = width;
+        record.Height = height;
+        record.InnerDiameter = hole.X;
+        return;
+    }
+    const bool rectangle = shape == ApertureShapeType::Rectangle;
+    std::vector<MacroPrimitive> primitives =
+        rectangle ? std::vector{CentreLinePrimitive(1, width, height)} : ObroundPrimitives(width, height);
+    AppendHole(primitives, hole);
+    CustomShape(record, rectangle ? "RECTANGLE" : "OBROUND", std::move(primitives), width, height);
 }
 
 void RectangleShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
-    record.ShapeType = ApertureShapeType::Rectangle;
-    WidthHeight(aperture, record);
+    WidthHeightShape(aperture, record, ApertureShapeType::Rectangle);
 }
 
 void OvalShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
-    record.ShapeType = ApertureShapeType::Oblong;
-    WidthHeight(aperture, record);
+    WidthHeightShape(aperture, record, ApertureShapeType::Oblong);
 }
 
+bool IsEngineOctagon(int corners, double rotation, const Hole& hole) {
+    const double turn = std::fmod(std::fmod(rotation, kOctagonStep) + kOctagonStep, kOctagonStep);
+    return corners == 8 && std::abs(turn - kRegularOctagonRotation) < 1e-9 && (hole.None() || hole.Round());
+}
+
+// The engine's octagon is measured across its flats; every other regular polygon, whatever its
+// vertex count and rotation, is a custom aperture of the same outline.
 void PolygonShape(const gerbv_aperture_t& aperture, ApertureRecord& record) {
-    const int corners = static_cast<int>(aperture.parameter[1]);
-    record.ShapeType = corners == 8 ? ApertureShapeType::Octagon : ApertureShapeType::Undefined;
-    record.Diameter = aperture.parameter[0];
-    record.CornerCount = static_cast<int16_t>(corners);
-    record.Rotation = HoleAfter(aperture, 2);
-    record.InnerDiameter = HoleAfter(aperture, 3);
+    const double diameter = aperture.parameter[0], rotation = Parameter(aperture, 2);
+    const int corners = static_cast<int>(std::lround(aperture.parameter[1]));
+    const Hole hole = HoleAt(aperture, 3);
+    if (corners < 3) {
+        record.ShapeType = ApertureShapeType::Undefined;
+        return;
+    }
+    if (IsEngineOctagon(corners, rotation, hole)) {
+        record.ShapeType = ApertureShapeType::Octagon;
+        record.Width = record.Height = diameter * std::cos(kRegularOctagonRotation / kDegreesPerRadian);
+        record.InnerDiameter = hole.X;
+        return;
+    }
+    std::vector<MacroPrimitive> primitives{{5, {1, double(corners), 0, 0, diameter, rotation}}};
+    AppendHole(primitives, hole);
+    CustomShape(record, "POLYGON", std::move(primitives), diameter, diameter);
 }
 
 // How many modifiers libgerbv keeps for an evaluated macro primitive (it stores no count).
@@ -143,6 +224,22 @@ std::vector<ToolRecord> ConvertTools(const gerbv_image_t& image) {
         if (aperture != nullptr) tools.push_back({number, aperture->parameter[0], true});
     }
     return tools;
+}
+
+ApertureRecord TransformedAperture(const ApertureRecord& aperture, const PlaneMap& map) {
+    ApertureRecord record = aperture;
+    const double scale = map.LengthScale();
+    record.Diameter *= scale;
+    record.OuterDiameter *= scale;
+    record.InnerDiameter *= scale;
+    const PlanePoint box = map.Extents(aperture.Width, aperture.Height);
+    record.Width = box.X, record.Height = box.Y;
+    if (record.ShapeType == ApertureShapeType::Custom) {
+        const PlanePoint extents = map.Extents(aperture.CustomXSize, aperture.CustomYSize);
+        record.CustomXSize = extents.X, record.CustomYSize = extents.Y;
+        record.CustomText = record.MacroName + "*" + CustomItemsOf(record.MacroPrimitives, map);
+    }
+    return record;
 }
 
 bool IsMacroAperture(const gerbv_image_t& image, int dcode) {

@@ -31,14 +31,15 @@ void AppendNumber(std::string& text, double value) {
 
 class TItemWriter {
 public:
+    explicit TItemWriter(const PlaneMap& map) : map_(map.Linear()) {}
     void Circle(int exposure, double diameter, TPoint centre) {
         Begin(1, exposure);
-        Field(diameter), Point(centre);
+        Length(diameter), Point(centre);
         End();
     }
     void Line(int exposure, double width, TPoint from, TPoint to) {
         Begin(3, exposure);
-        Field(width), Point(from), Point(to);
+        Length(width), Point(from), Point(to);
         End();
     }
     void Outline(int exposure, const std::vector<TPoint>& points) {
@@ -59,9 +60,14 @@ private:
         text_ += ',';
         AppendNumber(text_, value);
     }
-    void Point(TPoint p) { Field(p.X), Field(p.Y); }
+    void Length(double value) { Field(value * map_.LengthScale()); }
+    void Point(TPoint p) {
+        const PlanePoint mapped = map_({p.X, p.Y});
+        Field(mapped.X), Field(mapped.Y);
+    }
     void End() { text_ += '*'; }
 
+    PlaneMap map_;
     std::string text_;
 };
 
@@ -178,8 +184,8 @@ void WritePrimitive(TItemWriter& w, const MacroPrimitive& primitive) {
 
 } // namespace
 
-std::string CustomItemsOf(const std::vector<MacroPrimitive>& primitives) {
-    TItemWriter writer;
+std::string CustomItemsOf(const std::vector<MacroPrimitive>& primitives, const PlaneMap& map) {
+    TItemWriter writer(map);
     for (const MacroPrimitive& primitive : primitives) WritePrimitive(writer, primitive);
     return std::move(writer).Text();
 }

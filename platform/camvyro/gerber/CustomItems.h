@@ -11,14 +11,16 @@
 // length; outlines and regular polygons as outlines; a moire as its rings (a circle, then a
 // clear circle for its hole) and its cross-hair lines; a thermal as its ring with the two gaps
 // cleared by lines. Rotations are applied to the coordinates. Numbers are written with at most
-// six decimals (a millionth of an inch, the engine's unit of position).
+// six decimals (a millionth of an inch, the engine's unit of position). A map, when given, moves
+// every point of the items (its offset ignored) and scales their diameters and widths.
 #include "platform/camvyro/gerber/GerberReader.h"
+#include "platform/camvyro/gerber/PlaneMap.h"
 
 #include <string>
 #include <vector>
 
 namespace camvyro {
 
-std::string CustomItemsOf(const std::vector<MacroPrimitive>& primitives);
+std::string CustomItemsOf(const std::vector<MacroPrimitive>& primitives, const PlaneMap& map = {});
 
 } // namespace camvyro

@@ -140,7 +140,7 @@ LayerRecord ConvertImage(const std::string& path, const gerbv_image_t& image) {
         layer.NegativeImage = image.info != nullptr && image.info->polarity == GERBV_POLARITY_NEGATIVE;
         layer.Apertures = ConvertApertures(image);
     }
-    PrimitiveList primitives = ConvertPrimitives(image);
+    PrimitiveList primitives = ConvertPrimitives(image, layer.Apertures);
     layer.Primitives = std::move(primitives.Primitives);
     layer.StepRepeats = std::move(primitives.StepRepeats);
     return layer;

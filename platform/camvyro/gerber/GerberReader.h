@@ -11,12 +11,24 @@
 // - Apertures: standard C, R, O, P and macro apertures, in D-code order, mapped to the engine's
 //   shape types by one table (ApertureTable.cpp):
 //     C -> Round (Diameter), or Donut (OuterDiameter, InnerDiameter) when it has a hole;
-//     R -> Rectangle (Width, Height); O -> Oblong (Width, Height);
-//     P -> Octagon when it has 8 corners, otherwise Undefined; both carry Diameter (outer),
-//          CornerCount and Rotation;
-//     a hole of R, O or P goes into InnerDiameter;
+//     R -> Rectangle (Width, Height); O -> Oblong (Width, Height); a round hole of either
+//          goes into InnerDiameter;
+//     P -> Octagon (Width = Height, across the flats; a round hole in InnerDiameter) when it
+//          is the engine's octagon: 8 vertices with the flats on the axes (rotation 22.5
+//          degrees, give or take a multiple of 45);
+//     every other P (any vertex count from 3, any rotation), and a C, R or O with a
+//          rectangular hole, -> Custom: the same outline as macro primitives (a regular
+//          polygon, circles, centre lines) with the hole as a primitive of exposure off, named
+//          POLYGON, CIRCLE, RECTANGLE or OBROUND, CustomXSize and CustomYSize its extents;
+//     a P with fewer than 3 vertices -> Undefined;
 //     a macro aperture -> Custom, carrying the macro's name and its primitives as libgerbv
 //          evaluated them for this aperture's modifiers (see MacroPrimitive).
+// - Transformations: axis select (AS), mirror (MI), offset (OF), scale (SF), image rotation (IR)
+//   and image offset (IO) are applied to the coordinates (ImageTransform.h); an aperture they
+//   turn, mirror or scale is drawn by a variant of its own (PrimitiveList.h). A scale that
+//   differs between the axes scales round apertures and arcs by the mean of the two. Image
+//   justification (IJ), layer rotation and the repeat distances of step-and-repeat are not
+//   transformed.
 // - Primitives come in file order (libgerbv's net list); moves (D02) are not primitives.
 // - Vertex list: each vertex is one G-code move ending at (X, Y). The first vertex is the start
 //   point (Code 0); every later vertex carries the segment that reaches it: Code 1 straight,
@@ -25,10 +37,8 @@
 //   degrees is split into two equal halves at its midpoint, so |Bulge| <= 1 and a full circle
 //   (start = end) needs no infinite bulge.
 // - Regions (G36/G37): each contour becomes a Polygon with the vertices the file gives (a
-//   closed contour ends where it starts). A later contour of the same G36 block (after a D02)
-//   whose first point lies inside the current Polygon and outside its voids so far is a
-//   PolygonVoid that follows it; any other contour, and every contour of a later G36 block,
-//   starts a new Polygon. Inside tests use the straight chords between vertices.
+//   closed contour ends where it starts), every contour of a block a Polygon of its own: the
+//   format fills each contour, so one that lies inside another is not a hole.
 // - Drill files: the tool table lists every tool; hits are DrillHit primitives (DrawCode 1),
 //   routed or G85 slots are DrillSlot primitives (DrawCode 85) with two vertices. The aperture
 //   table of a drill layer is empty. libgerbv does not report plating, so every tool is plated
@@ -48,39 +58,11 @@
 namespace camvyro {
 
 // The engine's shape types, the indexes of ApertureShapeNames.
+#define APERTURE_SHAPE(code, id, ...) id = code,
 enum class ApertureShapeType : int32_t {
-    Custom = 0,
-    Diamond,
-    Donut,
-    Oblong,
-    Octagon,
-    Poex,
-    Poin,
-    Round,
-    RectangleRounded,
-    Rectangle,
-    Square,
-    Target,
-    Thermal,
-    Triangle,
-    RectangleChamfered,
-    DonutSquare,
-    HexagonHorizontal,
-    HexagonVertical,
-    Butterfly,
-    ButterflySquare,
-    Bullet,
-    ThermalRound,
-    ThermalSquare,
-    ThermalSquareOpen,
-    ThermalSquareRound,
-    ThermalRectangle,
-    ThermalRectangleOpen,
-    Ellipse,
-    Moire,
-    Undefined,
-    NoAperture = 30,
+#include "platform/camvyro/ApertureShapes.def"
 };
+#undef APERTURE_SHAPE
 
 enum class LayerFileKind : int32_t { Gerber, Drill };
 

@@ -1,8 +1,10 @@
 #include "platform/camvyro/gerber/PrimitiveList.h"
 
 #include "platform/camvyro/gerber/ApertureTable.h"
+#include "platform/camvyro/gerber/ImageTransform.h"
 #include "platform/camvyro/gerber/RegionContours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -40,8 +42,8 @@ void AppendSegment(const gerbv_net_t& net, Contour& vertices) {
 
 class NetConverter {
 public:
-    explicit NetConverter(const gerbv_image_t& image)
-        : image_(image), isDrill_(image.layertype == GERBV_LAYERTYPE_DRILL) {}
+    NetConverter(const gerbv_image_t& image, std::vector<ApertureRecord>& apertures)
+        : image_(image), isDrill_(image.layertype == GERBV_LAYERTYPE_DRILL), apertures_(apertures) {}
 
     PrimitiveList Convert() {
         for (const gerbv_net_t* net = image_.netlist; net != nullptr; net = net->next) {
@@ -57,8 +59,59 @@ public:
 private:
     void ConvertNet(const gerbv_net_t& net) {
         if (net.interpolation == GERBV_INTERPOLATION_DELETED) return;
-        if (net.aperture_state == GERBV_APERTURE_STATE_FLASH) ConvertFlash(net);
-        if (net.aperture_state == GERBV_APERTURE_STATE_ON) ConvertPath(net);
+        if (net.aperture_state == GERBV_APERTURE_STATE_FLASH) ConvertFlash(Mapped(net));
+        if (net.aperture_state == GERBV_APERTURE_STATE_ON) ConvertPath(Mapped(net));
+    }
+
+    const PlaneMap& MapOf(const gerbv_net_t& net) {
+        if (isDrill_) return identity_;
+        if (net.state != mappedState_ || !haveMap_) {
+            map_ = ImageTransformOf(image_, net.state);
+            mappedState_ = net.state;
+            haveMap_ = true;
+        }
+        return map_;
+    }
+
+    // The net with its points in the image's plane; valid until the next call. A mirror turns
+    // the sense of an arc.
+    const gerbv_net_t& Mapped(const gerbv_net_t& net) {
+        const PlaneMap& map = MapOf(net);
+        mappedNet_ = net;
+        const PlanePoint start = map({net.start_x, net.start_y}), stop = map({net.stop_x, net.stop_y});
+        mappedNet_.start_x = start.X, mappedNet_.start_y = start.Y;
+        mappedNet_.stop_x = stop.X, mappedNet_.stop_y = stop.Y;
+        if (net.cirseg == nullptr) return mappedNet_;
+        mappedArc_ = *net.cirseg;
+        const PlanePoint centre = map({net.cirseg->cp_x, net.cirseg->cp_y});
+        mappedArc_.cp_x = centre.X, mappedArc_.cp_y = centre.Y;
+        mappedArc_.width *= map.LengthScale();
+        mappedArc_.height *= map.LengthScale();
+        const double sweep = net.cirseg->angle2 - net.cirseg->angle1;
+        mappedArc_.angle1 = map.Angle(net.cirseg->angle1);
+        mappedArc_.angle2 = mappedArc_.angle1 + (map.Mirrors() ? -sweep : sweep);
+        mappedNet_.cirseg = &mappedArc_;
+        if (map.Mirrors() && net.interpolation == GERBV_INTERPOLATION_CW_CIRCULAR)
+            mappedNet_.interpolation = GERBV_INTERPOLATION_CCW_CIRCULAR;
+        else if (map.Mirrors() && net.interpolation == GERBV_INTERPOLATION_CCW_CIRCULAR)
+            mappedNet_.interpolation = GERBV_INTERPOLATION_CW_CIRCULAR;
+        return mappedNet_;
+    }
+
+    // The D-code of the aperture as the map draws it.
+    int32_t ApertureUnder(int32_t dcode, const PlaneMap& map) {
+        if (map.IsLinearIdentity()) return dcode;
+        const PlaneMap linear = map.Linear();
+        for (const Variant& v : variants_)
+            if (v.Source == dcode && v.Map == linear) return v.DCode;
+        const auto source = std::find_if(apertures_.begin(), apertures_.end(),
+                                         [&](const ApertureRecord& a) { return a.DCode == dcode; });
+        if (source == apertures_.end()) return dcode;
+        ApertureRecord variant = TransformedAperture(*source, linear);
+        variant.DCode = apertures_.back().DCode + 1;
+        apertures_.push_back(std::move(variant));
+        variants_.push_back({dcode, linear, apertures_.back().DCode});
+        return apertures_.back().DCode;
     }
 
     void ConvertFlash(const gerbv_net_t& net) {
@@ -110,8 +163,9 @@ private:
             }
             if (net->aperture_state != GERBV_APERTURE_STATE_ON) continue;
             Contour& contour = contours.back();
-            if (contour.empty()) contour.push_back({net->start_x, net->start_y, 0.0, VertexCode::Start});
-            AppendSegment(*net, contour);
+            const gerbv_net_t& edge = Mapped(*net);
+            if (contour.empty()) contour.push_back({edge.start_x, edge.start_y, 0.0, VertexCode::Start});
+            AppendSegment(edge, contour);
         }
         AppendRegionContours(contours, common, list_.Primitives);
         return net;
@@ -125,7 +179,7 @@ private:
         if (isDrill_)
             record.Tool = net.aperture;
         else if (!region)
-            record.DCode = net.aperture;
+            record.DCode = ApertureUnder(net.aperture, MapOf(net));
         if (net.layer != nullptr) {
             const gerbv_polarity_t polarity = net.layer->polarity;
             if (polarity == GERBV_POLARITY_CLEAR || polarity == GERBV_POLARITY_NEGATIVE)
@@ -150,8 +204,22 @@ private:
         return lastRef_ = static_cast<int32_t>(repeatLayers_.size());
     }
 
+    struct Variant {
+        int32_t Source;
+        PlaneMap Map;
+        int32_t DCode;
+    };
+
     const gerbv_image_t& image_;
     const bool isDrill_;
+    std::vector<ApertureRecord>& apertures_;
+    std::vector<Variant> variants_;
+    const PlaneMap identity_{};
+    PlaneMap map_;
+    const gerbv_netstate_t* mappedState_ = nullptr;
+    bool haveMap_ = false;
+    gerbv_net_t mappedNet_{};
+    gerbv_cirseg_t mappedArc_{};
     PrimitiveList list_;
     const gerbv_layer_t* lastLayer_ = nullptr;
     int32_t lastRef_ = 0;
@@ -160,8 +228,8 @@ private:
 
 } // namespace
 
-PrimitiveList ConvertPrimitives(const gerbv_image_t& image) {
-    return NetConverter(image).Convert();
+PrimitiveList ConvertPrimitives(const gerbv_image_t& image, std::vector<ApertureRecord>& apertures) {
+    return NetConverter(image, apertures).Convert();
 }
 
 } // namespace camvyro

@@ -11,6 +11,10 @@ struct PrimitiveList {
     std::vector<StepRepeatRecord> StepRepeats;
 };
 
-PrimitiveList ConvertPrimitives(const gerbv_image_t& image);
+// Coordinates come in the image's plane, with the file's transformations applied
+// (ImageTransform.h). A Gerber aperture drawn under a transformation that turns, mirrors or
+// scales it is added to apertures once per transformation, with the next free D-code, and the
+// primitives drawn so carry that D-code.
+PrimitiveList ConvertPrimitives(const gerbv_image_t& image, std::vector<ApertureRecord>& apertures);
 
 } // namespace camvyro

@@ -1,13 +1,14 @@
 #pragma once
-// Sorts the contours of one region block into polygons and the voids that follow them.
+// The contours of one region block as the engine's polygons.
 #include "platform/camvyro/gerber/GerberReader.h"
 
 namespace camvyro {
 
 using Contour = std::vector<Vertex>;
 
-// Appends one Polygon or PolygonVoid per non-empty contour, each a copy of common with its own
-// vertices; a contour that starts inside the current polygon and outside its voids is a void.
+// Appends one Polygon per non-empty contour, each a copy of common with its own vertices. Every
+// contour of a region is filled: one inside another is not a hole (a hole in the image comes
+// from clear polarity or from a cut-in that joins the inner contour to the outer one).
 void AppendRegionContours(std::vector<Contour>& contours, const PrimitiveRecord& common,
                           std::vector<PrimitiveRecord>& primitives);
 

@@ -77,6 +77,18 @@ TEST_F(ApertureCommands, DeleteUnusedClearsEveryUnusedRowAndOkWritesThemAsNoAper
     EXPECT_EQ(Aperture(12).Shape, kShapeUndefined);
 }
 
+TEST_F(ApertureCommands, DeleteUnusedKeepsToolAndPolygonApertures) {
+    Document().PolyApertures = {30, 31, 40, 41};
+    for (int32_t dcode : {11, 30, 31, 40, 9500, 9999}) Define(dcode, kShapeRound, 100);
+    Control().SetLogging(false);
+    Run([](Form& f) {
+        f.click("teDeleteUnusedBtn");
+        f.ok();
+    });
+    EXPECT_EQ(Aperture(11).Shape, kNoAperture);
+    for (int32_t dcode : {30, 31, 40, 9500, 9999}) EXPECT_EQ(Aperture(dcode).Shape, kShapeRound) << dcode;
+}
+
 TEST_F(ApertureCommands, CopyLeavesCustomRowsOutAndPasteFitsOrDoesNothing) {
     Define(60, kShapeRound, 100);
     Define(61, kShapeCustom, 100);

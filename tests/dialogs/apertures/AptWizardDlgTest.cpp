@@ -126,4 +126,32 @@ TEST_F(AptWizardDlg, AnExistingFileIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(Key("TotalShapes"), "0");
 }
 
+TEST_F(AptWizardDlg, ASaveLeavesNoLineFormatOfAnEarlierLongerSave) {
+    {
+        ui::TIniFile earlier(rule);
+        earlier.WriteString("APTWIZ", "EDIT1", "<D> \"OLD\" <DI>");
+        earlier.WriteString("APTWIZ", "EDIT2", "<D> \"RECT\" <W> <H>");
+        earlier.WriteInteger("APTWIZ", "SHAPE2", 9);
+        earlier.WriteString("NOTES", "Owner", "kept");
+    }
+    driver.answerMessage("exists. Ok to overwrite?", "Yes");
+    Run([this](Form& f) {
+        FillSettings(f);
+        f.select("tePages", "Line Formats");
+        ui::driver::pickInCell(f, kGrid, 1, 1, "Round");
+        ui::driver::typeIntoCell(f, kGrid, 2, 1, "<D> \"ROUND\" <DI>");
+        f.click("SaveButton");
+        f.click("ExitButton");
+    });
+    Run([this](Form& f) {
+        f.select("WizardNameBox", name);
+        auto& g = ui::driver::findGrid(f, kGrid);
+        EXPECT_EQ(g.Cells(2, 1), "<D> \"ROUND\" <DI>");
+        EXPECT_EQ(g.Cells(2, 2), "");
+        f.closeBox();
+    });
+    EXPECT_EQ(Key("EDIT2"), "(none)");
+    EXPECT_EQ(ui::TIniFile(rule).ReadString("NOTES", "Owner", ""), "kept");
+}
+
 } // namespace

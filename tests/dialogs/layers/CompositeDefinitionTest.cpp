@@ -17,7 +17,8 @@ TEST(CompositeDefinition, ReadsLenientlyAndBuildsBack) {
         {"x,1", false, {}, "x,0"}, // a last field is taken only as a spread
         {"", false, {}, "x,0"},
         {"x,1,a,0,1.5,b,1,", true, {{"a", "Dark", "1.5"}, {"b", "Clear", ""}}, "x,1,a,0,1.5,b,1,"},
-        {"x,1,a,0", true, {{"a", "", ""}}, "x,1,a,1,"},
+        {"x,1,a,0", true, {{"a", "Dark", ""}}, "x,1,a,0,"},
+        {"x,1,a,1", true, {{"a", "Clear", ""}}, "x,1,a,1,"},
         {"x,0,a,0,0.25", false, {{"a", "Dark", "0.25"}}, "x,0,a,0,0.25"},
         {"x,0,a,7,,", false, {{"a", "Clear", ""}}, "x,0,a,1,"},
         {"x,0,,0,1,b,0,2", false, {{"", "Dark", "1"}, {"b", "Dark", "2"}}, "x,0,b,0,2"},
@@ -50,6 +51,9 @@ TEST(CompositeDefinition, ListsSplitAtEachSeparatorAndJoinBack) {
     EXPECT_EQ(SplitDefinitionList("a,0<MERGEDEF>"), (std::vector<std::string>{"a,0"}));
     EXPECT_EQ(CompositeName("gnd,1,l2,0,"), "gnd");
     EXPECT_EQ(CompositeName("plain"), "plain");
+    for (const char* text : {"a,b", "x<MERGEDEF>y", "<MERGEDEF>"})
+        EXPECT_TRUE(HoldsDefinitionSeparator(text)) << text;
+    for (const char* text : {"", "0.010", "<MERGE>"}) EXPECT_FALSE(HoldsDefinitionSeparator(text)) << text;
 }
 
 TEST(CompositeDefinition, SpreadsConvertToTwentyThousandthsOfAnInch) {

@@ -55,15 +55,47 @@ TEST_F(LayerCompositeDlgTest, TheDefinitionFillsTheRowsAndComesBackOnOk) {
     EXPECT_STREQ(definition, "x_new,1,a,0,1.5,b,1,,c,0,");
 }
 
-TEST_F(LayerCompositeDlgTest, ChoosingAPolarityTurnsEverySenseOver) {
+TEST_F(LayerCompositeDlgTest, ChoosingTheOtherPolarityTurnsEverySenseOver) {
     EXPECT_EQ(Run("x,0,a,0,,b,1,,c,0", "", 1,
                   [](Form& f) {
+                      f.click("PositiveRB"); // already chosen: no change
+                      f.click("NegativeRB");
                       f.click("NegativeRB");
                       f.ok();
                   }),
               3);
-    // c had no sense: it counts as not Dark and so becomes Dark.
-    EXPECT_STREQ(definition, "x,1,a,1,,b,0,,c,0,");
+    EXPECT_STREQ(definition, "x,1,a,1,,b,0,,c,1,");
+}
+
+TEST_F(LayerCompositeDlgTest, ANameOrSpreadTheDefinitionCannotHoldKeepsOkDisabled) {
+    struct Case {
+        const char* name;
+        const char* spread;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a,b", "0.01", "The name cannot hold \",\" or \"<MERGEDEF>\""},
+        {"a<MERGEDEF>b", "0.01", "The name cannot hold \",\" or \"<MERGEDEF>\""},
+        {"ab", "0,01", "The spread of row 1 cannot hold \",\" or \"<MERGEDEF>\""},
+        {"ab", "0.01<MERGEDEF>", "The spread of row 1 cannot hold \",\" or \"<MERGEDEF>\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.spread);
+        EXPECT_EQ(Run("x,0,a,0,", "a", 1,
+                      [&](Form& f) {
+                          f.type("NameEdt", c.name);
+                          ui::driver::typeIntoCell(f, kGrid, 3, 1, c.spread);
+                          EXPECT_FALSE(f.find("OKBtn").Enabled());
+                          EXPECT_EQ(f.find("ReasonLbl").Caption(), c.reason);
+                          f.type("NameEdt", "ab");
+                          ui::driver::typeIntoCell(f, kGrid, 3, 1, "0.01");
+                          EXPECT_TRUE(f.find("OKBtn").Enabled());
+                          EXPECT_EQ(f.find("ReasonLbl").Caption(), "");
+                          f.ok();
+                      }),
+                  1);
+        EXPECT_STREQ(definition, "ab,0,a,0,0.01");
+    }
 }
 
 TEST_F(LayerCompositeDlgTest, OkNeedsANameAndAMember) {
@@ -141,8 +173,10 @@ TEST_F(LayerCompositeDlgTest, MembersBeyondTheVisibleRowsAreWrittenBackUnchanged
 
 TEST_F(LayerCompositeDlgTest, SpreadsFollowTheDocumentsUnits) {
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.005"), 100);
-    Document().Units = 1;
-    EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.127"), 100);
+    for (int32_t metric : {1, 2, 3}) {
+        Document().Units = metric;
+        EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.127"), 100) << metric;
+    }
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("abc"), 0);
     TEngineStandIn::Unbind();
     EXPECT_EQ(QUILLON_LayerCompos_ConvertSpreadUnits("0.005"), 100);

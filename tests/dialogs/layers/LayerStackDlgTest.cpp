@@ -210,7 +210,7 @@ TEST_F(SelLayerPairsTest, TheSelectionOpensChosenAndComesBackJoined) {
     EXPECT_EQ(Text(), "L1,L2,L3,L4");
 }
 
-TEST_F(SelLayerPairsTest, TheNewSelectionIsCutToWhatTheCallerTakes) {
+TEST_F(SelLayerPairsTest, TheNewSelectionIsCutAtAWholeNameToWhatTheCallerTakes) {
     struct Case {
         const char* name;
         int32_t maxLength;
@@ -228,6 +228,7 @@ TEST_F(SelLayerPairsTest, TheNewSelectionIsCutToWhatTheCallerTakes) {
          },
          1, ""},
         {"to the caller's length", 5, [](Form& f) { f.ok(); }, 1, "L1,L2"},
+        {"never inside a name", 4, [](Form& f) { f.ok(); }, 1, "L1"},
         {"cancel", 255,
          [](Form& f) {
              f.click("SelectAllBtn");
@@ -247,7 +248,7 @@ TEST_F(SelLayerPairsTest, TheNewSelectionIsCutToWhatTheCallerTakes) {
                       f.ok();
                   }),
               1);
-    EXPECT_EQ(Text(), ("a" + longName + ",b" + longName + ",c" + longName).substr(0, 255));
+    EXPECT_EQ(Text(), "a" + longName + ",b" + longName);
 }
 
 TEST_F(LayerStackDlgTest, ThePhysicalOrderIsChosenPerLayerAndWritten) {

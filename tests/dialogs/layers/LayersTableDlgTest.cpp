@@ -167,28 +167,64 @@ TEST_F(LayersTableDlgTest, NamesOutsideTheRuleAreRefused) {
     }
 }
 
-TEST_F(LayersTableDlgTest, ADuplicateNameStopsTheStoreAtItsRow) {
+TEST_F(LayersTableDlgTest, ADuplicateNameStoresNoRowAndKeepsTheFormOpen) {
     Layer(3).Color = 5;
-    driver.answerMessage("Cannot Have Identical Layers names: top.\nPlease choose a new name.", "OK");
+    driver.answerMessage(
+        "Cannot Have Identical Layers names: top (layers 1 and 2).\nPlease choose a new name.", "OK");
     EXPECT_EQ(Run([](Form& f) {
                   pickInCell(f, kGrid, kType, 1, "Bottom");
                   typeIntoCell(f, kGrid, kName, 2, "top");
                   tickCell(f, kGrid, kOn, 3);
                   f.ok();
+                  EXPECT_FALSE(f.closed());
+                  f.cancel();
               }),
               0);
-    EXPECT_EQ(Layer(1).TypeName, "Bottom"); // the row before the duplicate is stored
+    EXPECT_EQ(Layer(1).TypeName, "Top");
     EXPECT_EQ(Layer(2).Name, "inner");
     EXPECT_EQ(Layer(3).Off, 0);
     EXPECT_EQ(changed, 77);
     EXPECT_EQ(off[3], 0);
+    EXPECT_TRUE(Calls("CAMAPI_Redraw").empty());
     EXPECT_TRUE(TPluginNotification::Received().empty());
+}
+
+TEST_F(LayersTableDlgTest, TwoLayersCanSwapTheirNames) {
+    EXPECT_EQ(Run([](Form& f) {
+                  typeIntoCell(f, kGrid, kName, 1, "silk");
+                  typeIntoCell(f, kGrid, kName, 3, "top");
+                  f.ok();
+              }),
+              1);
+    EXPECT_EQ(Layer(1).Name, "silk");
+    EXPECT_EQ(Layer(3).Name, "top");
+}
+
+TEST_F(LayersTableDlgTest, MarkedLayersAreDeletedOnlyAfterAYes) {
+    for (const char* button : {"No", "Yes"}) {
+        SCOPED_TRACE(button);
+        driver.answerMessage("Delete 3 layers?", button);
+        Run([&](Form& f) {
+            pickInCell(f, kGrid, kType, 1, "Bottom");
+            ui::driver::clickGridHeader(f, kGrid, kDelete);
+            f.click("ApplyBtn");
+            f.cancel();
+        });
+        const bool yes = std::string(button) == "Yes";
+        EXPECT_EQ(Layer(1).InUse(), !yes);
+        EXPECT_EQ(Layer(3).InUse(), !yes);
+        EXPECT_EQ(Calls("CAMAPI_QueryDocumentData_DeleteLayer").size(), yes ? 3u : 0u);
+        if (!yes) {
+            EXPECT_EQ(Layer(1).TypeName, "Top");
+        }
+    }
 }
 
 TEST_F(LayersTableDlgTest, MarkedLayersAreDeletedInLayerOrderAndLeaveTheGrid) {
     NameLayer(7, "seven", "Border");
     Layer(3).FileName = "silk.gbr";
     Layer(7).FileName = "seven.gbr";
+    driver.answerMessage("Delete 2 layers?", "Yes");
     Run([&](Form& f) {
         tickCell(f, kGrid, kDelete, 4);
         tickCell(f, kGrid, kDelete, 3);

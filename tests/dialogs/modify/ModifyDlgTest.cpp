@@ -95,7 +95,8 @@ TEST_F(ModifyDialog, TheSizeIsRewrittenByTheChosenShape) {
         const char* shown;
     } cases[] = {{"Round", "0.05", "0.0500:0.0500"},
                  {"Donut", "0.05", "0.0500:0.0375"},
-                 {"Rectangle Rounded", "0.05:0.02", "0.0500:0.0500"},
+                 {"Rectangle Rounded", "0.05:0.02", "0.0500:0.0200"},
+                 {"Square", "0.05:0.02", "0.0500:0.0500"},
                  {"Rectangle", "0.05:0.02", "0.0500:0.0200"},
                  {"Oblong", "0:0.02", ""}};
     for (const Case& c : cases) {

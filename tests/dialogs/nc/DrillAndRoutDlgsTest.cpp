@@ -136,6 +136,14 @@ TEST_F(RoutePathWindow, LivesFromCreateToDestroyAndAnswersNothingWithout) {
     EXPECT_EQ(QUILLON_ToolPathCam_IsCreated(), 0);
 }
 
+TEST_F(RoutePathWindow, SettingAToolShowsTheEntryOfThatNumber) {
+    Document().Tools[2].DCode = 0; // listed: tools 1 and 3
+    ASSERT_EQ(QUILLON_ToolPathCam_Create(), 1);
+    QUILLON_ToolPathCam_SetTool(3);
+    QUILLON_ToolPathCam_ShowDialog();
+    EXPECT_EQ(User().find("ToolCbx").Text(), "Tool# 3: 0.0930  C:0.0000  Z:0.0000");
+}
+
 TEST_F(RoutePathWindow, PassesTheUsersChoicesOnAtOnce) {
     ASSERT_EQ(QUILLON_ToolPathCam_Create(), 1);
     QUILLON_ToolPathCam_SetTool(3);

@@ -48,11 +48,40 @@ TEST_F(NCToolDialogs, ToolPickListsToolsWithADCodeAndOpensOnAPosition) {
     EXPECT_EQ(Document().SelectedTool, 12);
 }
 
+TEST_F(NCToolDialogs, EachToolDialogOpensOnTheToolOfItsNumberAcrossGapsInTheNumbering) {
+    SeedTool(5, 250, 9503); // the listed tools are 1, 2, 5 and 12
+    struct Case {
+        int32_t tool;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {5, "Tool# 5: 0.0250  C:0.0000  Z:0.0000"},
+        {12, "Tool# 12: 0.1000  C:0.0500  Z:0.0000"},
+        {3, "Tool# 1: 0.0320  C:0.0000  Z:0.0100"}, // no entry of its own: the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Document().SelectedTool = c.tool;
+        Answer("TMillAddDlg", [&c](Form& f) {
+            EXPECT_EQ(f.find("SelectToolCbx").Text(), c.shown);
+            f.cancel();
+        });
+        EXPECT_EQ(QUILLON_RunMillAddDialog(document), 0);
+        Document().CurrentAperture = Document().Tools[size_t(c.tool)].DCode - 10;
+        Answer("Milling", [&c](Form& f) {
+            EXPECT_EQ(f.find("ToolCbx").Text(), c.shown);
+            f.cancel();
+        });
+        int32_t tool = 0, layer = 0, remove = 0;
+        EXPECT_EQ(QUILLON_RunMillingDialog(&tool, &layer, &remove), 0);
+    }
+}
+
 TEST_F(NCToolDialogs, ToolPickRefusesATableWithoutToolsAndAToolWithoutASize) {
-    Document().SelectedTool = 50; // beyond the list: its last entry
+    Document().SelectedTool = 50; // beyond the table: the first entry
     driver.answerMessage("Invalid Tool Selected!", "OK");
     Answer("TMillAddDlg", [](Form& f) {
-        EXPECT_EQ(f.find("SelectToolCbx").Text(), "Tool# 12: 0.1000  C:0.0500  Z:0.0000");
+        EXPECT_EQ(f.find("SelectToolCbx").Text(), "Tool# 1: 0.0320  C:0.0000  Z:0.0100");
         f.select("SelectToolCbx", "Tool# 2: 0.0000  C:0.0000  Z:0.0000");
         f.ok();
     });

@@ -30,7 +30,11 @@ TEST(CentroidRow, ReadsCentreSideRotationNameAndDesignator) {
          "R7",
          {"R007", "1.10000", "0.50000", "Top", "90", "0805"}},
         {1000000, 0, 0, true, "0805|Top", "U12", {"U012", "25.40000", "0.00000", "Top", "Top", "0805"}},
-        {-250000, 0, 0, false, "0805", "TP3", {"", "-0.25000", "0.00000", "", "", "0805"}},
+        {-250000, 0, 0, false, "0805", "TP3", {"TP003", "-0.25000", "0.00000", "", "", "0805"}},
+        {0, 0, 0, false, "SO8", "IC1", {"IC001", "0.00000", "0.00000", "", "", "SO8"}},
+        {0, 0, 0, false, "LED", "LED2", {"LED002", "0.00000", "0.00000", "", "", "LED"}},
+        {0, 0, 0, false, "X", "7", {"", "0.00000", "0.00000", "", "", "X"}},
+        {0, 0, 0, false, "X", "R7a", {"", "0.00000", "0.00000", "", "", "X"}},
         {0,
          0,
          0,
@@ -106,7 +110,7 @@ TEST_F(ExportCentroidDlg, ListsThePartsAndWritesThemAsEdited) {
                                          "Ref. Des. X       Y       Board Side Rotation Part Name\r\n"
                                          "R007      25.40000 50.80000 Top        270      0805     \r\n"
                                          "U012      38.10000 6.35000 Bottom     180      SOT23    \r\n"
-                                         "          0.00000 0.00000                     TESTPOINT-LONG\r\n");
+                                         "TP003     0.00000 0.00000                     TESTPOINT-LONG\r\n");
     EXPECT_EQ(Settings().ReadString("ExportCentroid", "Folder", ""), Path(""));
     EXPECT_EQ(Settings().ReadString("ExportCentroid", "Types", ""), "Part Centroid");
 }

@@ -39,11 +39,12 @@ void ExportEngineTest::ApplyFormat(int32_t Layer) {
     if (format.Negative >= 0 && d.ValidLayer(Layer)) d.Layers[Layer].Negative = format.Negative;
 }
 
-void ExportEngineTest::Export(int32_t Layer, const std::string& FileName, uint8_t Mode, int32_t ArcsAsLines,
-                              int32_t FireRes) {
+std::string ExportEngineTest::Export(int32_t Layer, const std::string& FileName, uint8_t Mode,
+                                     int32_t ArcsAsLines, int32_t FireRes) {
     ApplyFormat(Layer);
     dialogs::TGerberExportLogic writer(Layer, FileName, ArcsAsLines, FireRes, Mode);
     writer.Run(progress);
+    return writer.Failure;
 }
 
 void ExportEngineTest::SetAperture(int32_t DCode, const camvyro::TEngineAperture& aperture) {

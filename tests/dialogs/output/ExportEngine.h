@@ -42,9 +42,9 @@ protected:
     int32_t LoadLayer(const std::string& path);
     // Puts Format() into the document for a writer of Layer; Export does it itself.
     void ApplyFormat(int32_t Layer);
-    // Runs the export of Layer as the engine would.
-    void Export(int32_t Layer, const std::string& FileName, uint8_t Mode, int32_t ArcsAsLines = 0,
-                int32_t FireRes = 0);
+    // Runs the export of Layer as the engine would; answers its failure, "" when it wrote its files.
+    std::string Export(int32_t Layer, const std::string& FileName, uint8_t Mode, int32_t ArcsAsLines = 0,
+                       int32_t FireRes = 0);
     void SetAperture(int32_t DCode, const camvyro::TEngineAperture& aperture);
     int32_t AddPrimitive(const camvyro::TEnginePrimitive& primitive) {
         return Control().AddPrimitive(document, primitive);

@@ -241,3 +241,28 @@ TEST_F(GerberExportTasks, Fire9000ApertureListInTheUnitsOfItsDocument) {
               std::string::npos)
         << text;
 }
+
+// 3,048 mm has four integer digits: with trailing zeros omitted a 3.4 reader would take 304.8 mm.
+TEST_F(GerberExportTasks, ACoordinateTooLongForTrailingZeroOmissionStopsTheExportAndKeepsTheOldFile) {
+    Document().Layers[1].Name = "top";
+    AddFlash(1, 0);
+    AddFlash(120, 2);
+    Format().Units = 1, Format().Lead = 3, Format().Trail = 4;
+    for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const std::string refused = mode == 0 ? "top.C1" : "top.gbr";
+        WriteText(Path(refused), "old layer");
+        Format().Zero = 1;
+        EXPECT_EQ(Export(1, Path("top.gbr"), mode),
+                  Path(refused) +
+                      ": layer top: the coordinate X 3048.0000 mm does not fit the number format 3.4 "
+                      "with trailing zeros omitted, so the file was not written; give more integer "
+                      "digits or omit leading zeros instead");
+        EXPECT_EQ(ReadText(Path(refused)), "old layer");
+        // Leading zeros omitted: the extra integer digit reads right, so it is written whole.
+        Format().Zero = 0;
+        EXPECT_EQ(Export(1, Path("top.gbr"), mode), "");
+        const std::string written = ReadText(Path(refused));
+        EXPECT_NE(written.find("X30480000Y30480000D03*"), std::string::npos) << written;
+    }
+}

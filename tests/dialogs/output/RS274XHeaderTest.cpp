@@ -118,6 +118,29 @@ TEST_F(RS274XHeader, OctagonsShareSizeAndOrientation) {
                            "%ADD11OCTAGON11*%\r\n");
 }
 
+// A round hole of a rectangle, obround or octagon: the last modifier of the standard form, a
+// circle of exposure off in a macro.
+TEST_F(RS274XHeader, HolesSurviveInTheStandardFormOrTheMacro) {
+    const auto holed = [](int32_t shape, double width, double height) {
+        camvyro::TEngineAperture a = Sized(shape, width, height);
+        a.InnerDiameter = 300;
+        return a;
+    };
+    SetAperture(10, holed(9, 1000, 600));
+    SetAperture(11, holed(3, 1200, 600));
+    SetAperture(12, holed(4, 1000, 1000));
+    SetAperture(13, holed(4, 2000, 1000));
+    EXPECT_EQ(Apertures(), "%AMOCTAGON13*\r\n"
+                           "4,1,8,0.1000,0.0207,0.0707,0.0500,-0.0707,0.0500,-0.1000,0.0207,-0.1000,-0.0207,"
+                           "-0.0707,-0.0500,0.0707,-0.0500,0.1000,-0.0207,0.1000,0.0207,0.0*\r\n"
+                           "1,0,0.030000,0,0*\r\n"
+                           "%\r\n"
+                           "%ADD10R,0.100000X0.060000X0.030000*%\r\n"
+                           "%ADD11O,0.120000X0.060000X0.030000*%\r\n"
+                           "%ADD12P,0.108240X8X22.5X0.030000*%\r\n"
+                           "%ADD13OCTAGON13*%\r\n");
+}
+
 TEST_F(RS274XHeader, WritesTheMacrosOfTheBuiltInShapes) {
     SetAperture(10, Sized(1, 200, 100));
     SetAperture(11, Sized(8, 400, 200));

@@ -41,7 +41,10 @@ TEST_F(Draw2FlashDialog, SelectiveModeOffersTheSelectionsSize) {
         const char *shown, *x, *y;
     } cases[] = {
         {0, {0, 50000, 25000, 0}, nullptr, "0.0500:0.0250", "500", "250"},
-        {1, {0, 0, 0, 0}, "1:1", "1:1", "393", "393"},
+        // Sizes round to the nearest engine unit: 0.0029 x 10000 is 28.99..., 1 mm 393.7.
+        {0, {0, 0, 0, 0}, "0.0029:0.0029", "0.0029:0.0029", "29", "29"},
+        {1, {0, 0, 0, 0}, "1:1", "1:1", "394", "394"},
+        {3, {0, 0, 0, 0}, "1:1", "1:1", "394", "394"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -72,7 +72,7 @@ TEST_F(EditArrayDialog, GapModeStepsAreTheImageAndTheGap) {
         f.ok();
     });
     EXPECT_EQ(QUILLON_RunEditArrayDialog(), 1);
-    EXPECT_EQ(Array().StepText, "2,3,1.30,0.90");
+    EXPECT_EQ(Array().StepText, "2,3,1.300000,0.900000");
     EXPECT_EQ(Array().XStep, 1300000);
     EXPECT_EQ(Array().YStep, 900000);
     EXPECT_EQ(Array().SpacingMode, 1);
@@ -96,9 +96,29 @@ TEST_F(EditArrayDialog, ModifyingAnArrayStartsFromItAndLeavesTheSettingsAlone) {
     });
     EXPECT_EQ(QUILLON_RunEditArrayDialog(), 1);
     // A negative distance is taken as it is.
-    EXPECT_EQ(Array().StepText, "2,2,-0.50,0.70");
+    EXPECT_EQ(Array().StepText, "2,2,-0.500000,0.700000");
     EXPECT_EQ(Array().XStep, -500000);
     EXPECT_EQ(Setting("Array", "Space"), "none");
+}
+
+TEST_F(EditArrayDialog, AnImageSizeIsCheckedInTheDocumentsUnits) {
+    Counts(2, 2);
+    struct Case {
+        int32_t units;
+        const char* size;
+        bool ok;
+    } cases[] = {{0, "66", false}, {0, "65", true}, {1, "300", true}, {1, "1652", false}, {3, "300", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + ": " + c.size);
+        Document().Units = c.units;
+        WriteSetting("Array", "Space", "1"); // gap mode: the image sizes can be typed
+        driver.answer("TEditArrayDlg", [&c](Form& f) {
+            f.type("XImgSizeEdt", c.size);
+            EXPECT_EQ(f.find("OKBtn").Enabled(), c.ok);
+            f.cancel();
+        });
+        EXPECT_EQ(QUILLON_RunEditArrayDialog(), 0);
+    }
 }
 
 TEST_F(EditArrayDialog, CancelHandsNothingBack) {

@@ -58,7 +58,7 @@ TEST_F(StepRepeatDialog, CountsTheCopiesThatFitAndCentresThemAtOk) {
     });
     TStepRepeatAnswer a;
     ASSERT_EQ(a.Run(4500, 5500), 1);
-    EXPECT_EQ(std::string(a.StepText), "3,3,5.00,6.00");
+    EXPECT_EQ(std::string(a.StepText), "3,3,5.000000,6.000000");
     EXPECT_EQ(a.OffsetX, 5000000);
     EXPECT_EQ(a.OffsetY, 6000000);
     EXPECT_DOUBLE_EQ(a.SheetX, 18e6);
@@ -109,7 +109,7 @@ TEST_F(StepRepeatDialog, GivenCountsSizeTheSheet) {
     ASSERT_EQ(a.Run(4000, 5000), 1);
     EXPECT_DOUBLE_EQ(a.SheetX, 10.3e6);
     EXPECT_DOUBLE_EQ(a.BorderX, 1e6);
-    EXPECT_EQ(std::string(a.StepText), "2,2,4.30,5.30");
+    EXPECT_EQ(std::string(a.StepText), "2,2,4.300000,5.300000");
     EXPECT_EQ(a.OffsetX, 4300000);
 }
 
@@ -124,7 +124,7 @@ TEST_F(StepRepeatDialog, AnOffsetOfZeroIsRefusedOnlyWhereCopiesFollowOneAnother)
         const char* stepText;
     } cases[] = {
         {"1", "1", 0, 1, nullptr, ""},
-        {"1", "3", 5000, 1, nullptr, "1,3,0.00,5.00"},
+        {"1", "3", 5000, 1, nullptr, "1,3,0.000000,5.000000"},
         {"3", "1", 5000, 0, "The X Offset is Invalid!", "untouched"},
         {"0", "0", 5000, 0, "Nothing to Do!", "untouched"},
     };
@@ -165,21 +165,24 @@ TEST_F(StepRepeatDialog, EveryDocumentNotInInchesIsHandedBackInInches) {
         EXPECT_DOUBLE_EQ(a.ImageX, 25.4);
         EXPECT_DOUBLE_EQ(a.SheetX, 10e6);
         EXPECT_DOUBLE_EQ(a.BorderX, 1e6);
-        // 25.4 mm comes back a hair below an inch, and the millionths are truncated, not rounded.
-        EXPECT_EQ(a.OffsetX, 999999);
-        EXPECT_EQ(std::string(a.StepText), "8,8,1.00,1.00");
+        // 25.4 mm comes back a hair below an inch: the millionths are rounded, not truncated.
+        EXPECT_EQ(a.OffsetX, 1000000);
+        EXPECT_EQ(std::string(a.StepText), "8,8,1.000000,1.000000");
     }
 }
 
-TEST_F(StepRepeatDialog, TheSheetMustHaveASizeOfAtMost65) {
+TEST_F(StepRepeatDialog, TheSheetMustHaveASizeOfAtMost65InchesInTheDocumentsUnits) {
     WriteSetting("Panelize", "BorderY", "0");
     Gaps("0");
     struct Case {
+        int32_t units;
         const char* sheet;
         bool ok;
-    } cases[] = {{"0", false}, {"66", false}, {"0.5", true}, {"65", true}};
+    } cases[] = {{0, "0", false},  {0, "66", false},  {0, "0.5", true},   {0, "65", true},
+                 {1, "300", true}, {1, "1651", true}, {1, "1652", false}, {3, "300", true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sheet);
+        SCOPED_TRACE(std::to_string(c.units) + ": " + c.sheet);
+        Document().Units = c.units;
         driver.answer("TStepRepeatDlg", [&c](Form& f) {
             f.type("YSheetSizeEdt", c.sheet);
             EXPECT_EQ(f.find("OKBtn").Enabled(), c.ok);
@@ -189,6 +192,21 @@ TEST_F(StepRepeatDialog, TheSheetMustHaveASizeOfAtMost65) {
         EXPECT_EQ(a.Run(100, 100), 0);
     }
     EXPECT_EQ(Setting("Panelize", "SheetY"), "none");
+}
+
+TEST_F(StepRepeatDialog, StepsKeepSixDecimalsSoThePitchDoesNotDrift) {
+    GiveCounts();
+    WriteSetting("Panelize", "Center", "0");
+    Gaps("0.0125");
+    driver.answer("TStepRepeatDlg", [](Form& f) {
+        f.type("XCountEdt", "20");
+        f.type("YCountEdt", "2");
+        f.ok();
+    });
+    TStepRepeatAnswer a;
+    ASSERT_EQ(a.Run(1000, 1000), 1);
+    EXPECT_EQ(std::string(a.StepText), "20,2,1.012500,1.012500");
+    EXPECT_EQ(a.OffsetX, 1012500);
 }
 
 TEST_F(StepRepeatDialog, TheOffsetModeDerivesTheGap) {

@@ -61,3 +61,20 @@ TEST(DcodeLayerReportFile, WritesOverExistingFileAndFailsOnMissingFolder) {
     EXPECT_EQ(reason, "No such file or directory");
     std::filesystem::remove_all(folder);
 }
+
+TEST(DcodeLayerReportFile, TheFileNameFollowsThePlatformsPathRules) {
+    const auto folder = std::filesystem::temp_directory_path() / "dcode_layer_report_rules" / "Reports";
+    std::filesystem::remove_all(folder.parent_path());
+    std::filesystem::create_directories(folder);
+    TDcodeLayerReport report = SampleReport();
+    // "\" joins and a folder spelt in another case, as the platform hands them over.
+    std::string platformName = folder.parent_path().string() + "\\REPORTS\\" + kDcodeLayerReportName;
+    report.fileName = platformName;
+    std::string reason;
+    ASSERT_TRUE(WriteDcodeLayerReport(report, reason)) << reason;
+    EXPECT_TRUE(std::filesystem::exists(folder / kDcodeLayerReportName));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.parent_path()),
+                            std::filesystem::directory_iterator{}),
+              1); // nothing written beside the folder
+    std::filesystem::remove_all(folder.parent_path());
+}

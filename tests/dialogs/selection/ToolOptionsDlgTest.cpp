@@ -141,22 +141,26 @@ TEST_F(ToolOptions, PolylineKeepsOkDisabledWhileTheToleranceIsInvalid) {
 }
 
 TEST_F(ToolOptions, TrimSilkscreenConvertsBothLengthsAndStoresTheTexts) {
-    Metric(true);
-    driver.answer("TTrimSilkscreenDlg", [](Form& f) {
-        EXPECT_EQ(f.find("ClearanceEdt").Text(), "0.005");
-        EXPECT_EQ(f.find("LengthEdt").Text(), "0.015");
-        f.type("ClearanceEdt", "0.254");
-        f.click("Copy2NewLayerChckBox");
-        f.ok();
-    });
-    double clearance = 0, length = 0;
-    int32_t copy = 9;
-    ASSERT_EQ(QUILLON_RunTrimSilkscreenDialog(&clearance, &length, &copy), 1);
-    EXPECT_NEAR(clearance, 10000, 1e-6);
-    EXPECT_NEAR(length, 0.015 / 25.4 * 1e6, 1e-6);
-    EXPECT_EQ(copy, 1);
-    EXPECT_EQ(Settings().ReadString("TrimSilk", "Clear", ""), "0.254");
-    EXPECT_EQ(Settings().ReadInteger("TrimSilk", "Copy", -1), 1);
+    // Every units code but inches (0) is metric.
+    for (int32_t units : {1, 3}) {
+        SCOPED_TRACE(units);
+        Document().Units = units;
+        driver.answer("TTrimSilkscreenDlg", [](Form& f) {
+            EXPECT_EQ(f.find("LengthEdt").Text(), "0.015");
+            f.type("ClearanceEdt", "0.254");
+            f.click("Copy2NewLayerChckBox");
+            f.ok();
+        });
+        double clearance = 0, length = 0;
+        int32_t copy = 9;
+        ASSERT_EQ(QUILLON_RunTrimSilkscreenDialog(&clearance, &length, &copy), 1);
+        EXPECT_NEAR(clearance, 10000, 1e-6);
+        EXPECT_NEAR(length, 0.015 / 25.4 * 1e6, 1e-6);
+        EXPECT_EQ(copy, 1);
+        EXPECT_EQ(Settings().ReadString("TrimSilk", "Clear", ""), "0.254");
+        EXPECT_EQ(Settings().ReadInteger("TrimSilk", "Copy", -1), 1);
+        Settings().WriteInteger("TrimSilk", "Copy", 0);
+    }
 }
 
 TEST_F(ToolOptions, TrimSilkscreenKeepsOkDisabledWhileEitherLengthIsInvalid) {

@@ -1,6 +1,7 @@
 // The animation speed: the list, [Animate] "Speed" and the caller's variable.
 #include "dialogs/editing/status/StatusExports.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Exceptions.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ScratchFolders.h"
@@ -36,6 +37,28 @@ TEST_F(AnimateDlg, ShowsTheStoredSpeedAndStoresAndHandsBackTheChoice) {
     EXPECT_EQ(QUILLON_RunAnimateDialog(&speed), 1);
     EXPECT_EQ(speed, 1500);
     EXPECT_EQ(Speed(), "1500");
+}
+
+TEST_F(AnimateDlg, WithoutAVariableTheChoiceIsOnlyStored) {
+    driver.answer("Animate Viewing", [](Form& f) {
+        f.select("teRdrawSpeedCbx", "750");
+        f.ok();
+    });
+    EXPECT_EQ(QUILLON_RunAnimateDialog(nullptr), 1);
+    EXPECT_EQ(Speed(), "750");
+}
+
+TEST_F(AnimateDlg, WhatItsDialogRaisesIsShownAndTheExportAnswersFailure) {
+    driver.answer("Animate Viewing", [](Form& f) {
+        f.select("teRdrawSpeedCbx", "750");
+        throw ui::EStringListError("List index out of bounds (15)");
+    });
+    driver.answerMessage("List index out of bounds (15)", "OK");
+    int32_t speed = -1;
+    EXPECT_EQ(QUILLON_RunAnimateDialog(&speed), 0);
+    EXPECT_EQ(speed, -1);
+    EXPECT_EQ(Speed(), "absent");
+    EXPECT_TRUE(driver.unusedAnswers().empty());
 }
 
 TEST_F(AnimateDlg, ASpeedThatIsNoItemShowsNothingAndOkGivesZero) {

@@ -6,11 +6,13 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/driver/UserDriver.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace dialogs {
 namespace {
@@ -128,6 +130,33 @@ TEST_F(TextDialog, EachFontKindKeepsItsNameAndTrueTypeTheLanguagesCharacterSet) 
     ASSERT_EQ(call.Run(), 1);
     EXPECT_EQ(call.TrueType, 1);
     EXPECT_STREQ(call.Style, "Arial");
+}
+
+TEST_F(TextDialog, ChoosingAnShxFontLeavesTheCurrentFolderAlone) {
+    const std::string before = win::GetCurrentDirectory();
+    std::filesystem::create_directory(Path("SHXFONT"));
+    ASSERT_TRUE(win::SetCurrentDirectory(Path("")));
+    const std::string session = win::GetCurrentDirectory();
+    ui::driver::TUserDriver driver;
+    driver.answer("TTextDlg", [](Form& f) {
+        f.click("StandardRadioBtn");
+        f.click("SelectFontBtn");
+        EXPECT_EQ(f.find("StyleLbl").Text(), "txt.shx");
+        f.ok();
+    });
+    std::string initialDir;
+    driver.answerFile("TOpenDialog", [&](FileDialog& d) {
+        initialDir = d.dialog().InitialDir();
+        d.choose("txt.shx");
+    });
+    TCall call;
+    const int32_t result = call.Run();
+    const std::string after = win::GetCurrentDirectory();
+    win::SetCurrentDirectory(before);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(after, session);
+    EXPECT_EQ(initialDir, "SHXFONT"); // below the engine's root folder, none here
+    EXPECT_STREQ(call.Style, "txt.shx");
 }
 
 TEST_F(TextDialog, EditModeShowsTheObjectAndAnEmptyTextCannotBeConfirmed) {

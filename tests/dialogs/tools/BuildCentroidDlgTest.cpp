@@ -71,17 +71,15 @@ TEST_F(BuildCentroidDlg, AnEmptyDescriptionIsRefusedEvenByEnter) {
     EXPECT_EQ(Stored("BuildCentroid", "Type"), "(none)");
 }
 
-class PartListFile : public ScratchFolders {};
-
-TEST_F(PartListFile, ReadsAtMostTheFirst255CharactersOfALine) {
-    const std::string path = Path("PARTS.INF");
-    WriteText(path, std::string(300, 'x') + "\r\nshort\n");
-    const std::vector<std::string> lines = dialogs::ReadPartList(path);
-    std::filesystem::remove(path);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::string(255, 'x'));
-    EXPECT_EQ(lines[1], "short");
-    EXPECT_TRUE(dialogs::ReadPartList(path).empty());
+TEST_F(BuildCentroidDlg, ALineLongerThanAnyBufferIsWrittenBackWhole) {
+    const std::string longLine(300, 'x');
+    WriteText(PartList(), longLine + "\r\nshort\n");
+    ASSERT_TRUE(Run([](Form& f) {
+        f.type("DescriptCbx", "abc");
+        f.ok();
+    }));
+    EXPECT_EQ(ReadText(PartList()), "abc\r\nshort\r\n" + longLine + "\r\n");
+    EXPECT_TRUE(dialogs::ReadPartList(Path("absent.inf")).empty());
 }
 
 } // namespace

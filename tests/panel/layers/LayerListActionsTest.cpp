@@ -4,6 +4,7 @@
 #include "camdata/SettingsFile.h"
 #include "panel/LayerList.h"
 #include "panel/LayerListActions.h"
+#include "platform/ui/driver/UserDriver.h"
 #include "platform/win/VirtualKeys.h"
 #include "server/QuillonApi.h"
 
@@ -41,6 +42,7 @@ protected:
         PanelTest::TearDown();
     }
     TLayerListActions& Actions() { return Panel->LayerActions(); }
+    ui::driver::TUserDriver driver;
     TdxTreeList& List() { return *Panel->dxLayersTList; }
     TdxTreeListNode* Node(int32_t index) { return List().Items(index); }
     void Select(std::initializer_list<int32_t> indexes) {
@@ -154,6 +156,30 @@ TEST_F(LayerActions, TheMenuOfASelectionFollowsTheFirstDifferenceOfItsLayers) {
     }
 }
 
+TEST_F(LayerActions, TheLockItemGivesEverySelectedLayerTheFlagItsCaptionNames) {
+    struct Case {
+        const char* Name;
+        int32_t FirstOff, FirstLock, SecondOff, SecondLock;
+        int32_t Locked;
+    };
+    // The walk stops at the visibility difference, so the lock item follows the first layer.
+    const Case cases[] = {
+        {"Lock Selected", 0, 0, 1, 1, 1},
+        {"UnLock Selected", 0, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine().Layers[1].Off = c.FirstOff;
+        Engine().Layers[1].Locked = c.FirstLock;
+        Engine().Layers[2].Off = c.SecondOff;
+        Engine().Layers[2].Locked = c.SecondLock;
+        Select({0, 1});
+        Choose(0, Actions().IsolateMnuItem);
+        EXPECT_EQ(Engine().Layers[1].Locked, c.Locked);
+        EXPECT_EQ(Engine().Layers[2].Locked, c.Locked);
+    }
+}
+
 TEST_F(LayerActions, UnlockingASelectionRecordsNothing) {
     for (int32_t layer : {1, 2, 3}) Engine().Layers[layer].Locked = 1;
     Select({0, 1, 2});
@@ -195,8 +221,17 @@ TEST_F(LayerActions, DeletingASelectionRecordsTheLayersAndAResetWhenAllWent) {
 
     Engine().Macro.clear();
     Panel->RebuildLayerTree();
+    driver.answerMessage("Delete all 2 layers? The document will be left empty.", "No");
     Select({0, 1});
     Choose(0, Actions().DeleteMnuItem);
+    EXPECT_TRUE(Engine().Layers[2].InUse());
+    EXPECT_TRUE(Engine().Layers[5].InUse());
+    EXPECT_TRUE(Macro().empty());
+
+    driver.answerMessage("Delete all 2 layers? The document will be left empty.", "Yes");
+    Select({0, 1});
+    Choose(0, Actions().DeleteMnuItem);
+    EXPECT_FALSE(Engine().Layers[2].InUse());
     EXPECT_EQ(CallCount("CAMAPI_ReInitializeDocument"), 1u);
     EXPECT_EQ(Macro(), (std::vector<std::string>{"0 ", "1 Layers2Delete=2,5", "4 PLOTWISE:ViewDeleteLayers",
                                                  "0 ", "4 PLOTWISE:ResetDocument"}));
@@ -252,6 +287,11 @@ TEST_F(LayerActions, KeysIsolateShowAllAndDelete) {
     // Several layers go without a step; a bad number stops the walk after the layers before it.
     Engine().Macro.clear();
     Node(1)->SetStrings(1, "bad");
+    driver.answerMessage("Delete all 3 layers? The document will be left empty.", "No");
+    Select({0, 1, 2});
+    Actions().dxLayersTListKeyDown(win::VK_DELETE, 0);
+    EXPECT_TRUE(Engine().Layers[1].InUse());
+    driver.answerMessage("Delete all 3 layers? The document will be left empty.", "Yes");
     Select({0, 1, 2});
     Actions().dxLayersTListKeyDown(win::VK_DELETE, 0);
     EXPECT_FALSE(Engine().Layers[1].InUse());

@@ -158,14 +158,20 @@ TEST_F(LayerList, RecordsStepsOnlyWhileRecordingIsOn) {
                                                  "4 PLOTWISE:TurnLayerOnOff"}));
 }
 
-TEST(LayerListText, JoinsTheLayersAndCutsAt255Characters) {
+TEST(LayerListText, JoinsTheLayersAndCutsAfterTheLastWholeNumber) {
     EXPECT_EQ(LayerListText({3, 7, 12}), "3,7,12");
     std::vector<int32_t> many;
     for (int32_t layer = 100; layer < 170; ++layer) many.push_back(layer);
-    const std::string text = LayerListText(many);
+    std::string text = LayerListText(many);
     EXPECT_EQ(text.size(), 255u);
     EXPECT_EQ(text.substr(0, 8), "100,101,");
     EXPECT_EQ(text.substr(252), "163");
+    // One layer more in front moves the 255th character into "163": the list ends at 162, it
+    // never names layer 1.
+    many.insert(many.begin(), 5);
+    text = LayerListText(many);
+    EXPECT_EQ(text.size(), 253u);
+    EXPECT_EQ(text.substr(249), ",162");
 }
 
 } // namespace

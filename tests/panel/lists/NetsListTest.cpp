@@ -64,15 +64,15 @@ TEST_F(NetsList, CaptionsTheLengthInTheDocumentsUnits) {
 
 TEST_F(NetsList, ARefreshShowsTheLongestNetFirst) {
     Control().React("CAMAPI_ExecDocumentMethod_RefreshNetsTree", [this] {
-        for (const auto& [name, length] : {std::pair{"A", "1.5"}, {"B", "10.2"}, {"C", "3"}})
+        for (const auto& [name, length] :
+             {std::pair{"A", "1.5"}, {"B", "10.2"}, {"C", "3"}, {"D", "1.25"}, {"E", "1.125"}})
             Nets().InsertNetsTreeItem(name, length, 0);
     });
     Engine().Nets.clear();
     Nets().RefreshNetsList();
-    ASSERT_EQ(List().Count(), 3);
-    EXPECT_EQ(List().Items(0)->Text(), "B");
-    EXPECT_EQ(List().Items(1)->Text(), "C");
-    EXPECT_EQ(List().Items(2)->Text(), "A");
+    std::vector<std::string> order;
+    for (int32_t row = 0; row < List().Count(); ++row) order.push_back(List().Items(row)->Text());
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "C", "A", "D", "E"}));
 }
 
 TEST_F(NetsList, ShiftZoomsToTheSelectionOnlyWhenItsSizeChanged) {

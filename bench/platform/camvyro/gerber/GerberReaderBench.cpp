@@ -51,7 +51,7 @@ void ConversionOnly(benchmark::State& state) {
     const gerbv_image_t& image = *project->file[0]->image;
     for (auto _ : state) {
         std::vector<camvyro::ApertureRecord> apertures = camvyro::ConvertApertures(image);
-        camvyro::PrimitiveList primitives = camvyro::ConvertPrimitives(image);
+        camvyro::PrimitiveList primitives = camvyro::ConvertPrimitives(image, apertures);
         benchmark::DoNotOptimize(apertures);
         benchmark::DoNotOptimize(primitives);
     }

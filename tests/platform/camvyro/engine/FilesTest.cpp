@@ -149,7 +149,7 @@ M02*
     std::vector<int32_t> kinds;
     for (const camvyro::TEnginePrimitive& p : d.Primitives) kinds.push_back(p.Kind);
     EXPECT_EQ(kinds, (std::vector<int32_t>{camvyro::kKindFlash, camvyro::kKindDraw, camvyro::kKindArc,
-                                           camvyro::kKindPolygon, camvyro::kKindPolygonVoid}));
+                                           camvyro::kKindPolygon, camvyro::kKindPolygon}));
     const camvyro::TEnginePrimitive& flash = d.Primitives[0];
     EXPECT_EQ(flash.DCode, 11);
     EXPECT_DOUBLE_EQ(flash.X, 1000000);
@@ -185,6 +185,32 @@ TEST_F(EngineFiles, ADrillFileFillsTheToolTableAndItsHitsCarryTheToolsDCode) {
     EXPECT_EQ(d.Primitives[2].DrawCode, camvyro::kDrawCodeSlot);
     EXPECT_EQ(d.Primitives[2].DCode, 9501);
     EXPECT_EQ(d.Apertures[9490].Shape, 7);
+}
+
+// Both files number their tools from T1: the second file's tools must not take the first's sizes.
+TEST_F(EngineFiles, EveryDrillFileKeepsTheSizesOfItsTools) {
+    const int32_t document = OpenDocument();
+    folder.Write("plated.exc",
+                 "M48\nINCH,TZ\nT1C0.0300\nT2C0.0400\n%\nT1\nX01000Y01000\nT2\nX02000Y01000\nM30\n");
+    folder.Write("npth.exc",
+                 "M48\nINCH,TZ\nT1C0.1250\nT2C0.0300\n%\nT1\nX01000Y03000\nT2\nX02000Y03000\nM30\n");
+    char folderName[256], files[256] = "plated.exc,npth.exc";
+    std::snprintf(folderName, sizeof folderName, "%s/", folder.path.c_str());
+    My_ID_DRILL_IMPORT(window, folderName, files, 2, 4, 0, 0, 0, 0.01);
+    const camvyro::TEngineDocument& d = Data(document);
+    ASSERT_EQ(d.Primitives.size(), 4u);
+    // Hit by hit: layer and hole size, 1/10000 inch.
+    const std::pair<int32_t, double> expected[] = {{1, 300}, {1, 400}, {2, 1250}, {2, 300}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("hit " + std::to_string(i));
+        const camvyro::TEnginePrimitive& hit = d.Primitives[i];
+        EXPECT_EQ(hit.Layer, expected[i].first);
+        EXPECT_EQ(d.Apertures[size_t(hit.DCode - 10)].Diameter, expected[i].second);
+    }
+    // The second file's T2 shares the first file's T1; its T1 takes the first free slot.
+    EXPECT_EQ(d.Primitives[3].DCode, d.Primitives[0].DCode);
+    EXPECT_DOUBLE_EQ(d.Tools[3].Size, 1250);
+    EXPECT_DOUBLE_EQ(d.Tools[1].Size, 300);
 }
 
 TEST_F(EngineFiles, MacroFlashesClearPolarityAndStepRepeatKeepTheirMarks) {

@@ -1,6 +1,8 @@
 #include "GerberTextFile.h"
 
 #include <cmath>
+#include <numbers>
+#include <sstream>
 
 namespace camvyro {
 namespace {
@@ -43,14 +45,17 @@ TEST(GerberApertures, StandardShapesFlashWithTheirSizesInInches) {
         r.Width = 0.08;
         r.Height = 0.04;
     });
-    add("P,0.100X8X22.5", ApertureShapeType::Octagon, [](ApertureRecord& r) {
-        r.Diameter = 0.1;
-        r.CornerCount = 8;
-        r.Rotation = 22.5;
+    add("O,0.080X0.040X0.020", ApertureShapeType::Oblong, [](ApertureRecord& r) {
+        r.Width = 0.08;
+        r.Height = 0.04;
+        r.InnerDiameter = 0.02;
     });
-    add("P,0.100X6", ApertureShapeType::Undefined, [](ApertureRecord& r) {
-        r.Diameter = 0.1;
-        r.CornerCount = 6;
+    // The engine's octagon is measured across the flats.
+    const double flats = 0.1 * std::cos(std::numbers::pi / 8);
+    add("P,0.100X8X22.5", ApertureShapeType::Octagon, [&](ApertureRecord& r) { r.Width = r.Height = flats; });
+    add("P,0.100X8X-22.5X0.030", ApertureShapeType::Octagon, [&](ApertureRecord& r) {
+        r.Width = r.Height = flats;
+        r.InnerDiameter = 0.03;
     });
 
     std::string text = "%FSLAX24Y24*%\n%MOIN*%\n";
@@ -79,6 +84,81 @@ TEST(GerberApertures, StandardShapesFlashWithTheirSizesInInches) {
         flash.X = static_cast<double>(i + 1);
         flash.Y = 2.0;
         EXPECT_EQ(layer.Primitives[i], flash);
+    }
+}
+
+// The numbers of the engine items of a custom text, one list per item ("NAME*" skipped).
+std::vector<std::vector<double>> CustomItems(const std::string& text) {
+    std::vector<std::vector<double>> items;
+    std::istringstream stream(text.substr(text.find('*') + 1));
+    for (std::string item; std::getline(stream, item, '*');) {
+        std::vector<double>& fields = items.emplace_back();
+        std::istringstream numbers(item);
+        for (std::string field; std::getline(numbers, field, ',');) fields.push_back(std::stod(field));
+    }
+    return items;
+}
+
+TEST(GerberApertures, PolygonsOfEveryVertexCountKeepDiameterRotationAndHole) {
+    struct Case {
+        int vertices;
+        double rotation, hole;
+    };
+    std::vector<Case> cases;
+    for (int n = 3; n <= 12; ++n) cases.push_back({n, n * 7.5, 0});
+    cases.push_back({8, 0, 0});      // vertices on the axes: not the engine's octagon
+    cases.push_back({12, 15, 0.03}); // the longest outline, with a hole
+    cases.push_back({5, 0, 0.02});
+    std::string text = "%FSLAX24Y24*%\n%MOMM*%\n";
+    for (size_t i = 0; i < cases.size(); ++i)
+        text += "%ADD" + std::to_string(10 + i) + "P,2.54X" + std::to_string(cases[i].vertices) + "X" +
+                std::to_string(cases[i].rotation) +
+                (cases[i].hole > 0 ? "X" + std::to_string(cases[i].hole * 25.4) : "") + "*%\nD" +
+                std::to_string(10 + i) + "*\nX0Y0D03*\n";
+    const LayerRecord layer = GerberTextFile("polygons.gbr", text + "M02*\n").Read();
+    ASSERT_EQ(layer.Apertures.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const ApertureRecord& a = layer.Apertures[i];
+        SCOPED_TRACE(std::to_string(c.vertices) + " vertices at " + std::to_string(c.rotation));
+        EXPECT_EQ(a.ShapeType, ApertureShapeType::Custom);
+        EXPECT_EQ(a.MacroName, "POLYGON");
+        EXPECT_DOUBLE_EQ(a.CustomXSize, 0.1);
+        const std::vector<std::vector<double>> items = CustomItems(a.CustomText);
+        ASSERT_EQ(items.size(), c.hole > 0 ? 2u : 1u) << a.CustomText;
+        const std::vector<double>& outline = items[0];
+        ASSERT_EQ(outline.size(), 3u + 2 * c.vertices);
+        EXPECT_EQ(outline[1], 1);
+        for (int k = 0; k < c.vertices; ++k) {
+            const double angle = (c.rotation + 360.0 * k / c.vertices) * std::numbers::pi / 180;
+            EXPECT_NEAR(outline[3 + 2 * k], 0.05 * std::cos(angle), 1e-6) << "vertex " << k;
+            EXPECT_NEAR(outline[4 + 2 * k], 0.05 * std::sin(angle), 1e-6) << "vertex " << k;
+        }
+        if (c.hole > 0) {
+            EXPECT_EQ(items[1], (std::vector<double>{1, 0, c.hole, 0, 0}));
+        }
+        // The writer takes at most 255 characters of the items.
+        EXPECT_LE(a.CustomText.size() - a.CustomText.find('*') - 1, 255u);
+    }
+}
+
+TEST(GerberApertures, RectangularHolesMakeCustomOutlines) {
+    const LayerRecord layer =
+        GerberTextFile("holes.gbr", "%FSLAX24Y24*%\n%MOIN*%\n"
+                                    "%ADD10C,0.1X0.04X0.02*%\n"
+                                    "%ADD11R,0.1X0.06X0.04X0.02*%\n"
+                                    "%ADD12O,0.1X0.06X0.04X0.02*%\n"
+                                    "D10*\nX0Y0D03*\nD11*\nX0Y0D03*\nD12*\nX0Y0D03*\nM02*\n")
+            .Read();
+    ASSERT_EQ(layer.Apertures.size(), 3u);
+    EXPECT_EQ(layer.Apertures[0].CustomText, "CIRCLE*1,1,0.1,0,0*3,0,0.02,-0.02,0,0.02,0*");
+    EXPECT_EQ(layer.Apertures[1].CustomText, "RECTANGLE*3,1,0.06,-0.05,0,0.05,0*3,0,0.02,-0.02,0,0.02,0*");
+    EXPECT_EQ(layer.Apertures[2].CustomText,
+              "OBROUND*3,1,0.06,-0.02,0,0.02,0*1,1,0.06,-0.02,0*1,1,0.06,0.02,0*3,0,0.02,-0.02,0,0.02,0*");
+    for (const ApertureRecord& a : layer.Apertures) {
+        EXPECT_EQ(a.ShapeType, ApertureShapeType::Custom);
+        EXPECT_DOUBLE_EQ(a.CustomXSize, 0.1);
+        EXPECT_DOUBLE_EQ(a.CustomYSize, a.DCode == 10 ? 0.1 : 0.06);
     }
 }
 

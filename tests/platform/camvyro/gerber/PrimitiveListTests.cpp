@@ -1,5 +1,6 @@
 #include "GerberTextFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,8 +94,8 @@ TEST(GerberPrimitives, MillimetreCoordinatesComeInInches) {
                        {{1, 0, 0, VertexCode::Start}, {2, 0.5, 0, VertexCode::Straight}});
 }
 
-// One G36 block: a square, a square hole in it, a triangle beside it; then a second block
-// lying inside the first square, which stays a polygon of its own.
+// One G36 block: a square, a square inside it, a triangle beside it; then a second block lying
+// inside the first square. Every contour is filled: the inner square is no hole.
 constexpr const char* kRegions = R"(G36*
 X0Y0D02*
 G01X10000Y0D01*
@@ -119,10 +120,9 @@ X6000Y6000D01*
 G37*
 )";
 
-TEST(GerberPrimitives, RegionIsAPolygonFollowedByItsVoids) {
+TEST(GerberPrimitives, EveryContourOfARegionIsAPolygon) {
     const LayerRecord layer = GerberTextFile("region.gbr", Gerber("IN", kRegions)).Read();
-    EXPECT_EQ(KindsOf(layer), (std::vector<PrimitiveKind>{PrimitiveKind::Polygon, PrimitiveKind::PolygonVoid,
-                                                          PrimitiveKind::Polygon, PrimitiveKind::Polygon}));
+    EXPECT_EQ(KindsOf(layer), (std::vector<PrimitiveKind>(4, PrimitiveKind::Polygon)));
     ASSERT_EQ(layer.Primitives.size(), 4u);
     const auto straight = VertexCode::Straight;
     PrimitiveRecord outline;
@@ -133,16 +133,16 @@ TEST(GerberPrimitives, RegionIsAPolygonFollowedByItsVoids) {
                         {0, 1, 0, straight},
                         {0, 0, 0, straight}};
     EXPECT_EQ(layer.Primitives[0], outline);
-    PrimitiveRecord hole;
-    hole.Kind = PrimitiveKind::PolygonVoid;
-    hole.X = 0.2;
-    hole.Y = 0.2;
-    hole.Vertices = {{0.2, 0.2, 0, VertexCode::Start},
-                     {0.2, 0.4, 0, straight},
-                     {0.4, 0.4, 0, straight},
-                     {0.4, 0.2, 0, straight},
-                     {0.2, 0.2, 0, straight}};
-    EXPECT_EQ(layer.Primitives[1], hole);
+    PrimitiveRecord inner;
+    inner.Kind = PrimitiveKind::Polygon;
+    inner.X = 0.2;
+    inner.Y = 0.2;
+    inner.Vertices = {{0.2, 0.2, 0, VertexCode::Start},
+                      {0.2, 0.4, 0, straight},
+                      {0.4, 0.4, 0, straight},
+                      {0.4, 0.2, 0, straight},
+                      {0.2, 0.2, 0, straight}};
+    EXPECT_EQ(layer.Primitives[1], inner);
     EXPECT_EQ(layer.Primitives[2].Vertices.size(), 4u);
     EXPECT_EQ(layer.Primitives[3].X, 0.6);
 }
@@ -231,6 +231,54 @@ TEST(GerberPrimitives, MetricDrillFileComesInInches) {
     ASSERT_EQ(layer.Primitives.size(), 1u);
     EXPECT_NEAR(layer.Primitives[0].X, 1.0, 1e-12);
     EXPECT_NEAR(layer.Primitives[0].Y, 2.0, 1e-12);
+}
+
+// A 0.2 x 0.1 inch rectangle flashed at (1, 0.5): where it lands and how it turns. Axis select
+// exchanges the axes as the format defines (gerbv draws it turned by a further half turn).
+TEST(GerberPrimitives, TransformationsMoveCoordinatesAndTurnApertures) {
+    struct Case {
+        const char* statements;
+        double x, y, width, height;
+    };
+    const Case cases[] = {
+        {"", 1, 0.5, 0.2, 0.1},
+        {"%OFA0.5B0.25*%", 1.5, 0.75, 0.2, 0.1},
+        {"%SFA2B2*%", 2, 1, 0.4, 0.2},
+        {"%MIA1B0*%", -1, 0.5, 0.2, 0.1},
+        {"%MIA1B1*%", -1, -0.5, 0.2, 0.1},
+        {"%IR90*%", -0.5, 1, 0.1, 0.2},
+        {"%IR180*%", -1, -0.5, 0.2, 0.1},
+        {"%ASAYBX*%", 0.5, 1, 0.1, 0.2},
+        {"%OFA0.5B0.25*%\n%MIA1B0*%", -0.5, 0.75, 0.2, 0.1},
+        {"%IR90*%\n%OFA0.5B0.25*%", -0.75, 1.5, 0.1, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statements);
+        const LayerRecord layer =
+            GerberTextFile("moved.gbr", std::string("%FSLAX24Y24*%\n%MOIN*%\n") + c.statements +
+                                            "\n%ADD10R,0.2X0.1*%\nD10*\nX10000Y5000D03*\nM02*\n")
+                .Read();
+        ASSERT_EQ(layer.Primitives.size(), 1u);
+        const PrimitiveRecord& flash = layer.Primitives[0];
+        EXPECT_NEAR(flash.X, c.x, kTolerance);
+        EXPECT_NEAR(flash.Y, c.y, kTolerance);
+        const auto aperture = std::ranges::find(layer.Apertures, flash.DCode, &ApertureRecord::DCode);
+        ASSERT_NE(aperture, layer.Apertures.end());
+        EXPECT_EQ(aperture->ShapeType, ApertureShapeType::Rectangle);
+        EXPECT_NEAR(aperture->Width, c.width, kTolerance);
+        EXPECT_NEAR(aperture->Height, c.height, kTolerance);
+    }
+}
+
+// A mirror turns the sense of an arc; the arc keeps its sweep.
+TEST(GerberPrimitives, AMirroredArcTurnsTheOtherWay) {
+    const LayerRecord layer = GerberTextFile("mirrored.gbr", Gerber("IN", "%MIA1B0*%\nG75*\nX10000Y0D02*\n"
+                                                                          "G03X0Y10000I-10000J0D01*\n"))
+                                  .Read();
+    ASSERT_EQ(layer.Primitives.size(), 1u);
+    ExpectVerticesNear(
+        layer.Primitives[0].Vertices,
+        {{-1, 0, 0, VertexCode::Start}, {0, 1, -std::tan(std::numbers::pi / 8), VertexCode::ClockwiseArc}});
 }
 
 } // namespace
