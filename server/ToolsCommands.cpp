@@ -1,10 +1,13 @@
-// The tool commands that hand their parameters to one engine entry point each. Many numeric
-// settings travel to the engine as text; the engine reads them itself.
+// The Tools family of the command table: the tool commands that hand their parameters to one
+// engine entry point each (many numeric settings travel to the engine as text; the engine reads
+// them itself), the conversions of drawn objects to flashes, step-and-repeat panelization and
+// teardrops.
 #include "binding/DllApi.h"
+#include "camdata/SettingsFile.h"
+#include "host/HostUtilities.h"
+#include "platform/win/AsciiCase.h"
 #include "server/CommandParameters.h"
 #include "server/PlotwiseDocumentOperations.h"
-
-#include "platform/win/AsciiCase.h"
 
 namespace {
 
@@ -131,4 +134,117 @@ void TPlotwiseDocumentOperations::ToolsTrimsilk(win::IUnknown*, char* parameters
     const double minSegment = RealParameter(parameters, "MinSegmentLength");
     const int32_t copy2NewLayer = FlagParameter(parameters, "Copy2NewLayer");
     DllApi::My_ID_TOOLS_TRIMSILK(EngineWindowHandle(), clearance, minSegment, copy2NewLayer);
+}
+
+// The conversions of drawn objects to flashes, of the whole layer or of the selection: either
+// onto an existing D-code or onto a new aperture of a given shape (and, for the selection, size).
+namespace {
+
+enum class TConverts { Layer, Selection };
+
+void DrawToFlash(TPlotwiseDocumentOperations& document, const char* parameters, TConverts converts) {
+    document.FocusEditorView();
+    // A number here, not a flag as in the other tools.
+    const int32_t deleteOld = IntegerParameter(parameters, "DeleteOldObjects");
+    const int32_t layer = IntegerParameter(parameters, "LayerNumber");
+    const std::optional<std::string> useDcodeText = OptionalParameter(parameters, "UseDcode");
+    const int32_t useDcode = useDcodeText && host::EqualText(*useDcodeText, "True") ? 1 : 0;
+    int32_t dcode = 0, xSize = 0, ySize = 0;
+    std::string shape;
+    if (useDcode) {
+        dcode = IntegerParameter(parameters, "Dcode");
+    } else if (useDcodeText) {
+        shape = TextParameter(parameters, "ApertureShape");
+        if (converts == TConverts::Selection) {
+            xSize = IntegerParameter(parameters, "XSize");
+            ySize = IntegerParameter(parameters, "YSize");
+        }
+    }
+    TCommandText shapeText(shape);
+    TCommandText tolerance(TextParameter(parameters, "Tolerance"));
+    TCommandText sizeOverUnder(TextParameter(parameters, "SizeOverUnder"));
+    const int32_t window = document.EngineWindowHandle();
+    if (converts == TConverts::Layer)
+        DllApi::My_ID_TOOLS_DRAW2FLASH(window, deleteOld, useDcode, dcode, layer, shapeText.data(),
+                                       tolerance.data(), sizeOverUnder.data());
+    else
+        DllApi::My_ID_TOOLS_DRAW2FLASH_SEL(window, deleteOld, useDcode, dcode, layer, shapeText.data(),
+                                           tolerance.data(), sizeOverUnder.data(), xSize, ySize);
+}
+
+} // namespace
+
+void TPlotwiseDocumentOperations::ToolsDraw2Flash(win::IUnknown*, char* parameters) {
+    DrawToFlash(*this, parameters, TConverts::Layer);
+}
+
+void TPlotwiseDocumentOperations::ToolsDraw2FlashSel(win::IUnknown*, char* parameters) {
+    DrawToFlash(*this, parameters, TConverts::Selection);
+}
+
+// Step-and-repeat panelization: without a panel width the engine asks the user itself;
+// with one the panel is laid out from the parameters, and what they leave out comes from the
+// settings the step-and-repeat dialog last stored. The settings file is only read here.
+namespace {
+
+constexpr const char* kPanelizeSection = "Panelize";
+constexpr double kDefaultBorder = 0.1;
+
+// A given real that does not convert is 0.0, not the stored value.
+double RealOrSetting(const char* parameters, const char* name, const char* key, double stored) {
+    if (OptionalParameter(parameters, name)) return RealParameter(parameters, name);
+    return dialogs::SettingsFile().ReadFloat(kPanelizeSection, key, stored);
+}
+
+int32_t FlagOrSetting(const char* parameters, const char* name, const char* key) {
+    if (OptionalParameter(parameters, name)) return FlagParameter(parameters, name);
+    return dialogs::SettingsFile().ReadInteger(kPanelizeSection, key, 0);
+}
+
+} // namespace
+
+void TPlotwiseDocumentOperations::ToolsPanelize(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    if (!OptionalParameter(parameters, "PanelWidth")) {
+        DllApi::My_ID_TOOLS_PANELIZE(EngineWindowHandle());
+        return;
+    }
+    const double width = RealParameter(parameters, "PanelWidth");
+    const double height = RealOrSetting(parameters, "PanelHeight", "SheetY", 24.0);
+    const double horizGap = RealOrSetting(parameters, "HorizGap", "GapX", 0.3);
+    const double vertGap = RealOrSetting(parameters, "VertGap", "GapY", 0.3);
+    const double borderWidth = RealParameter(parameters, "BorderWidth", kDefaultBorder);
+    const double borderHeight = RealParameter(parameters, "BorderHeight", kDefaultBorder);
+    const int32_t venting = FlagOrSetting(parameters, "Venting", "Vent");
+    const int32_t stepRepeat = FlagOrSetting(parameters, "StepRepeat", "Step");
+    const int32_t odbStep = FlagOrSetting(parameters, "ODBStep", "Odb");
+    DllApi::My_ID_TOOLS_PANELIZE_ALL(EngineWindowHandle(), width, height, horizGap, vertGap, borderWidth,
+                                     borderHeight, venting, stepRepeat, odbStep);
+}
+
+// Teardrops at pads or at trace junctions; its yes/no settings are "Yes" or anything else, and
+// the clearance rules apply unless the parameters turn them off.
+namespace {
+
+constexpr int32_t kPadTeardrops = 0;
+constexpr double kDefaultClearance = 5.0;
+
+} // namespace
+
+void TPlotwiseDocumentOperations::ToolsTearDrop(win::IUnknown*, char* parameters) {
+    FocusEditorView();
+    const int32_t kind =
+        ChoiceParameter(parameters, "TearDropType", {{"Pad", kPadTeardrops}}, 1, kPadTeardrops);
+    const double lineOffset = kind == kPadTeardrops ? 0.0 : RealParameter(parameters, "LineOffsetFactor");
+    const int32_t applyRules = ChoiceParameter(parameters, "ApplyClearanceRules", {{"Yes", 1}}, 0, 1);
+    double trace2Trace = kDefaultClearance, trace2Pad = kDefaultClearance, pad2Pad = kDefaultClearance;
+    // Absent rules apply with the default clearances; only rules asked for by name are read.
+    if (ChoiceParameter(parameters, "ApplyClearanceRules", {{"Yes", 1}}, 0, 0) == 1) {
+        trace2Trace = RealParameter(parameters, "Trace2TraceClearance", kDefaultClearance);
+        trace2Pad = RealParameter(parameters, "Trace2PadClearance", kDefaultClearance);
+        pad2Pad = RealParameter(parameters, "Pad2PadClearance", kDefaultClearance);
+    }
+    const int32_t deleteOld = ChoiceParameter(parameters, "DeleteOldTeardrops", {{"Yes", 1}}, 0, 1);
+    DllApi::My_ID_TOOLS_TEARDROP(EngineWindowHandle(), kind, lineOffset, applyRules, trace2Trace, trace2Pad,
+                                 pad2Pad, deleteOld);
 }
