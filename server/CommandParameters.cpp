@@ -9,6 +9,14 @@
 #include <cstring>
 #include <limits>
 
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* DecimalPartDigits = "DecimalPartDigits";
+constexpr const char* GerberType = "GerberType";
+constexpr const char* IntegerPartDigits = "IntegerPartDigits";
+constexpr const char* ZeroSuppression = "ZeroSuppression";
+} // namespace parameter
+
 namespace {
 
 int DigitValue(char c, int base) {
@@ -156,15 +164,15 @@ int32_t ChoiceParameter(const char* parameters, const char* name, std::initializ
 }
 
 TNumberFormat NumberFormatParameters(const char* parameters) {
-    return {IntegerParameter(parameters, "IntegerPartDigits"),
-            IntegerParameter(parameters, "DecimalPartDigits"),
-            ChoiceParameter(parameters, "Units", {{"Metric", 1}}, 0, 0),
-            ChoiceParameter(parameters, "Type", {{"Incremental", 1}}, 0, 0),
-            ChoiceParameter(parameters, "ZeroSuppression", {{"Leading", 0}, {"Trailing", 1}}, 2, 0)};
+    return {IntegerParameter(parameters, parameter::IntegerPartDigits),
+            IntegerParameter(parameters, parameter::DecimalPartDigits),
+            ChoiceParameter(parameters, parameter::Units, {{"Metric", 1}}, 0, 0),
+            ChoiceParameter(parameters, parameter::Type, {{"Incremental", 1}}, 0, 0),
+            ChoiceParameter(parameters, parameter::ZeroSuppression, {{"Leading", 0}, {"Trailing", 1}}, 2, 0)};
 }
 
 int32_t GerberTypeParameter(const char* parameters) {
-    return ChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}}, 2, 0);
+    return ChoiceParameter(parameters, parameter::GerberType, {{"RS-274", 0}, {"RS-274-X", 1}}, 2, 0);
 }
 
 std::vector<int32_t> LayerListParameter(const char* parameters, const char* name) {

@@ -15,6 +15,40 @@
 #include <span>
 #include <string>
 
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* ArcTTRRadius = "ArcTTRRadius";
+constexpr const char* ChamferDist = "ChamferDist";
+constexpr const char* CircleTTRRadius = "CircleTTRRadius";
+constexpr const char* DcodeFilter = "DcodeFilter";
+constexpr const char* FilletRadius = "FilletRadius";
+constexpr const char* LayerFilter = "LayerFilter";
+constexpr const char* LayersSelection = "LayersSelection";
+constexpr const char* MergedLayerName = "MergedLayerName";
+constexpr const char* NewLayerName = "NewLayerName";
+constexpr const char* Offset = "Offset";
+constexpr const char* SweepAngle = "SweepAngle";
+constexpr const char* Columns = "Columns";
+constexpr const char* FontAccurracy = "FontAccurracy";
+constexpr const char* FontHeight = "FontHeight";
+constexpr const char* FontOffset = "FontOffset";
+constexpr const char* FontStyle = "FontStyle";
+constexpr const char* FontXScale = "FontXScale";
+constexpr const char* IsSHXFont = "IsSHXFont";
+constexpr const char* Message = "Message";
+constexpr const char* Orientation = "Orientation";
+constexpr const char* Polarity = "Polarity";
+constexpr const char* PolygonType = "PolygonType";
+constexpr const char* RotationAngle = "RotationAngle";
+constexpr const char* Rows = "Rows";
+constexpr const char* Scale = "Scale";
+constexpr const char* ScaleApertures = "ScaleApertures";
+constexpr const char* StepData = "StepData";
+constexpr const char* UseStepRepeat = "UseStepRepeat";
+constexpr const char* XStepDistance = "XStepDistance";
+constexpr const char* YStepDistance = "YStepDistance";
+} // namespace parameter
+
 namespace {
 
 using TRealEntry = void (*)(int32_t window, double value);
@@ -46,64 +80,64 @@ bool HasEngineDocument(TPlotwiseDocumentOperations& document) {
 } // namespace
 
 void TPlotwiseDocumentOperations::DrawAddLayer(win::IUnknown*, char* parameters) {
-    CallWithTextParameter(*this, parameters, "NewLayerName", DllApi::My_ID_DRAW_ADDLAYER);
+    CallWithTextParameter(*this, parameters, parameter::NewLayerName, DllApi::My_ID_DRAW_ADDLAYER);
 }
 
 void TPlotwiseDocumentOperations::DrawArcCsa(win::IUnknown*, char* parameters) {
-    CallWithRealParameter(*this, parameters, "SweepAngle", DllApi::My_ID_DRAW_ARC_CSA);
+    CallWithRealParameter(*this, parameters, parameter::SweepAngle, DllApi::My_ID_DRAW_ARC_CSA);
 }
 
 void TPlotwiseDocumentOperations::DrawArcTtr(win::IUnknown*, char* parameters) {
-    CallWithRealParameter(*this, parameters, "ArcTTRRadius", DllApi::My_ID_DRAW_ARC_TTR);
+    CallWithRealParameter(*this, parameters, parameter::ArcTTRRadius, DllApi::My_ID_DRAW_ARC_TTR);
 }
 
 void TPlotwiseDocumentOperations::DrawCircleCenRad2(win::IUnknown*, char* parameters) {
-    CallWithRealParameter(*this, parameters, "CircleRadius", DllApi::My_ID_DRAW_CIRCLE_CENRAD2);
+    CallWithRealParameter(*this, parameters, parameter::CircleRadius, DllApi::My_ID_DRAW_CIRCLE_CENRAD2);
 }
 
 void TPlotwiseDocumentOperations::DrawCircleTtr(win::IUnknown*, char* parameters) {
-    CallWithRealParameter(*this, parameters, "CircleTTRRadius", DllApi::My_ID_DRAW_CIRCLE_TTR);
+    CallWithRealParameter(*this, parameters, parameter::CircleTTRRadius, DllApi::My_ID_DRAW_CIRCLE_TTR);
 }
 
 void TPlotwiseDocumentOperations::DrillAdd(win::IUnknown*, char* parameters) {
-    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_ADD);
+    CallWithIntegerParameter(*this, parameters, parameter::ToolNumber, DllApi::My_ID_DRILL_ADD);
 }
 
 void TPlotwiseDocumentOperations::DrillCircle(win::IUnknown*, char* parameters) {
-    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_CIRCLE);
+    CallWithIntegerParameter(*this, parameters, parameter::ToolNumber, DllApi::My_ID_DRILL_CIRCLE);
 }
 
 void TPlotwiseDocumentOperations::DrillModify(win::IUnknown*, char* parameters) {
-    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_MODIFY);
+    CallWithIntegerParameter(*this, parameters, parameter::ToolNumber, DllApi::My_ID_DRILL_MODIFY);
 }
 
 void TPlotwiseDocumentOperations::DrillSlot(win::IUnknown*, char* parameters) {
-    CallWithIntegerParameter(*this, parameters, "ToolNumber", DllApi::My_ID_DRILL_SLOT);
+    CallWithIntegerParameter(*this, parameters, parameter::ToolNumber, DllApi::My_ID_DRILL_SLOT);
 }
 
 // The distance and the radius go to the engine as the user wrote them.
 void TPlotwiseDocumentOperations::EditChamfer(win::IUnknown*, char* parameters) {
-    CallWithTextParameter(*this, parameters, "ChamferDist", DllApi::My_ID_EDIT_CHAMFER);
+    CallWithTextParameter(*this, parameters, parameter::ChamferDist, DllApi::My_ID_EDIT_CHAMFER);
 }
 
 void TPlotwiseDocumentOperations::EditFillet(win::IUnknown*, char* parameters) {
-    CallWithTextParameter(*this, parameters, "FilletRadius", DllApi::My_ID_EDIT_FILLET);
+    CallWithTextParameter(*this, parameters, parameter::FilletRadius, DllApi::My_ID_EDIT_FILLET);
 }
 
 void TPlotwiseDocumentOperations::EditCopyLayer(win::IUnknown*, char* parameters) {
     if (!HasEngineDocument(*this)) return;
-    CallWithTextParameter(*this, parameters, "LayersSelection", DllApi::My_ID_EDIT_COPY_LAYER);
+    CallWithTextParameter(*this, parameters, parameter::LayersSelection, DllApi::My_ID_EDIT_COPY_LAYER);
 }
 
 void TPlotwiseDocumentOperations::EditOffset(win::IUnknown*, char* parameters) {
-    CallWithRealParameter(*this, parameters, "Offset", DllApi::My_ID_EDIT_OFFSET);
+    CallWithRealParameter(*this, parameters, parameter::Offset, DllApi::My_ID_EDIT_OFFSET);
 }
 
 // An angle that is not a number rotates nothing.
 void TPlotwiseDocumentOperations::EditRotate(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const std::optional<double> angle = OptionalParameter(parameters, "RotationAngle")
-                                            ? WholeRealParameter(parameters, "RotationAngle")
+    const std::optional<double> angle = OptionalParameter(parameters, parameter::RotationAngle)
+                                            ? WholeRealParameter(parameters, parameter::RotationAngle)
                                             : 0.0;
     if (angle) DllApi::My_ID_EDIT_ROTATE(EngineWindowHandle(), *angle);
 }
@@ -111,95 +145,98 @@ void TPlotwiseDocumentOperations::EditRotate(win::IUnknown*, char* parameters) {
 void TPlotwiseDocumentOperations::EditMirror(win::IUnknown*, char* parameters) {
     if (!HasEngineDocument(*this)) return;
     FocusEditorView();
-    DllApi::My_ID_EDIT_MIRROR(EngineWindowHandle(), ThreeWayParameter(parameters, "DeleteOldObjects"));
+    DllApi::My_ID_EDIT_MIRROR(EngineWindowHandle(),
+                              ThreeWayParameter(parameters, parameter::DeleteOldObjects));
 }
 
 void TPlotwiseDocumentOperations::BonusComposAuto(win::IUnknown*, char* parameters) {
     FocusEditorView();
     DllApi::My_ID_BONUS_COMPOS_AUTO(
         EngineWindowHandle(),
-        ChoiceParameter(parameters, "Polarity", {{"Negative", 1}, {"Positive", 0}}, 0, -1));
+        ChoiceParameter(parameters, parameter::Polarity, {{"Negative", 1}, {"Positive", 0}}, 0, -1));
 }
 
 // Without a polygon type there is nothing to close.
 void TPlotwiseDocumentOperations::PolygonCloseFill(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    if (!OptionalParameter(parameters, "PolygonType")) return;
+    if (!OptionalParameter(parameters, parameter::PolygonType)) return;
     DllApi::My_ID_POLYGON_CLOSEFILL(EngineWindowHandle(),
-                                    ChoiceParameter(parameters, "PolygonType", {{"Fill", 1}}, 0, 0));
+                                    ChoiceParameter(parameters, parameter::PolygonType, {{"Fill", 1}}, 0, 0));
 }
 
 void TPlotwiseDocumentOperations::InfoDrc(win::IUnknown*, char* parameters) {
     TBusyCursor busy(*this);
     FocusEditorView();
-    DllApi::My_ID_INFO_DRC(EngineWindowHandle(), FlagParameter(parameters, "Parametrized"));
+    DllApi::My_ID_INFO_DRC(EngineWindowHandle(), FlagParameter(parameters, parameter::Parametrized));
 }
 
 void TPlotwiseDocumentOperations::BuildMerge(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "MergedLayerName", "SelectedLayers",
-                              DllApi::My_ID_BUILD_MERGE);
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, parameter::MergedLayerName,
+                              parameter::SelectedLayers, DllApi::My_ID_BUILD_MERGE);
 }
 
 void TPlotwiseDocumentOperations::SelmenuAll(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
-                              DllApi::My_ID_SELMENU_ALL);
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, parameter::DcodeFilter,
+                              parameter::LayerFilter, DllApi::My_ID_SELMENU_ALL);
 }
 
 void TPlotwiseDocumentOperations::SelmenuWindow(win::IUnknown*, char* parameters) {
-    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, "DcodeFilter", "LayerFilter",
-                              DllApi::My_ID_SELMENU_WINDOW);
+    CallWithTwoTextParameters(*this, parameters, TFirstText::Text, parameter::DcodeFilter,
+                              parameter::LayerFilter, DllApi::My_ID_SELMENU_WINDOW);
 }
 
 void TPlotwiseDocumentOperations::DrawDimSettings(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText height(TextParameter(parameters, "FontHeight", "0.100"));
-    TCommandText xScale(TextParameter(parameters, "FontXScale", "1.000"));
-    TCommandText style(TextParameter(parameters, "FontStyle", "txt.shx"));
-    TCommandText accuracy(TextParameter(parameters, "FontAccurracy", "4"));
-    TCommandText offset(TextParameter(parameters, "FontOffset", "0.100"));
+    TCommandText height(TextParameter(parameters, parameter::FontHeight, "0.100"));
+    TCommandText xScale(TextParameter(parameters, parameter::FontXScale, "1.000"));
+    TCommandText style(TextParameter(parameters, parameter::FontStyle, "txt.shx"));
+    TCommandText accuracy(TextParameter(parameters, parameter::FontAccurracy, "4"));
+    TCommandText offset(TextParameter(parameters, parameter::FontOffset, "0.100"));
     DllApi::My_ID_DRAW_DIM_SETTING(EngineWindowHandle(), height.data(), xScale.data(), style.data(),
                                    accuracy.data(), offset.data());
 }
 
 void TPlotwiseDocumentOperations::DrillHorText(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t tool = IntegerParameter(parameters, "ToolNumber");
-    TCommandText message(TextParameter(parameters, "Message"));
-    const int32_t orientation = ChoiceParameter(parameters, "Orientation", {{"Horizontal", 0}}, 1, 0);
+    const int32_t tool = IntegerParameter(parameters, parameter::ToolNumber);
+    TCommandText message(TextParameter(parameters, parameter::Message));
+    const int32_t orientation =
+        ChoiceParameter(parameters, parameter::Orientation, {{"Horizontal", 0}}, 1, 0);
     DllApi::My_ID_DRILL_HORTEXT(EngineWindowHandle(), tool, message.data(), orientation);
 }
 
 void TPlotwiseDocumentOperations::MillMilling(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t layer = IntegerParameter(parameters, "LayerNoForNewObjects");
-    const int32_t tool = IntegerParameter(parameters, "ToolNumber");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNoForNewObjects);
+    const int32_t tool = IntegerParameter(parameters, parameter::ToolNumber);
     DllApi::My_ID_MILL_MILLING(EngineWindowHandle(), layer, tool,
-                               FlagParameter(parameters, "DeleteOldObjects"));
+                               FlagParameter(parameters, parameter::DeleteOldObjects));
 }
 
 // The step data counts only for a step-and-repeat array.
 void TPlotwiseDocumentOperations::EditArray(win::IUnknown*, char* parameters) {
     if (!HasEngineDocument(*this)) return;
     FocusEditorView();
-    const int32_t columns = IntegerParameter(parameters, "Columns", 1);
-    const int32_t rows = IntegerParameter(parameters, "Rows", 1);
-    const int32_t xStep = IntegerParameter(parameters, "XStepDistance");
-    const int32_t yStep = IntegerParameter(parameters, "YStepDistance");
-    const int32_t stepRepeat = FlagParameter(parameters, "UseStepRepeat");
-    TCommandText stepData(stepRepeat ? TextParameter(parameters, "StepData") : std::string());
+    const int32_t columns = IntegerParameter(parameters, parameter::Columns, 1);
+    const int32_t rows = IntegerParameter(parameters, parameter::Rows, 1);
+    const int32_t xStep = IntegerParameter(parameters, parameter::XStepDistance);
+    const int32_t yStep = IntegerParameter(parameters, parameter::YStepDistance);
+    const int32_t stepRepeat = FlagParameter(parameters, parameter::UseStepRepeat);
+    TCommandText stepData(stepRepeat ? TextParameter(parameters, parameter::StepData) : std::string());
     DllApi::My_ID_EDIT_ARRAY(EngineWindowHandle(), columns, rows, xStep, yStep, stepRepeat, stepData.data());
 }
 
 // A scale that is not a number scales nothing; without one the engine gets 0.0 and code 0.
 void TPlotwiseDocumentOperations::EditScale(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    if (!OptionalParameter(parameters, "Scale")) {
+    if (!OptionalParameter(parameters, parameter::Scale)) {
         DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), 0.0, 0);
         return;
     }
-    const std::optional<double> scale = WholeRealParameter(parameters, "Scale");
+    const std::optional<double> scale = WholeRealParameter(parameters, parameter::Scale);
     if (!scale) return;
-    DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), *scale, ThreeWayParameter(parameters, "ScaleApertures"));
+    DllApi::My_ID_EDIT_SCALE(EngineWindowHandle(), *scale,
+                             ThreeWayParameter(parameters, parameter::ScaleApertures));
 }
 
 // The document operations of DrawText and EditText: without a font kind the engine asks for
@@ -258,7 +295,7 @@ void RunTextCommand(TPlotwiseDocumentOperations& document, const char* parameter
                     std::span<const TTextField> shx, std::span<const TTextField> other,
                     void (*plain)(int32_t window), Call call) {
     document.FocusEditorView();
-    const std::optional<std::string> shxFont = OptionalParameter(parameters, "IsSHXFont");
+    const std::optional<std::string> shxFont = OptionalParameter(parameters, parameter::IsSHXFont);
     if (!shxFont) {
         plain(document.EngineWindowHandle());
         return;

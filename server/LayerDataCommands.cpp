@@ -23,6 +23,21 @@
 #include <optional>
 #include <string>
 
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* Flags = "Flags";
+constexpr const char* LayerName = "LayerName";
+constexpr const char* Layers2Delete = "Layers2Delete";
+constexpr const char* Layers2TurnOnOff = "Layers2TurnOnOff";
+constexpr const char* NewName = "NewName";
+constexpr const char* SelectedColor = "SelectedColor";
+constexpr const char* SnapMode = "SnapMode";
+constexpr const char* ToggleLayerLock = "ToggleLayerLock";
+constexpr const char* TurnLayerOnOff = "TurnLayerOnOff";
+constexpr const char* TurnOnOff = "TurnOnOff";
+constexpr const char* ZDelta = "ZDelta";
+} // namespace parameter
+
 namespace {
 
 constexpr int32_t kWrite = 0;
@@ -91,7 +106,7 @@ int32_t SteppedLayer(int32_t document, TLayerStep step) {
 void TPlotwiseDocumentOperations::SetCurrentLayer(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const std::optional<int32_t> layer = WholeIntegerParameter(parameters, "LayerNo");
+    const std::optional<int32_t> layer = WholeIntegerParameter(parameters, parameter::LayerNo);
     if (!layer) return;
     MakeCurrentAndShow(document, *layer);
     Refresh(document);
@@ -100,10 +115,10 @@ void TPlotwiseDocumentOperations::SetCurrentLayer(win::IUnknown*, char* paramete
 void TPlotwiseDocumentOperations::SetCurrentLayerEx(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const std::optional<std::string> name = OptionalParameter(parameters, "LayerName");
+    const std::optional<std::string> name = OptionalParameter(parameters, parameter::LayerName);
     if (!name) return;
     const TLayerStep step =
-        TLayerStep(ChoiceParameter(parameters, "LayerName", {{"Next", 0}, {"Previous", 1}}, 2, 2));
+        TLayerStep(ChoiceParameter(parameters, parameter::LayerName, {{"Next", 0}, {"Previous", 1}}, 2, 2));
     const int32_t current = SteppedLayer(document, step);
     MakeCurrentAndShow(document, current);
     CAMApi::CAMAPI_QueryDocumentData_GetLayerExtents(document);
@@ -112,20 +127,20 @@ void TPlotwiseDocumentOperations::SetCurrentLayerEx(win::IUnknown*, char* parame
     CAMApi::CAMAPI_DrawSingleLayer(current, 0);
     if (panel && panel->IsMacroRecording())
         RecordMacroStep(document, kSetCurrentLayerEx,
-                        {{kMacroText, "LayerName", kLayerSteps[static_cast<int>(step)].Name}});
+                        {{kMacroText, parameter::LayerName, kLayerSteps[static_cast<int>(step)].Name}});
 }
 
 void TPlotwiseDocumentOperations::SetCurrentDcode(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t dcode = IntegerParameter(parameters, "Dcode");
+    const int32_t dcode = IntegerParameter(parameters, parameter::Dcode);
     ChangeIntFields(document, [dcode](int32_t&, int32_t& aperture) { aperture = dcode; });
 }
 
 void TPlotwiseDocumentOperations::SetSnapMode(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    int32_t snap = ChoiceParameter(parameters, "SnapMode", kObjectSnaps, 0, 0);
+    int32_t snap = ChoiceParameter(parameters, parameter::SnapMode, kObjectSnaps, 0, 0);
     CAMApi::CAMAPI_QueryDocumentData_GridSnap(document, kWrite, &snap);
     CAMApi::CAMAPI_Redraw();
 }
@@ -133,8 +148,8 @@ void TPlotwiseDocumentOperations::SetSnapMode(win::IUnknown*, char* parameters) 
 void TPlotwiseDocumentOperations::SetUnits(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const std::optional<std::string> given = OptionalParameter(parameters, "Units");
-    const int32_t code = ChoiceParameter(parameters, "Units", {{"Metric", 1}}, 0, 0);
+    const std::optional<std::string> given = OptionalParameter(parameters, parameter::Units);
+    const int32_t code = ChoiceParameter(parameters, parameter::Units, {{"Metric", 1}}, 0, 0);
     ChangeIntFields(document, [&](int32_t& units, int32_t&) {
         if (given) units = code;
     });
@@ -143,16 +158,16 @@ void TPlotwiseDocumentOperations::SetUnits(win::IUnknown*, char* parameters) {
 void TPlotwiseDocumentOperations::RenameLayer(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t layer = IntegerParameter(parameters, "LayerNumber");
-    TCommandText name(TextParameter(parameters, "NewName"));
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNumber);
+    TCommandText name(TextParameter(parameters, parameter::NewName));
     CAMApi::CAMAPI_ExecDocumentMethod_RenameLayer(document, layer, name.data());
 }
 
 void TPlotwiseDocumentOperations::TurnLayerOnOff(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t layer = IntegerParameter(parameters, "LayerNo");
-    int32_t off = OffFlagParameter(parameters, "TurnLayerOnOff");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNo);
+    int32_t off = OffFlagParameter(parameters, parameter::TurnLayerOnOff);
     CAMApi::CAMAPI_QueryDocumentData_OnOff(kWrite, document, layer, &off);
     Refresh(document);
 }
@@ -160,16 +175,16 @@ void TPlotwiseDocumentOperations::TurnLayerOnOff(win::IUnknown*, char* parameter
 void TPlotwiseDocumentOperations::LayerToggleLock(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t layer = IntegerParameter(parameters, "LayerNo");
-    int32_t locked = OffFlagParameter(parameters, "ToggleLayerLock");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNo);
+    int32_t locked = OffFlagParameter(parameters, parameter::ToggleLayerLock);
     CAMApi::CAMAPI_QueryDocumentData_LockUnlock(kWrite, document, layer, &locked);
 }
 
 void TPlotwiseDocumentOperations::LayersOnOff(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t off = OffFlagParameter(parameters, "TurnOnOff");
-    for (int32_t layer : LayerListParameter(parameters, "Layers2TurnOnOff")) {
+    const int32_t off = OffFlagParameter(parameters, parameter::TurnOnOff);
+    for (int32_t layer : LayerListParameter(parameters, parameter::Layers2TurnOnOff)) {
         int32_t value = off;
         CAMApi::CAMAPI_QueryDocumentData_OnOff(kWrite, document, layer, &value);
     }
@@ -179,8 +194,8 @@ void TPlotwiseDocumentOperations::LayersOnOff(win::IUnknown*, char* parameters) 
 void TPlotwiseDocumentOperations::ChangeLayerColor(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t layer = IntegerParameter(parameters, "LayerNo");
-    const std::optional<std::string> name = OptionalParameter(parameters, "SelectedColor");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNo);
+    const std::optional<std::string> name = OptionalParameter(parameters, parameter::SelectedColor);
     int32_t colour = name ? ColorNameToColor(*name) : 0;
     CAMApi::CAMAPI_QueryDocumentData_LayerColor(kWrite, document, layer, &colour);
     CAMApi::CAMAPI_QueryDocumentData_FlashColor(kWrite, document, layer, &colour);
@@ -191,14 +206,15 @@ void TPlotwiseDocumentOperations::ViewDeleteLayer(win::IUnknown*, char* paramete
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
     FocusEditorView();
-    CAMApi::CAMAPI_QueryDocumentData_DeleteLayer(document, IntegerParameter(parameters, "LayerNo"), 1);
+    CAMApi::CAMAPI_QueryDocumentData_DeleteLayer(document, IntegerParameter(parameters, parameter::LayerNo),
+                                                 1);
     Refresh(document);
 }
 
 void TPlotwiseDocumentOperations::ViewDeleteLayers(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    for (int32_t layer : LayerListParameter(parameters, "Layers2Delete"))
+    for (int32_t layer : LayerListParameter(parameters, parameter::Layers2Delete))
         CAMApi::CAMAPI_QueryDocumentData_DeleteLayer(document, layer, 1);
     Refresh(document);
 }
@@ -211,10 +227,10 @@ void TPlotwiseDocumentOperations::ResetDocument(win::IUnknown*, char*) {
 
 void TPlotwiseDocumentOperations::ZoomMouseWheel(win::IUnknown*, char* parameters) {
     if (EngineDocumentHandle() == 0) return;
-    DllApi::CAMAPI_OnMouseWheel(EngineWindowHandle(), IntegerParameter(parameters, "Flags"),
-                                IntegerParameter(parameters, "ZDelta", 120),
-                                IntegerParameter(parameters, "MouseXPos", 1),
-                                IntegerParameter(parameters, "MouseYPos", 1));
+    DllApi::CAMAPI_OnMouseWheel(EngineWindowHandle(), IntegerParameter(parameters, parameter::Flags),
+                                IntegerParameter(parameters, parameter::ZDelta, 120),
+                                IntegerParameter(parameters, parameter::MouseXPos, 1),
+                                IntegerParameter(parameters, parameter::MouseYPos, 1));
 }
 
 // The commands that hand their work to the platform or to the outside import library: the

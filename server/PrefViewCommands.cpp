@@ -12,6 +12,32 @@
 #include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* ApertureListInMils = "ApertureListInMils";
+constexpr const char* ArcDirection = "ArcDirection";
+constexpr const char* ArcResolution = "ArcResolution";
+constexpr const char* AutoRepeatFunctions = "AutoRepeatFunctions";
+constexpr const char* BlipMode = "BlipMode";
+constexpr const char* CenterImageInDatabase = "CenterImageInDatabase";
+constexpr const char* CurrentFilmBox = "CurrentFilmBox";
+constexpr const char* DefaultPCBHeight = "DefaultPCBHeight";
+constexpr const char* DefaultPCBWidth = "DefaultPCBWidth";
+constexpr const char* DefaultViewTanslucent = "DefaultViewTanslucent";
+constexpr const char* DisplayFimBoxAtStartUp = "DisplayFimBoxAtStartUp";
+constexpr const char* DrawCurrentLayerLast = "DrawCurrentLayerLast";
+constexpr const char* DrawTextLanguage = "DrawTextLanguage";
+constexpr const char* GridOn = "GridOn";
+constexpr const char* IgnoreSingleNets = "IgnoreSingleNets";
+constexpr const char* ObjectSnap = "ObjectSnap";
+constexpr const char* ObjectSnapWithinPickbox = "ObjectSnapWithinPickbox";
+constexpr const char* OrthoMode = "OrthoMode";
+constexpr const char* SortLayers = "SortLayers";
+constexpr const char* ValidateNets = "ValidateNets";
+constexpr const char* XGridSize = "XGridSize";
+constexpr const char* YGridSize = "YGridSize";
+} // namespace parameter
+
 namespace {
 
 using TDrawModeEntry = void (*)(int32_t window, int32_t gridOn, char* xGrid, char* yGrid, int32_t ortho,
@@ -20,23 +46,24 @@ using TBoxEntry = void (*)(int32_t window, char* filmBox, int32_t displayAtStart
 
 void SetDrawMode(TPlotwiseDocumentOperations& document, const char* parameters, TDrawModeEntry entry) {
     document.FocusEditorView();
-    const int32_t gridOn = FlagParameter(parameters, "GridOn");
-    TCommandText xGrid(TextParameter(parameters, "XGridSize"));
-    TCommandText yGrid(TextParameter(parameters, "YGridSize"));
-    const int32_t ortho = FlagParameter(parameters, "OrthoMode");
-    const int32_t blip = FlagParameter(parameters, "BlipMode");
-    const int32_t arcDirection = ChoiceParameter(parameters, "ArcDirection", {{"C - Clockwise", 1}}, 0, 0);
-    const int32_t objectSnap = ChoiceParameter(parameters, "ObjectSnap", kObjectSnaps, 0, 0);
-    const int32_t units = ChoiceParameter(parameters, "Units", {{"Metric", 1}}, 0, 0);
+    const int32_t gridOn = FlagParameter(parameters, parameter::GridOn);
+    TCommandText xGrid(TextParameter(parameters, parameter::XGridSize));
+    TCommandText yGrid(TextParameter(parameters, parameter::YGridSize));
+    const int32_t ortho = FlagParameter(parameters, parameter::OrthoMode);
+    const int32_t blip = FlagParameter(parameters, parameter::BlipMode);
+    const int32_t arcDirection =
+        ChoiceParameter(parameters, parameter::ArcDirection, {{"C - Clockwise", 1}}, 0, 0);
+    const int32_t objectSnap = ChoiceParameter(parameters, parameter::ObjectSnap, kObjectSnaps, 0, 0);
+    const int32_t units = ChoiceParameter(parameters, parameter::Units, {{"Metric", 1}}, 0, 0);
     entry(document.EngineWindowHandle(), gridOn, xGrid.data(), yGrid.data(), ortho, blip, arcDirection,
           objectSnap, units);
 }
 
 void SetFilmBox(TPlotwiseDocumentOperations& document, const char* parameters, TBoxEntry entry) {
     document.FocusEditorView();
-    TCommandText filmBox(TextParameter(parameters, "CurrentFilmBox"));
+    TCommandText filmBox(TextParameter(parameters, parameter::CurrentFilmBox));
     // The name is spelled as the platform's menus write it.
-    const int32_t atStartUp = FlagParameter(parameters, "DisplayFimBoxAtStartUp");
+    const int32_t atStartUp = FlagParameter(parameters, parameter::DisplayFimBoxAtStartUp);
     entry(document.EngineWindowHandle(), filmBox.data(), atStartUp);
 }
 
@@ -44,19 +71,19 @@ void SetFilmBox(TPlotwiseDocumentOperations& document, const char* parameters, T
 
 void TPlotwiseDocumentOperations::PreferencesGeneral(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t centerImage = FlagParameter(parameters, "CenterImageInDatabase");
-    const int32_t autoRepeat = FlagParameter(parameters, "AutoRepeatFunctions");
-    const int32_t apertureListInMils = FlagParameter(parameters, "ApertureListInMils");
-    const int32_t snapInPickbox = FlagParameter(parameters, "ObjectSnapWithinPickbox");
-    TCommandText pcbWidth(TextParameter(parameters, "DefaultPCBWidth"));
-    TCommandText pcbHeight(TextParameter(parameters, "DefaultPCBHeight"));
-    const int32_t translucent = FlagParameter(parameters, "DefaultViewTanslucent");
-    const int32_t currentLayerLast = FlagParameter(parameters, "DrawCurrentLayerLast");
-    TCommandText arcResolution(TextParameter(parameters, "ArcResolution"));
-    TCommandText sortLayers(TextParameter(parameters, "SortLayers", "No"));
-    TCommandText textLanguage(TextParameter(parameters, "DrawTextLanguage"));
-    const int32_t ignoreSingleNets = FlagParameter(parameters, "IgnoreSingleNets");
-    const int32_t validateNets = FlagParameter(parameters, "ValidateNets");
+    const int32_t centerImage = FlagParameter(parameters, parameter::CenterImageInDatabase);
+    const int32_t autoRepeat = FlagParameter(parameters, parameter::AutoRepeatFunctions);
+    const int32_t apertureListInMils = FlagParameter(parameters, parameter::ApertureListInMils);
+    const int32_t snapInPickbox = FlagParameter(parameters, parameter::ObjectSnapWithinPickbox);
+    TCommandText pcbWidth(TextParameter(parameters, parameter::DefaultPCBWidth));
+    TCommandText pcbHeight(TextParameter(parameters, parameter::DefaultPCBHeight));
+    const int32_t translucent = FlagParameter(parameters, parameter::DefaultViewTanslucent);
+    const int32_t currentLayerLast = FlagParameter(parameters, parameter::DrawCurrentLayerLast);
+    TCommandText arcResolution(TextParameter(parameters, parameter::ArcResolution));
+    TCommandText sortLayers(TextParameter(parameters, parameter::SortLayers, "No"));
+    TCommandText textLanguage(TextParameter(parameters, parameter::DrawTextLanguage));
+    const int32_t ignoreSingleNets = FlagParameter(parameters, parameter::IgnoreSingleNets);
+    const int32_t validateNets = FlagParameter(parameters, parameter::ValidateNets);
     DllApi::My_ID_PREF_GENERAL(EngineWindowHandle(), centerImage, autoRepeat, apertureListInMils,
                                snapInPickbox, pcbWidth.data(), pcbHeight.data(), translucent,
                                currentLayerLast, arcResolution.data(), textLanguage.data(), ignoreSingleNets,
@@ -91,13 +118,13 @@ using TZoomAboutEntry = void (*)(int32_t window, double logicalX, double logical
 void Zoom(TPlotwiseDocumentOperations& document, const char* parameters, TZoomEntry zoom,
           TZoomAboutEntry zoomAbout) {
     document.FocusEditorView();
-    if (!OptionalParameter(parameters, "MouseXLog")) {
+    if (!OptionalParameter(parameters, parameter::MouseXLog)) {
         zoom(document.EngineWindowHandle());
         return;
     }
-    const double x = RealParameter(parameters, "MouseXLog");
-    if (!OptionalParameter(parameters, "MouseYLog")) return;
-    const double y = RealParameter(parameters, "MouseYLog");
+    const double x = RealParameter(parameters, parameter::MouseXLog);
+    if (!OptionalParameter(parameters, parameter::MouseYLog)) return;
+    const double y = RealParameter(parameters, parameter::MouseYLog);
     zoomAbout(document.EngineWindowHandle(), x, y);
 }
 
@@ -105,7 +132,7 @@ void Zoom(TPlotwiseDocumentOperations& document, const char* parameters, TZoomEn
 
 void TPlotwiseDocumentOperations::ViewIsolateLayer(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    DllApi::My_ID_VIEW_ISOLATE_LAYER(EngineWindowHandle(), IntegerParameter(parameters, "LayerNo"));
+    DllApi::My_ID_VIEW_ISOLATE_LAYER(EngineWindowHandle(), IntegerParameter(parameters, parameter::LayerNo));
 }
 
 void TPlotwiseDocumentOperations::ZoomIn(win::IUnknown*, char* parameters) {

@@ -9,6 +9,58 @@
 #include "server/CommandParameters.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* HorizGap = "HorizGap";
+constexpr const char* ODBStep = "ODBStep";
+constexpr const char* PanelHeight = "PanelHeight";
+constexpr const char* StepRepeat = "StepRepeat";
+constexpr const char* Venting = "Venting";
+constexpr const char* VertGap = "VertGap";
+constexpr const char* AnimateSpeed = "AnimateSpeed";
+constexpr const char* ApertureShape = "ApertureShape";
+constexpr const char* ApplyClearanceRules = "ApplyClearanceRules";
+constexpr const char* BorderHeight = "BorderHeight";
+constexpr const char* BorderWidth = "BorderWidth";
+constexpr const char* Company = "Company";
+constexpr const char* Contact = "Contact";
+constexpr const char* Copy2NewLayer = "Copy2NewLayer";
+constexpr const char* CustomName = "CustomName";
+constexpr const char* DeleteOldTeardrops = "DeleteOldTeardrops";
+constexpr const char* Direction = "Direction";
+constexpr const char* DisplayErrors = "DisplayErrors";
+constexpr const char* ErrLayerNo = "ErrLayerNo";
+constexpr const char* FillClosedBoundary = "FillClosedBoundary";
+constexpr const char* HeightEdgeFactor = "HeightEdgeFactor";
+constexpr const char* HeightGapFactor = "HeightGapFactor";
+constexpr const char* HorizArrayNumber = "HorizArrayNumber";
+constexpr const char* HorizFilmSize = "HorizFilmSize";
+constexpr const char* JoinMethod = "JoinMethod";
+constexpr const char* LineOffsetFactor = "LineOffsetFactor";
+constexpr const char* MinSegmentLength = "MinSegmentLength";
+constexpr const char* PCBHeight = "PCBHeight";
+constexpr const char* PCBWidth = "PCBWidth";
+constexpr const char* Pad2PadClearance = "Pad2PadClearance";
+constexpr const char* PanelWidth = "PanelWidth";
+constexpr const char* PhoneNo = "PhoneNo";
+constexpr const char* ReferenceDesignator = "ReferenceDesignator";
+constexpr const char* SelectedMirrorLayers = "SelectedMirrorLayers";
+constexpr const char* SelectedNegativeLayers = "SelectedNegativeLayers";
+constexpr const char* SheetSize = "SheetSize";
+constexpr const char* SizeOverUnder = "SizeOverUnder";
+constexpr const char* SpreadReduce = "SpreadReduce";
+constexpr const char* TabWidth = "TabWidth";
+constexpr const char* TearDropType = "TearDropType";
+constexpr const char* Tolerance = "Tolerance";
+constexpr const char* Trace2PadClearance = "Trace2PadClearance";
+constexpr const char* Trace2TraceClearance = "Trace2TraceClearance";
+constexpr const char* UseDcode = "UseDcode";
+constexpr const char* VertArrayNumber = "VertArrayNumber";
+constexpr const char* VertFilmSize = "VertFilmSize";
+constexpr const char* WidthEdgeFactor = "WidthEdgeFactor";
+constexpr const char* WidthGapFactor = "WidthGapFactor";
+} // namespace parameter
+
 namespace {
 
 // The fabrication drawing's sheets, by the names its dialog offers.
@@ -21,8 +73,8 @@ using TMillArcEntry = void (*)(int32_t window, int32_t tool, double radius);
 
 void MillArc(TPlotwiseDocumentOperations& document, const char* parameters, TMillArcEntry entry) {
     document.FocusEditorView();
-    const int32_t tool = IntegerParameter(parameters, "ToolNumber");
-    const double radius = RealParameter(parameters, "CircleRadius");
+    const int32_t tool = IntegerParameter(parameters, parameter::ToolNumber);
+    const double radius = RealParameter(parameters, parameter::CircleRadius);
     entry(document.EngineWindowHandle(), tool, radius);
 }
 
@@ -30,25 +82,26 @@ void MillArc(TPlotwiseDocumentOperations& document, const char* parameters, TMil
 
 void TPlotwiseDocumentOperations::ToolsAnimate(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    DllApi::My_ID_TOOLS_ANIMATE(EngineWindowHandle(), IntegerParameter(parameters, "AnimateSpeed", 100));
+    DllApi::My_ID_TOOLS_ANIMATE(EngineWindowHandle(),
+                                IntegerParameter(parameters, parameter::AnimateSpeed, 100));
 }
 
 void TPlotwiseDocumentOperations::ToolsAssignRefDes(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText designator(TextParameter(parameters, "ReferenceDesignator"));
+    TCommandText designator(TextParameter(parameters, parameter::ReferenceDesignator));
     DllApi::My_ID_TOOLS_ASSIGN_REFDES(EngineWindowHandle(), designator.data());
 }
 
 // Custom aperture names are kept in lower case.
 void TPlotwiseDocumentOperations::ToolsDraw2Cust(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText name(win::LowerAscii(TextParameter(parameters, "CustomName")));
+    TCommandText name(win::LowerAscii(TextParameter(parameters, parameter::CustomName)));
     DllApi::My_ID_TOOLS_DRAW2CUST(EngineWindowHandle(), name.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsMillTab(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    DllApi::My_ID_TOOLS_MILL_TAB(EngineWindowHandle(), RealParameter(parameters, "TabWidth"));
+    DllApi::My_ID_TOOLS_MILL_TAB(EngineWindowHandle(), RealParameter(parameters, parameter::TabWidth));
 }
 
 void TPlotwiseDocumentOperations::ToolsMillG32(win::IUnknown*, char* parameters) {
@@ -61,48 +114,48 @@ void TPlotwiseDocumentOperations::ToolsMillG33(win::IUnknown*, char* parameters)
 
 void TPlotwiseDocumentOperations::ToolsCreateFab(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t sheetSize = ChoiceParameter(parameters, "SheetSize", kSheetSizes, 0, 0);
-    TCommandText company(TextParameter(parameters, "Company"));
-    TCommandText contact(TextParameter(parameters, "Contact"));
-    TCommandText phone(TextParameter(parameters, "PhoneNo"));
-    TCommandText width(TextParameter(parameters, "PCBWidth"));
-    TCommandText height(TextParameter(parameters, "PCBHeight"));
+    const int32_t sheetSize = ChoiceParameter(parameters, parameter::SheetSize, kSheetSizes, 0, 0);
+    TCommandText company(TextParameter(parameters, parameter::Company));
+    TCommandText contact(TextParameter(parameters, parameter::Contact));
+    TCommandText phone(TextParameter(parameters, parameter::PhoneNo));
+    TCommandText width(TextParameter(parameters, parameter::PCBWidth));
+    TCommandText height(TextParameter(parameters, parameter::PCBHeight));
     DllApi::My_ID_TOOLS_CREATE_FAB(EngineWindowHandle(), sheetSize, company.data(), contact.data(),
                                    phone.data(), width.data(), height.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsEpoxy(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t layer = IntegerParameter(parameters, "LayerNoForNewObjects");
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
-    TCommandText tolerance(TextParameter(parameters, "Tolerance", "0.0"));
-    TCommandText widthGap(TextParameter(parameters, "WidthGapFactor", "0.0"));
-    TCommandText heightGap(TextParameter(parameters, "HeightGapFactor", "0.0"));
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNoForNewObjects);
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
+    TCommandText tolerance(TextParameter(parameters, parameter::Tolerance, "0.0"));
+    TCommandText widthGap(TextParameter(parameters, parameter::WidthGapFactor, "0.0"));
+    TCommandText heightGap(TextParameter(parameters, parameter::HeightGapFactor, "0.0"));
     DllApi::My_ID_TOOLS_EPOXY(EngineWindowHandle(), layer, deleteOld, tolerance.data(), widthGap.data(),
                               heightGap.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsHomebase(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t layer = IntegerParameter(parameters, "LayerNoForNewObjects");
-    const int32_t direction = ChoiceParameter(parameters, "Direction", {{"Inward", 0}}, 1, 0);
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
-    TCommandText tolerance(TextParameter(parameters, "Tolerance", "0.0"));
-    TCommandText widthEdge(TextParameter(parameters, "WidthEdgeFactor", "0.0"));
-    TCommandText heightEdge(TextParameter(parameters, "HeightEdgeFactor", "0.0"));
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNoForNewObjects);
+    const int32_t direction = ChoiceParameter(parameters, parameter::Direction, {{"Inward", 0}}, 1, 0);
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
+    TCommandText tolerance(TextParameter(parameters, parameter::Tolerance, "0.0"));
+    TCommandText widthEdge(TextParameter(parameters, parameter::WidthEdgeFactor, "0.0"));
+    TCommandText heightEdge(TextParameter(parameters, parameter::HeightEdgeFactor, "0.0"));
     DllApi::My_ID_TOOLS_HOMEBASE(EngineWindowHandle(), layer, direction, deleteOld, tolerance.data(),
                                  widthEdge.data(), heightEdge.data());
 }
 
 void TPlotwiseDocumentOperations::ToolsFilmWizard(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    TCommandText horizSize(TextParameter(parameters, "HorizFilmSize", "10"));
-    TCommandText vertSize(TextParameter(parameters, "VertFilmSize", "12"));
-    TCommandText horizArray(TextParameter(parameters, "HorizArrayNumber", "2"));
-    TCommandText vertArray(TextParameter(parameters, "VertArrayNumber", "2"));
-    TCommandText mirrorLayers(TextParameter(parameters, "SelectedMirrorLayers"));
-    TCommandText negativeLayers(TextParameter(parameters, "SelectedNegativeLayers"));
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
+    TCommandText horizSize(TextParameter(parameters, parameter::HorizFilmSize, "10"));
+    TCommandText vertSize(TextParameter(parameters, parameter::VertFilmSize, "12"));
+    TCommandText horizArray(TextParameter(parameters, parameter::HorizArrayNumber, "2"));
+    TCommandText vertArray(TextParameter(parameters, parameter::VertArrayNumber, "2"));
+    TCommandText mirrorLayers(TextParameter(parameters, parameter::SelectedMirrorLayers));
+    TCommandText negativeLayers(TextParameter(parameters, parameter::SelectedNegativeLayers));
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
     DllApi::My_ID_TOOLS_FILM_WIZARD(EngineWindowHandle(), horizSize.data(), vertSize.data(),
                                     horizArray.data(), vertArray.data(), mirrorLayers.data(),
                                     negativeLayers.data(), deleteOld);
@@ -111,28 +164,28 @@ void TPlotwiseDocumentOperations::ToolsFilmWizard(win::IUnknown*, char* paramete
 // The tolerance is read third and passed last.
 void TPlotwiseDocumentOperations::ToolsPolyLinePro(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t joinMethod = ChoiceParameter(parameters, "JoinMethod", {{"Fuzzy", 0}}, 1, 0);
-    const int32_t fillClosed = FlagParameter(parameters, "FillClosedBoundary");
-    const double tolerance = RealParameter(parameters, "Tolerance");
-    const int32_t displayErrors = FlagParameter(parameters, "DisplayErrors");
-    const int32_t errorLayer = displayErrors ? IntegerParameter(parameters, "ErrLayerNo") : 0;
+    const int32_t joinMethod = ChoiceParameter(parameters, parameter::JoinMethod, {{"Fuzzy", 0}}, 1, 0);
+    const int32_t fillClosed = FlagParameter(parameters, parameter::FillClosedBoundary);
+    const double tolerance = RealParameter(parameters, parameter::Tolerance);
+    const int32_t displayErrors = FlagParameter(parameters, parameter::DisplayErrors);
+    const int32_t errorLayer = displayErrors ? IntegerParameter(parameters, parameter::ErrLayerNo) : 0;
     DllApi::My_ID_TOOLS_POLYLINEPRO(EngineWindowHandle(), joinMethod, fillClosed, displayErrors, errorLayer,
                                     tolerance);
 }
 
 void TPlotwiseDocumentOperations::ToolsSpread(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
-    const int32_t layer = IntegerParameter(parameters, "LayerNo");
-    const double spreadReduce = RealParameter(parameters, "SpreadReduce");
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNo);
+    const double spreadReduce = RealParameter(parameters, parameter::SpreadReduce);
     DllApi::My_ID_TOOL_SPREAD(EngineWindowHandle(), deleteOld, layer, spreadReduce);
 }
 
 void TPlotwiseDocumentOperations::ToolsTrimsilk(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    const double clearance = RealParameter(parameters, "Clearance");
-    const double minSegment = RealParameter(parameters, "MinSegmentLength");
-    const int32_t copy2NewLayer = FlagParameter(parameters, "Copy2NewLayer");
+    const double clearance = RealParameter(parameters, parameter::Clearance);
+    const double minSegment = RealParameter(parameters, parameter::MinSegmentLength);
+    const int32_t copy2NewLayer = FlagParameter(parameters, parameter::Copy2NewLayer);
     DllApi::My_ID_TOOLS_TRIMSILK(EngineWindowHandle(), clearance, minSegment, copy2NewLayer);
 }
 
@@ -145,24 +198,24 @@ enum class TConverts { Layer, Selection };
 void DrawToFlash(TPlotwiseDocumentOperations& document, const char* parameters, TConverts converts) {
     document.FocusEditorView();
     // A number here, not a flag as in the other tools.
-    const int32_t deleteOld = IntegerParameter(parameters, "DeleteOldObjects");
-    const int32_t layer = IntegerParameter(parameters, "LayerNumber");
-    const std::optional<std::string> useDcodeText = OptionalParameter(parameters, "UseDcode");
+    const int32_t deleteOld = IntegerParameter(parameters, parameter::DeleteOldObjects);
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNumber);
+    const std::optional<std::string> useDcodeText = OptionalParameter(parameters, parameter::UseDcode);
     const int32_t useDcode = useDcodeText && host::EqualText(*useDcodeText, "True") ? 1 : 0;
     int32_t dcode = 0, xSize = 0, ySize = 0;
     std::string shape;
     if (useDcode) {
-        dcode = IntegerParameter(parameters, "Dcode");
+        dcode = IntegerParameter(parameters, parameter::Dcode);
     } else if (useDcodeText) {
-        shape = TextParameter(parameters, "ApertureShape");
+        shape = TextParameter(parameters, parameter::ApertureShape);
         if (converts == TConverts::Selection) {
-            xSize = IntegerParameter(parameters, "XSize");
-            ySize = IntegerParameter(parameters, "YSize");
+            xSize = IntegerParameter(parameters, parameter::XSize);
+            ySize = IntegerParameter(parameters, parameter::YSize);
         }
     }
     TCommandText shapeText(shape);
-    TCommandText tolerance(TextParameter(parameters, "Tolerance"));
-    TCommandText sizeOverUnder(TextParameter(parameters, "SizeOverUnder"));
+    TCommandText tolerance(TextParameter(parameters, parameter::Tolerance));
+    TCommandText sizeOverUnder(TextParameter(parameters, parameter::SizeOverUnder));
     const int32_t window = document.EngineWindowHandle();
     if (converts == TConverts::Layer)
         DllApi::My_ID_TOOLS_DRAW2FLASH(window, deleteOld, useDcode, dcode, layer, shapeText.data(),
@@ -205,19 +258,19 @@ int32_t FlagOrSetting(const char* parameters, const char* name, const char* key)
 
 void TPlotwiseDocumentOperations::ToolsPanelize(win::IUnknown*, char* parameters) {
     FocusEditorView();
-    if (!OptionalParameter(parameters, "PanelWidth")) {
+    if (!OptionalParameter(parameters, parameter::PanelWidth)) {
         DllApi::My_ID_TOOLS_PANELIZE(EngineWindowHandle());
         return;
     }
-    const double width = RealParameter(parameters, "PanelWidth");
-    const double height = RealOrSetting(parameters, "PanelHeight", "SheetY", 24.0);
-    const double horizGap = RealOrSetting(parameters, "HorizGap", "GapX", 0.3);
-    const double vertGap = RealOrSetting(parameters, "VertGap", "GapY", 0.3);
-    const double borderWidth = RealParameter(parameters, "BorderWidth", kDefaultBorder);
-    const double borderHeight = RealParameter(parameters, "BorderHeight", kDefaultBorder);
-    const int32_t venting = FlagOrSetting(parameters, "Venting", "Vent");
-    const int32_t stepRepeat = FlagOrSetting(parameters, "StepRepeat", "Step");
-    const int32_t odbStep = FlagOrSetting(parameters, "ODBStep", "Odb");
+    const double width = RealParameter(parameters, parameter::PanelWidth);
+    const double height = RealOrSetting(parameters, parameter::PanelHeight, "SheetY", 24.0);
+    const double horizGap = RealOrSetting(parameters, parameter::HorizGap, "GapX", 0.3);
+    const double vertGap = RealOrSetting(parameters, parameter::VertGap, "GapY", 0.3);
+    const double borderWidth = RealParameter(parameters, parameter::BorderWidth, kDefaultBorder);
+    const double borderHeight = RealParameter(parameters, parameter::BorderHeight, kDefaultBorder);
+    const int32_t venting = FlagOrSetting(parameters, parameter::Venting, "Vent");
+    const int32_t stepRepeat = FlagOrSetting(parameters, parameter::StepRepeat, "Step");
+    const int32_t odbStep = FlagOrSetting(parameters, parameter::ODBStep, "Odb");
     DllApi::My_ID_TOOLS_PANELIZE_ALL(EngineWindowHandle(), width, height, horizGap, vertGap, borderWidth,
                                      borderHeight, venting, stepRepeat, odbStep);
 }
@@ -234,17 +287,19 @@ constexpr double kDefaultClearance = 5.0;
 void TPlotwiseDocumentOperations::ToolsTearDrop(win::IUnknown*, char* parameters) {
     FocusEditorView();
     const int32_t kind =
-        ChoiceParameter(parameters, "TearDropType", {{"Pad", kPadTeardrops}}, 1, kPadTeardrops);
-    const double lineOffset = kind == kPadTeardrops ? 0.0 : RealParameter(parameters, "LineOffsetFactor");
-    const int32_t applyRules = ChoiceParameter(parameters, "ApplyClearanceRules", {{"Yes", 1}}, 0, 1);
+        ChoiceParameter(parameters, parameter::TearDropType, {{"Pad", kPadTeardrops}}, 1, kPadTeardrops);
+    const double lineOffset =
+        kind == kPadTeardrops ? 0.0 : RealParameter(parameters, parameter::LineOffsetFactor);
+    const int32_t applyRules =
+        ChoiceParameter(parameters, parameter::ApplyClearanceRules, {{"Yes", 1}}, 0, 1);
     double trace2Trace = kDefaultClearance, trace2Pad = kDefaultClearance, pad2Pad = kDefaultClearance;
     // Absent rules apply with the default clearances; only rules asked for by name are read.
-    if (ChoiceParameter(parameters, "ApplyClearanceRules", {{"Yes", 1}}, 0, 0) == 1) {
-        trace2Trace = RealParameter(parameters, "Trace2TraceClearance", kDefaultClearance);
-        trace2Pad = RealParameter(parameters, "Trace2PadClearance", kDefaultClearance);
-        pad2Pad = RealParameter(parameters, "Pad2PadClearance", kDefaultClearance);
+    if (ChoiceParameter(parameters, parameter::ApplyClearanceRules, {{"Yes", 1}}, 0, 0) == 1) {
+        trace2Trace = RealParameter(parameters, parameter::Trace2TraceClearance, kDefaultClearance);
+        trace2Pad = RealParameter(parameters, parameter::Trace2PadClearance, kDefaultClearance);
+        pad2Pad = RealParameter(parameters, parameter::Pad2PadClearance, kDefaultClearance);
     }
-    const int32_t deleteOld = ChoiceParameter(parameters, "DeleteOldTeardrops", {{"Yes", 1}}, 0, 1);
+    const int32_t deleteOld = ChoiceParameter(parameters, parameter::DeleteOldTeardrops, {{"Yes", 1}}, 0, 1);
     DllApi::My_ID_TOOLS_TEARDROP(EngineWindowHandle(), kind, lineOffset, applyRules, trace2Trace, trace2Pad,
                                  pad2Pad, deleteOld);
 }
