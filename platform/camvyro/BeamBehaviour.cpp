@@ -252,17 +252,34 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetBeamData_BeamRect(int32_t pr
     return 1;
 }
 
-int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_RectList(int32_t handle, int32_t layer, int32_t* rect) {
+namespace {
+
+// The extents of the document's primitives outside blocks that pass the test, as x1, y1, x2,
+// y2 in mils; all zero when none passes.
+template <class Test> int32_t WriteExtents(int32_t handle, int32_t* rect, Test passes) {
     TEngineDocument* document = DocumentOf(handle);
     if (!document || !rect) return 0;
     TBounds bounds;
     for (const TEnginePrimitive& p : document->Primitives)
-        if (p.BlockIndex < 0 && (layer == 0 || p.Layer == layer)) bounds.Add(p);
+        if (p.BlockIndex < 0 && passes(*document, p)) bounds.Add(p);
     if (bounds.Empty()) bounds = TBounds{0, 0, 0, 0};
-    // x1, y1, x2, y2 in mils.
     rect[0] = Scaled(bounds.Left, 1000), rect[1] = Scaled(bounds.Bottom, 1000);
     rect[2] = Scaled(bounds.Right, 1000), rect[3] = Scaled(bounds.Top, 1000);
     return 1;
+}
+
+} // namespace
+
+int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_RectList(int32_t handle, int32_t layer, int32_t* rect) {
+    return WriteExtents(handle, rect, [layer](const TEngineDocument&, const TEnginePrimitive& p) {
+        return layer == 0 || p.Layer == layer;
+    });
+}
+
+int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetDisplayExtents(int32_t handle, int32_t* rect) {
+    return WriteExtents(handle, rect, [](const TEngineDocument& document, const TEnginePrimitive& p) {
+        return document.ValidLayer(p.Layer) && document.Layers[size_t(p.Layer)].Off == 0;
+    });
 }
 
 int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_MinMaxLoad(int32_t, int32_t handle, int32_t* minimum,

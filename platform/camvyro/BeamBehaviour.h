@@ -8,7 +8,8 @@
 // of 0 has seen every primitive. GetNextBeamEx_ continues the walk of list 0 the same way and
 // answers the primitive itself. Lists: 0 all primitives outside blocks, 1 the selection,
 // 4 the primitives of layer `index`, 5 the board outline head, 6 the sales quote's trace
-// selection, 7 block `index`, 8 the objects of the last query.
+// selection, 7 block `index` (also the own objects of the ODB++ step of that number), 8 the
+// objects of the last query.
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {
@@ -44,6 +45,8 @@ struct TBeamBehaviour {
     int32_t CAMAPI_QueryDocumentData_GetBeamData_BeamRect(int32_t primitive, int32_t* rect);
     // The extents of one layer's primitives (layer 0: all of them), or all zero when it has none.
     int32_t CAMAPI_QueryDocumentData_RectList(int32_t document, int32_t layer, int32_t* rect);
+    // The same for the primitives of the layers switched on.
+    int32_t CAMAPI_QueryDocumentData_GetDisplayExtents(int32_t document, int32_t* rect);
     int32_t CAMAPI_QueryDocumentData_MinMaxLoad(int32_t mode, int32_t document, int32_t* minimum,
                                                 int32_t* maximum);
     int32_t CAMAPI_QueryDocumentData_ExtOffset(int32_t mode, int32_t document, double* x, double* y);

@@ -256,6 +256,9 @@ struct TEngineDocument {
     double OffsetX = 0, OffsetY = 0; // the document origin offset, mils
     bool Changed = false;
     std::string FileName;
+    // The engine's root folder as GetRootDir answers it, with its trailing separator; empty
+    // stands for the folder of the engine's own module.
+    std::string RootFolder;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
     std::array<TEngineLayer, kLayerCount + 1> Layers{};
     std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);

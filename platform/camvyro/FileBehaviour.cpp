@@ -6,6 +6,7 @@
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/LayerImport.h"
 #include "platform/win/AtomicFile.h"
+#include "platform/win/Modules.h"
 #include "platform/win/Paths.h"
 
 #include <fstream>
@@ -99,6 +100,19 @@ void TFileBehaviour::ImportFiles(int32_t window, const char* folder, const char*
         }
     }
     if (imported > 0) Engine().NotifyLayersChanged(*document);
+}
+
+int32_t TFileBehaviour::CAMAPI_QueryDocumentData_GetRootDir(int32_t handle, char* folder) {
+    TEngineDocument* document = DocumentOf(handle);
+    if (!document || !folder) return 0;
+    std::string root = document->RootFolder;
+    if (root.empty()) {
+        const std::string module = win::GetModuleFileName(
+            win::ModuleFromAddress(reinterpret_cast<const void*>(&TFileBehaviour::ImportFiles)));
+        root = module.substr(0, module.find_last_of("/\\") + 1);
+    }
+    WriteText(folder, root);
+    return 1;
 }
 
 } // namespace camvyro

@@ -24,6 +24,8 @@ struct TFileBehaviour {
         ImportFiles(window, folder, files);
     }
     void My_ID_FILE_IMPORT_SINGLEFILE(int32_t window, char* path) { ImportFiles(window, nullptr, path); }
+    // The document's root folder (EngineDatabase.h), into a buffer of 256 characters.
+    int32_t CAMAPI_QueryDocumentData_GetRootDir(int32_t document, char* folder);
 
 private:
     static void ImportFiles(int32_t window, const char* folder, const char* files);

@@ -4,10 +4,9 @@
 #include "platform/camvyro/HookBehaviour.h"
 #include "platform/camvyro/PluginModule.h"
 #include "platform/win/AsciiCase.h"
-#include "platform/win/Buffer.h"
+#include "platform/win/LastError.h"
 #include "platform/win/Paths.h"
 
-#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -18,32 +17,11 @@ constexpr const char* kOwnSourceFile = "is the layer's own source file and is no
 
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);
-using TExportGerberResult = int32_t (*)(char* Reason, int32_t ReasonSize);
-constexpr size_t kReasonSize = 512;
-
-// The dialogs library's writer, and how its last export went (absent from older libraries:
-// then every export counts as written).
-struct TDialogsExport {
-    TRunExportGerber Run = nullptr;
-    TExportGerberResult Result = nullptr;
-};
-
-TDialogsExport DialogsLibraryWriter() {
-    return {DialogsExport<TRunExportGerber>("QUILLON_RunExportGerber"),
-            DialogsExport<TExportGerberResult>("QUILLON_ExportGerberResult")};
-}
 
 bool IsSourceOf(const TEngineLayer& layer, const std::string& path) {
     std::error_code failed;
     return !layer.FileName.empty() &&
            std::filesystem::equivalent(win::ResolvePath(path), win::ResolvePath(layer.FileName), failed);
-}
-
-// The failure of the export just run, "" when its files were written.
-std::string ExportFailure(const TDialogsExport& dialogs) {
-    std::array<char, kReasonSize> reason{};
-    if (!dialogs.Result || dialogs.Result(reason.data(), int32_t(reason.size())) != 0) return {};
-    return std::string(win::BufferText(reason.data(), reason.size()));
 }
 
 int32_t LayerNamed(const TEngineDocument& document, const std::string& name) {
@@ -66,8 +44,8 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
     document->GerberFormat = {coordinateType, units, zeroSuppression, integerDigits, decimalDigits};
     document->GerberOptions = {useStepRepeat, compositeFiles, arcsG75, fireResolution, polygons2VectorFill};
     document->GerberType = gerberType;
-    const TDialogsExport dialogs = DialogsLibraryWriter();
-    if (!dialogs.Run) return;
+    const auto run = DialogsExport<TRunExportGerber>("QUILLON_RunExportGerber");
+    if (!run) return;
     const std::string base = ReadText(folder);
     // The writer works on the current document.
     TCurrentDocument current(document->Handle);
@@ -79,8 +57,12 @@ void TGerberWriteBehaviour::My_ID_GERBER_WRITE(int32_t window, char* folder, cha
             ShowEngineError(path + ": " + kOwnSourceFile);
             continue;
         }
-        dialogs.Run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
-        if (const std::string failure = ExportFailure(dialogs); !failure.empty()) ShowEngineError(failure);
+        // The export shows why it failed itself; the engine only keeps the code. A library that
+        // never sets the last error counts as having written its files.
+        win::SetLastError(win::ERROR_SUCCESS);
+        run(layer, path.c_str(), arcsG75 ? 0 : 1, fireResolution, compositeFiles ? 0 : 1);
+        if (const win::DWORD error = win::GetLastError(); error != win::ERROR_SUCCESS)
+            Engine().Record("GerberWriteFailed")(path, int32_t(error));
     }
 }
 

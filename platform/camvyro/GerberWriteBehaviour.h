@@ -3,7 +3,9 @@
 // output command keeps its number format, options and Gerber type in the document, then asks the
 // dialogs library (Quillon.dll, already loaded beside the engine) to write each layer it names,
 // found by the layer's name, into a file of that name in the folder. The number format, polygon
-// apertures and negative-image flags are the answers the writer asks for.
+// apertures and negative-image flags are the answers the writer asks for. An export that fails
+// shows why itself and leaves its code as the thread's last error, which the engine keeps in its
+// log as GerberWriteFailed(file, code).
 #include "platform/camvyro/BehaviourSupport.h"
 
 namespace camvyro {

@@ -1,5 +1,7 @@
 #include "platform/win/AtomicFile.h"
 
+#include "platform/win/LastError.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -69,7 +71,10 @@ mode_t ModeFor(const std::string& path) {
 } // namespace
 
 bool TAtomicFileWriter::Fail(int error) {
-    if (Reason_.empty()) Reason_ = std::generic_category().message(error);
+    if (Reason_.empty()) {
+        Reason_ = std::generic_category().message(error);
+        SetLastError(error == ENOSPC ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
+    }
     Discard();
     return false;
 }

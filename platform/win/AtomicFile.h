@@ -2,7 +2,8 @@
 // The one way files are written: the new contents go to a temporary file in the same folder,
 // every write, the flush to disk and the close are checked, and only then does the temporary
 // file replace the target by rename. A failure or a crash leaves the old file or the new one,
-// never a torn or empty one.
+// never a torn or empty one. A failing step also sets the thread's last error (LastError.h):
+// ERROR_DISK_FULL when the disk has no room, else ERROR_WRITE_FAULT.
 //
 // The temporary file is named ".<name>.XXXXXX" beside the target and locked while its writer
 // lives. Opening a writer first removes the unlocked temporary files of the same target, which

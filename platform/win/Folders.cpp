@@ -1,6 +1,7 @@
 #include "platform/win/Folders.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace win {
@@ -38,6 +39,13 @@ std::string GetWindowsDirectory() { return Folder("VYRO_WINDOWS_DIR", "XDG_CONFI
 std::string GetAppDataFolder() { return Folder("VYRO_APPDATA_DIR", "XDG_DATA_HOME", ".local/share", "vyro/appdata"); }
 std::string GetProfileFolder() { return Folder("VYRO_PROFILE_DIR", nullptr, "", ""); }
 
-std::string GetSpecialFolderPath(int csidl) { return csidl == CSIDL_APPDATA ? GetAppDataFolder() : std::string(); }
+// The platform always has its application-data folder; a fresh account here may not yet.
+std::string GetSpecialFolderPath(int csidl) {
+    if (csidl != CSIDL_APPDATA) return {};
+    std::string folder = GetAppDataFolder();
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
 
 } // namespace win

@@ -19,7 +19,8 @@ inline constexpr int CSIDL_APPDATA = 26;
 std::string GetWindowsDirectory();
 std::string GetAppDataFolder();
 std::string GetProfileFolder();
-// The folder of a special folder number (CSIDL_APPDATA); empty for any other number.
+// The folder of a special folder number (CSIDL_APPDATA), made when it does not exist yet, as
+// the platform always has it; empty for any other number.
 std::string GetSpecialFolderPath(int csidl);
 
 } // namespace win

@@ -1,5 +1,5 @@
 #include "host/ClientApi.h"
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "host/HostClient.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"

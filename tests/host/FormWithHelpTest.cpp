@@ -1,5 +1,5 @@
 #include "host/FormWithHelp.h"
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "host/HostClient.h"
 #include "host/HostModule.h"
 #include "platform/ui/Edit.h"

@@ -1,5 +1,5 @@
 #include "host/HostClient.h"
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "host/ServerDocumentView.h"
 
 #include <gtest/gtest.h>

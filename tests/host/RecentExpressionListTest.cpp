@@ -6,7 +6,7 @@
 #include "host/HostUtilities.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/Registry.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "host/ServerDialog.h"
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "host/ClassLibraryAdjustments.h"
 #include "host/HostClient.h"
 #include "host/HostUtilities.h"

@@ -1,4 +1,4 @@
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "FakeServerModule.h"
 #include "host/HostClient.h"
 #include "host/ServerDocument.h"

@@ -1,5 +1,5 @@
 #include "host/StatusBar.h"
-#include "FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "host/HostClient.h"
 #include "host/PanelGradient.h"
 

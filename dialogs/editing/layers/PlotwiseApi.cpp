@@ -1,11 +1,8 @@
 #include "dialogs/editing/layers/PlotwiseApi.h"
 
-#include "binding/EngineLibrary.h"
 #include "dialogs/core/library/DocumentHandleSlot.h"
-#include "host/ClientApi.h"
+#include "dialogs/core/library/PluginModule.h"
 #include "platform/win/Modules.h"
-
-#include <string>
 
 namespace dialogs {
 namespace {
@@ -19,11 +16,7 @@ TSetState_DocumentHasChanged documentHasChanged = nullptr;
 
 void BindDocumentHasChanged() {
     if (pluginModule > 0) return;
-    std::string folder;
-    host::ClientAPI_ExtractFileDirFromPath(win::GetModuleFileName(win::ModuleFromAddress(
-                                               reinterpret_cast<const void*>(&BindDocumentHasChanged))),
-                                           folder);
-    pluginModule = win::GetModuleHandle(UpperCaseAscii(folder) + kPluginModuleName);
+    pluginModule = LoadedPluginModule();
     documentHasChanged = reinterpret_cast<TSetState_DocumentHasChanged>(
         pluginModule > 0 ? win::GetProcAddress(pluginModule, kDocumentHasChangedExport) : nullptr);
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The dialogs library's binding of the plug-in's SetState_DocumentHasChanged. The plug-in is
-// looked for among the modules already loaded, beside this library, and never loaded from
-// here; without it (or without the export) a notification is skipped silently.
+// looked for among the modules already loaded (PluginModule.h) and never loaded from here;
+// without it (or without the export) a notification is skipped silently.
 #include <cstdint>
 
 namespace dialogs {
 
-inline constexpr const char* kPluginModuleName = "Plotwise.dll";
 inline constexpr const char* kDocumentHasChangedExport = "SetState_DocumentHasChanged";
 
 // Does nothing once the plug-in module was found; otherwise looks for it and its export again.

@@ -4,6 +4,7 @@
 #include "dialogs/core/library/ProgressBarDlg.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "platform/win/Buffer.h"
+#include "platform/win/LastError.h"
 #include "platform/win/WinTypes.h"
 
 #include <exception>
@@ -11,35 +12,34 @@
 
 using namespace dialogs;
 
-namespace {
-// The engine's export has no result of its own; it asks for this one afterwards.
-std::string lastExportFailure;
-} // namespace
-
 MODULE_EXPORT void QUILLON_RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines,
                                            int32_t FireRes, uint8_t Mode) {
-    Guarded([&] {
-        lastExportFailure.clear();
-        const std::string name(win::BufferText(FileName, win::MAX_PATH));
-        try {
-            TGerberExportLogic writer(Layer, name, ArcsAsLines, FireRes, Mode);
-            writer.Run();
-            lastExportFailure = writer.Failure;
-        } catch (const std::exception& error) {
-            lastExportFailure = name + ": " + error.what();
-        } catch (...) {
-            lastExportFailure = name + ": the export failed";
-        }
-    });
-}
-
-MODULE_EXPORT int32_t QUILLON_ExportGerberResult(char* Reason, int32_t ReasonSize) {
-    return Guarded(
-        [&]() -> int32_t {
-            win::CopyToBuffer(Reason, ReasonSize > 0 ? size_t(ReasonSize) : 0, lastExportFailure);
-            return lastExportFailure.empty() ? 1 : 0;
+    // The write that fails sets the code; a layer refused for its contents sets none.
+    win::SetLastError(win::ERROR_SUCCESS);
+    std::string failure;
+    const bool ran = Guarded(
+        [&] {
+            const std::string name(win::BufferText(FileName, win::MAX_PATH));
+            try {
+                TGerberExportLogic writer(Layer, name, ArcsAsLines, FireRes, Mode);
+                writer.Run();
+                failure = writer.Failure;
+            } catch (const std::exception& error) {
+                failure = name + ": " + error.what();
+            } catch (...) {
+                failure = name + ": the export failed";
+            }
+            return true;
         },
-        0);
+        false);
+    if (ran && failure.empty()) {
+        win::SetLastError(win::ERROR_SUCCESS);
+        return;
+    }
+    // Taken before the box, set after it: the caller reads it once the export returns.
+    const win::DWORD code = win::GetLastError();
+    if (ran) ShowExportError(failure.c_str()); // else the guard has shown why
+    win::SetLastError(code == win::ERROR_SUCCESS ? win::ERROR_WRITE_FAULT : code);
 }
 
 // Here rather than beside the window: only this library knows the writer the window names.

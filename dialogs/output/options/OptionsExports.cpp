@@ -1,11 +1,13 @@
 // The exports of the output option dialogs.
 #include "dialogs/core/library/ExportGuard.h"
 #include "dialogs/output/options/ExportCentroidDlg.h"
+#include "dialogs/output/options/FilmWizardDlg.h"
 #include "dialogs/output/options/GerbExportDlg.h"
 #include "dialogs/output/options/PrefFilmBoxDlg.h"
 #include "dialogs/output/options/WriteTempFilesDlg.h"
 #include "platform/win/Export.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace dialogs;
@@ -44,4 +46,35 @@ MODULE_EXPORT int32_t QUILLON_RunPrefFilmBoxDialog() {
             return ExportResult(dialog->RunDialog());
         },
         0);
+}
+
+MODULE_EXPORT int32_t QUILLON_RunFilmWizardDialog(double* ImageWidth, double* ImageHeight, int32_t* Negative,
+                                                  int32_t* Mirror, int32_t* FilmWidth, int32_t* FilmHeight,
+                                                  int32_t* ArrayX, int32_t* ArrayY) {
+    if (!ImageWidth || !ImageHeight || !Negative || !Mirror || !FilmWidth || !FilmHeight || !ArrayX ||
+        !ArrayY)
+        return 0;
+    TFilmLayerFlags negative, mirror;
+    std::copy_n(Negative, negative.size(), negative.begin());
+    std::copy_n(Mirror, mirror.size(), mirror.begin());
+    TFilmDescription film;
+    if (!RunFilmWizardDialog(*ImageWidth, *ImageHeight, negative, mirror, film)) return 0;
+    std::copy(negative.begin(), negative.end(), Negative);
+    std::copy(mirror.begin(), mirror.end(), Mirror);
+    *FilmWidth = film.FilmWidth;
+    *FilmHeight = film.FilmHeight;
+    *ArrayX = film.ArrayX;
+    *ArrayY = film.ArrayY;
+    return 1;
+}
+
+MODULE_EXPORT int32_t QUILLON_RunFilmWizNegMirrDialog(int32_t* Negative, int32_t* Mirror) {
+    if (!Negative || !Mirror) return 0;
+    TFilmLayerFlags negative, mirror;
+    std::copy_n(Negative, negative.size(), negative.begin());
+    std::copy_n(Mirror, mirror.size(), mirror.begin());
+    if (!RunFilmWizNegMirrDialog(negative, mirror)) return 0;
+    std::copy(negative.begin(), negative.end(), Negative);
+    std::copy(mirror.begin(), mirror.end(), Mirror);
+    return 1;
 }

@@ -1,6 +1,6 @@
 // The aperture editor's lists with the stand-in engine: rows with size texts, used D-codes,
 // blocks, and the write-back of changed rows with re-pointing and a macro step.
-#include "FakeEngine.h"
+#include "fixtures/FakeEngine.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/SettingsFile.h"
 #include "dialogs/core/ApertureInfo.h"

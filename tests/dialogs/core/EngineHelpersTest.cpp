@@ -1,6 +1,6 @@
 // The shared helpers that ask the engine or the file system: layer pick lists, the size text
 // of a custom aperture, and the rule files below a folder.
-#include "FakeEngine.h"
+#include "fixtures/FakeEngine.h"
 #include "binding/EngineLibrary.h"
 #include "camdata/ApertureList.h"
 #include "dialogs/core/LayerPickList.h"

@@ -4,7 +4,7 @@
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
 #include "fixtures/EngineStandIn.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The editor's object store as the binding reaches it: boards by file name, the stack, iterators
 // and the server module that makes PCB documents.
 #include "fixtures/BoardmillStandIn.h"
-#include "host/FakeClient.h"
+#include "fixtures/FakeClient.h"
 #include "platform/win/InterfacePtr.h"
 #include "sdk/ServerInterfaces.h"
 

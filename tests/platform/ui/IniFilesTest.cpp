@@ -1,5 +1,5 @@
 #include "platform/ui/IniFiles.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // One host session per test in a fresh scratch folder, with the test server known as
 // "VYROTEST" (VyroTestServer.so beside the test program).
 #include "platform/vyro/VyroHost.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 #include <algorithm>
 #include <memory>

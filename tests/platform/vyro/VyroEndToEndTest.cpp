@@ -1,5 +1,5 @@
 // The host executables run on scripts against the test server, as a user runs a session.
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 #include <sys/wait.h>
 

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "fixtures/FullDisk.h"
+#include "platform/win/LastError.h"
 #include "platform/win/PrivateProfile.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 
@@ -94,19 +95,22 @@ TEST_F(AtomicFile, NewFileIsReadableByOthers) {
 
 namespace {
 
-TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
+TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndSaysWhyAlsoInTheLastError) {
     TFullDisk disk(Path("disk"));
     const std::string file = disk.Folder() + "/top.gbr";
     WriteText(file, "old contents");
     const std::string bigger(8 * TFullDisk::kFileSizeLimit, 'x');
     const std::string reason = disk.Run([&] {
+        win::SetLastError(win::ERROR_SUCCESS);
         win::TAtomicFileWriter writer(file);
         if (!writer.Open()) return "not opened: " + writer.Reason();
         while (writer.Write(bigger)) {
         } // until the disk refuses
-        return writer.Commit() ? std::string("committed") : writer.Reason();
+        if (writer.Commit()) return std::string("committed");
+        return std::to_string(win::GetLastError()) + " " + writer.Reason();
     });
-    EXPECT_EQ(reason, disk.Reason());
+    const win::DWORD code = disk.Mounted() ? win::ERROR_DISK_FULL : win::ERROR_WRITE_FAULT;
+    EXPECT_EQ(reason, std::to_string(code) + " " + disk.Reason());
     ExpectOldFileAlone(disk.Folder(), file, "old contents");
 
     std::string whole;

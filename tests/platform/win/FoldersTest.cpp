@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ TEST(Folders, SettingsWinAndDefaultsFollowHome) {
 
 TEST(Folders, SpecialFolderNumbers) {
     EnvGuard env;
-    env.Set("VYRO_APPDATA_DIR", "/tmp/appdata");
-    EXPECT_EQ(win::GetSpecialFolderPath(win::CSIDL_APPDATA), "/tmp/appdata");
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "folders-test-appdata";
+    std::filesystem::remove_all(scratch);
+    const std::string appData = (scratch / "new" / "appdata").string();
+    env.Set("VYRO_APPDATA_DIR", appData.c_str());
+    // A fresh account has no such folder yet; asking for it makes it, so files can go in it.
+    EXPECT_EQ(win::GetSpecialFolderPath(win::CSIDL_APPDATA), appData);
+    EXPECT_TRUE(std::filesystem::is_directory(appData));
     EXPECT_EQ(win::GetSpecialFolderPath(5), "");
+    std::filesystem::remove_all(scratch);
 }

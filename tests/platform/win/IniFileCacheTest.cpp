@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "platform/win/PrivateProfile.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 

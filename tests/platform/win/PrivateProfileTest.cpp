@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fixtures/FolderWatch.h"
 #include "platform/win/PrivateProfile.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 

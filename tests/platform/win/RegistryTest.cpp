@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 

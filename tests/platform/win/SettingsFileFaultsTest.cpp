@@ -9,7 +9,7 @@
 
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/Registry.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ProfileEditSession.h"
 #include "platform/win/Registry.h"
-#include "platform/win/ScratchFolders.h"
+#include "fixtures/ScratchFolders.h"
 
 namespace {
 
