@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/TransferDirection.h"
 #include "dialogs/core/library/PluginFileOutput.h"
@@ -140,17 +141,12 @@ void TDcodeLayerReportDlg::SelectLayers() {
 }
 
 bool TDcodeLayerReportDlg::CountPrimitives() {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListAll, 0) <= 0) return true;
-    for (;;) {
-        char cursor[win::kTextBufferSize] = {};
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListAll, 0, cursor);
-        int32_t primitive = 0, more = 0;
-        if (!ParseIdPair(win::BufferText(cursor, sizeof cursor), primitive, more)) return false;
-        if (more <= 0) return true;
+    return ForEachListPrimitive(document, kListAll, 0, [this](int32_t primitive) {
         beam.SetBeam(primitive);
         beam.Transfer(kEngineFills);
         counts.Count(beam.DCode, beam.Layer, beam.PathCount <= 0);
-    }
+        return true;
+    });
 }
 
 void TDcodeLayerReportDlg::LayerCbxChange() {
