@@ -5,10 +5,8 @@
 #include "dialogs/output/CAMActions.h"
 
 void ExportEngineTest::SetUp() {
-    ScratchFolders::SetUp();
-    ASSERT_TRUE(standIn.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
-    standIn.Bind();
-    document = Control().CreateDocument();
+    DialogEngineTest::SetUp();
+    if (HasFatalFailure()) return;
     ApplyFormat(1); // the writer's own exports find the fixture's format too
     Control().SetLogging(false);
     // The task object of the progress window, as the library's load makes it.
@@ -17,9 +15,7 @@ void ExportEngineTest::SetUp() {
 
 void ExportEngineTest::TearDown() {
     dialogs::FinishCAMActions();
-    TEngineStandIn::Unbind();
-    dialogs::CloseSettingsFile();
-    ScratchFolders::TearDown();
+    DialogEngineTest::TearDown();
 }
 
 int32_t ExportEngineTest::LoadLayer(const std::string& path) {

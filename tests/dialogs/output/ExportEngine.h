@@ -3,8 +3,7 @@
 // format, polygon apertures and image polarity the test sets before each export.
 #include "dialogs/output/gerber/GerberExportLogic.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
-#include "fixtures/EngineStandIn.h"
-#include "fixtures/ScratchFolders.h"
+#include "fixtures/DialogEngineTest.h"
 
 #include <array>
 #include <string>
@@ -27,7 +26,7 @@ public:
     int32_t StepsLeft = -1; // steps before Cancel, -1 never
 };
 
-class ExportEngineTest : public ScratchFolders {
+class ExportEngineTest : public DialogEngineTest {
 public:
     // What the next export finds in the document, reset for each test.
     TDocumentFormat& Format() { return format; }
@@ -36,8 +35,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    camvyro::ITestControl& Control() { return standIn.Control(); }
-    camvyro::TEngineDocument& Document() { return *Control().Document(document); }
     // Loads a Gerber file as a new layer; answers its number, 0 when it cannot be read.
     int32_t LoadLayer(const std::string& path);
     // Puts Format() into the document for a writer of Layer; Export does it itself.
@@ -50,12 +47,8 @@ protected:
         return Control().AddPrimitive(document, primitive);
     }
 
-    int32_t document = 0;
     TCountingProgress progress;
     TDocumentFormat format;
-
-private:
-    TEngineStandIn standIn;
 };
 
 // Engine primitives in inches, as the tests think of them.

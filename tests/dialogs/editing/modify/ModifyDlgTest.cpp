@@ -4,10 +4,9 @@
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/modify/ModifyExports.h"
 #include "dialogs/editing/modify/ModifyTexts.h"
-#include "fixtures/EngineStandIn.h"
+#include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/PrivateProfile.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +15,15 @@ namespace {
 
 using ui::driver::Form;
 
-class ModifyDialog : public ScratchFolders {
+class ModifyDialog : public DialogUserTest {
 protected:
     void SetUp() override {
-        ScratchFolders::SetUp();
-        ASSERT_TRUE(engine.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
-        engine.Bind();
-        document = engine.Control().CreateDocument();
+        DialogUserTest::SetUp();
+        if (HasFatalFailure()) return;
         Document().Layers[1].Name = "Top";
         Document().Layers[2].Name = "Bottom";
         Round(2, 500); // D12
     }
-    void TearDown() override {
-        CloseSettingsFile();
-        TEngineStandIn::Unbind();
-        EXPECT_TRUE(driver.failures().empty());
-        ScratchFolders::TearDown();
-    }
-    camvyro::TEngineDocument& Document() { return *engine.Control().Document(document); }
     void Round(size_t index, double diameter) {
         camvyro::TEngineAperture& a = Document().Apertures[index];
         a.Shape = kShapeRound;
@@ -55,10 +45,6 @@ protected:
         run.Result = QUILLON_RunModifyDialog(&run.DCode, &run.Layer);
         return run;
     }
-
-    TEngineStandIn engine;
-    ui::driver::TUserDriver driver;
-    int32_t document = 0;
 };
 
 TEST_F(ModifyDialog, AnExistingDCodeAndLayerAreHandedBack) {

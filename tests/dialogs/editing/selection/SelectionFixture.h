@@ -1,36 +1,19 @@
 #pragma once
-// The selection and editing-tool dialogs as the engine opens them: the engine stand-in bound
-// with one current document, the engine's earlier range texts served from EarlierRanges, a
-// fresh Windows folder for the settings file and the user played by the driver.
-#include "camdata/SettingsFile.h"
-#include "fixtures/EngineStandIn.h"
-#include "platform/ui/driver/UserDriver.h"
+// The selection and editing-tool dialogs as the engine opens them, on the dialog tests'
+// fixture, with the engine's earlier range texts served from EarlierRanges.
+#include "fixtures/DialogEngineTest.h"
 #include "platform/win/Buffer.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-class SelectionTest : public ScratchFolders {
+class SelectionTest : public DialogUserTest {
 protected:
     void SetUp() override {
-        ScratchFolders::SetUp();
-        ASSERT_TRUE(standIn.Loaded()) << "CAMVyro.so not found in " PROJECT_BIN_DIR;
         EarlierRanges().clear();
-        BindWithEarlierRanges();
-        document = Control().CreateDocument();
-        Control().ClearLog();
+        DialogUserTest::SetUp();
     }
-    void TearDown() override {
-        TEngineStandIn::Unbind();
-        dialogs::CloseSettingsFile();
-        ScratchFolders::TearDown();
-    }
-
-    camvyro::ITestControl& Control() { return standIn.Control(); }
-    camvyro::TEngineDocument& Document() { return *Control().Document(document); }
-    static dialogs::TSettingsFile& Settings() { return dialogs::SettingsFile(); }
 
     // The engine's newer string lists by kind, entries from 0; the stand-in keeps none.
     static std::map<int32_t, std::vector<std::string>>& EarlierRanges() {
@@ -38,12 +21,7 @@ protected:
         return lists;
     }
 
-    int32_t document = 0;
-    ui::driver::TUserDriver driver;
-
 private:
-    TEngineStandIn standIn;
-
     static int32_t NewListSize(int32_t kind, int32_t, int32_t* upper) {
         if (upper) *upper = static_cast<int32_t>(EarlierRanges()[kind].size()) - 1;
         return 0;
@@ -55,8 +33,8 @@ private:
         return 0;
     }
 
-    void BindWithEarlierRanges() {
-        standIn.Bind();
+    void BindEngine() override {
+        engine.Bind();
         const std::map<std::string, void*> exports = Control().Exports();
         CAMApi::BindCAMApiFrom([&exports](std::string_view name) -> void* {
             if (name == "CAMAPI_QueryNewListSize") return reinterpret_cast<void*>(&NewListSize);

@@ -3,15 +3,15 @@
 // steps pcb (1), panel (2) and coupon (4), step 3 without a name, the user played by the driver.
 #include "fixtures/DialogEngineTest.h"
 #include "platform/camvyro/CallLog.h"
-#include "platform/ui/driver/UserDriver.h"
 
 #include <string>
 #include <vector>
 
-class StepsTest : public DialogEngineTest {
+class StepsTest : public DialogUserTest {
 protected:
     void SetUp() override {
-        DialogEngineTest::SetUp();
+        DialogUserTest::SetUp();
+        if (HasFatalFailure()) return;
         Document().Steps = {{"", {}, false},
                             {"pcb", {}, false},
                             {"panel", {"1,1000000,-500000,2,3,500000,0,90,1", "4,0,0,1,1,0,0,45,0"}, true},
@@ -32,6 +32,4 @@ protected:
         for (const camvyro::TEngineStep& step : Document().Steps) names.push_back(step.Name);
         return names;
     }
-
-    ui::driver::TUserDriver driver;
 };

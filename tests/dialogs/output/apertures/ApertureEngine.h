@@ -1,15 +1,12 @@
 #pragma once
-// The aperture dialogs' tests: the engine stand-in with one document, the scratch folders for
-// the settings file, and the user driver.
-#include "camdata/SettingsFile.h"
+// The aperture dialogs' tests on the dialog tests' fixture, with apertures and primitives to seed.
 #include "dialogs/output/apertures/AperturesExports.h"
 #include "fixtures/DialogEngineTest.h"
 #include "platform/ui/driver/StringGridActions.h"
-#include "platform/ui/driver/UserDriver.h"
 
 #include <functional>
 
-class ApertureEngineTest : public DialogEngineTest {
+class ApertureEngineTest : public DialogUserTest {
 protected:
     camvyro::TEngineAperture& Aperture(int32_t dcode) { return Document().Apertures[size_t(dcode - 10)]; }
     int32_t Use(int32_t dcode) {
@@ -18,8 +15,6 @@ protected:
         p.BlockIndex = -1;
         return Control().AddPrimitive(document, p);
     }
-
-    ui::driver::TUserDriver driver;
 };
 
 // The aperture table editor over that engine: its grid's columns and a D-code's row.

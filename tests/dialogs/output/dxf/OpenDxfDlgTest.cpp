@@ -229,8 +229,8 @@ TEST_F(OpenDxfDlgTest, ASavedFileOpensAgainWithEverythingItHolds) {
     EXPECT_EQ(Document().Apertures[5].XExtent, 0.127) << "a metric size survives";
     EXPECT_EQ(Document().Apertures[12].YExtent, 250.5);
     EXPECT_EQ(Document().Apertures[12].CustomText, "FID1*");
-    EXPECT_EQ(Logged("CAMAPI_QueryDocumentData_BlkUsedClear").size(), 1u);
-    EXPECT_EQ(Logged("CAMAPI_QueryDocumentData_BlkUsedAdd"),
+    EXPECT_EQ(Calls("CAMAPI_QueryDocumentData_BlkUsedClear").size(), 1u);
+    EXPECT_EQ(Calls("CAMAPI_QueryDocumentData_BlkUsedAdd"),
               (std::vector<std::string>{"CAMAPI_QueryDocumentData_BlkUsedAdd(" + std::to_string(document) +
                                         ", \"FID1* - 12\")"}));
 }
@@ -333,9 +333,9 @@ TEST_F(OpenDxfDlgTest, AperturesOfAFileWithoutMergesLeaveTheUsedBlocksAlone) {
                   f.cancel();
               }),
               0);
-    EXPECT_TRUE(Logged("CAMAPI_QueryDocumentData_BlkUsedClear").empty());
+    EXPECT_TRUE(Calls("CAMAPI_QueryDocumentData_BlkUsedClear").empty());
     EXPECT_EQ(Document().Apertures[20].CustomText, "PAD60*");
-    EXPECT_EQ(Logged("CAMAPI_QueryDocumentData_XYList").size(), 1u) << "lines with no number are skipped";
+    EXPECT_EQ(Calls("CAMAPI_QueryDocumentData_XYList").size(), 1u) << "lines with no number are skipped";
 }
 
 TEST_F(OpenDxfDlgTest, AnApertureFileLoadsInTheFormatOfTheUnits) {
@@ -356,7 +356,7 @@ TEST_F(OpenDxfDlgTest, AnApertureFileLoadsInTheFormatOfTheUnits) {
                       f.cancel();
                   }),
                   0);
-        EXPECT_EQ(Logged("CAMAPI_ReinitialiseApertureFile"),
+        EXPECT_EQ(Calls("CAMAPI_ReinitialiseApertureFile"),
                   (std::vector<std::string>{"CAMAPI_ReinitialiseApertureFile(" + std::to_string(document) +
                                             ", \"" + list + "\", \"" + c.format + "\")"}));
     }

@@ -1,7 +1,6 @@
 #pragma once
 // The NC dialogs' tests: a scratch settings folder and the engine stand-in with one document,
 // whose tools and layers a test seeds.
-#include "camdata/SettingsFile.h"
 #include "fixtures/DialogEngineTest.h"
 
 #include <string>
@@ -21,8 +20,5 @@ protected:
         for (const camvyro::TLogCall& call : Control().Calls())
             if (call.Name == entry) calls.push_back(call);
         return calls;
-    }
-    static std::string Stored(const char* section, const char* key) {
-        return dialogs::SettingsFile().ReadString(section, key, "(none)");
     }
 };
