@@ -1,5 +1,5 @@
-// The document operations of the simple commands: each hands its command to the engine's
-// entry point as its row of SimpleCommands.def says.
+// The Simple family of the command table: each hands its command to the engine's entry point as
+// its row of SimpleCommands.def says.
 #include "server/BusyCursor.h"
 #include "server/NetListGuards.h"
 #include "server/PlotwiseDocumentOperations.h"
