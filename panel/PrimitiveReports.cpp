@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace plotwise {
+
 using dialogs::TFloatPoint;
 
 namespace {
@@ -486,3 +488,5 @@ void TInfoReports::GroupQueryReport() {
         });
     });
 }
+
+} // namespace plotwise

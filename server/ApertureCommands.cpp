@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* CreateDcode = "CreateDcode";
@@ -366,3 +368,5 @@ void TPlotwiseDocumentOperations::ToolsVect2Out(win::IUnknown*, char* parameters
     }
     DllApi::My_ID_TOOLS_VECT2OUT(EngineWindowHandle(), layer, dcode, deleteOld, outlineMode);
 }
+
+} // namespace plotwise

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <string>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* FileName = "FileName";
@@ -135,3 +137,5 @@ void TPlotwiseDocumentOperations::GetDisplayCoords(win::IUnknown*, char* paramet
     answer.Add(parameter::MouseXDisp, std::to_string(point.X));
     answer.Add(parameter::MouseYDisp, std::to_string(point.Y));
 }
+
+} // namespace plotwise

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* DecimalPartDigits = "DecimalPartDigits";
@@ -203,3 +205,5 @@ std::vector<int32_t> LayerListParameter(const char* parameters, const char* name
     layers.push_back(LeadingInteger(rest).Value);
     return layers;
 }
+
+} // namespace plotwise

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plotwise {
+
 // A text argument the operation owns for the length of the engine call.
 class TCommandText {
 public:
@@ -105,3 +107,5 @@ inline constexpr const char* UseStepRepeatCodes = "UseStepRepeatCodes";
 inline constexpr const char* XSize = "XSize";
 inline constexpr const char* YSize = "YSize";
 } // namespace parameter
+
+} // namespace plotwise

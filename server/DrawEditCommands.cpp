@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* ArcTTRRadius = "ArcTTRRadius";
@@ -326,3 +328,5 @@ void TPlotwiseDocumentOperations::EditText(win::IUnknown*, char* parameters) {
                                                   a.Fill);
                    });
 }
+
+} // namespace plotwise

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* ApertureLibraryDirectory = "ApertureLibraryDirectory";
@@ -313,3 +315,5 @@ void TPlotwiseDocumentOperations::ToolsBuildCentroid(win::IUnknown*, char* param
     const int32_t type = ChoiceParameter(parameters, parameter::Type, {{"Thru hole", 0}}, 1, 0);
     DllApi::My_ID_TOOLS_BUILD_CENTROID(EngineWindowHandle(), partName.data(), rotation.data(), type);
 }
+
+} // namespace plotwise

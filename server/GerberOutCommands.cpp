@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* CompositeLayers2IndividualFiles = "CompositeLayers2IndividualFiles";
@@ -57,3 +59,5 @@ void TPlotwiseDocumentOperations::GerberWrite(win::IUnknown*, char* parameters) 
         ChoiceParameter(parameters, parameter::FireResolution, {{"1/4 Mil", 0}, {"1/8 Mil", 1}}, 2, 0),
         FlagParameter(parameters, parameter::ConvertPolygons2VectorFill), GerberTypeParameter(parameters));
 }
+
+} // namespace plotwise

@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* Flags = "Flags";
@@ -332,3 +334,5 @@ void TPlotwiseDocumentOperations::FileImportZentrixASCIIFile(win::IUnknown*, cha
     TTresselImportBinding binding;
     LoadTresselPCBLib::ImportFileIntoPlotwise(name.data(), &value);
 }
+
+} // namespace plotwise

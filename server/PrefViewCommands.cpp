@@ -12,6 +12,8 @@
 #include "server/ObjectSnapModes.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* ApertureListInMils = "ApertureListInMils";
@@ -238,3 +240,5 @@ void RunViewSwitch(TPlotwiseDocumentOperations& document, const TViewSwitch& vie
     }
 VIEW_SWITCHES(VIEW_SWITCH_OPERATION)
 #undef VIEW_SWITCH_OPERATION
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 
 bool ChangesNetList(TSimpleVariant variant) {
@@ -66,3 +68,5 @@ void TPlotwiseDocumentOperations::RunSimpleCommand(TSimpleId id, char* parameter
     }
 #include "server/SimpleCommands.def"
 #undef SIMPLE_COMMAND
+
+} // namespace plotwise

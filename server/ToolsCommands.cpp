@@ -9,6 +9,8 @@
 #include "server/CommandParameters.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 // The parameter names the commands of this file read.
 namespace parameter {
 constexpr const char* HorizGap = "HorizGap";
@@ -303,3 +305,5 @@ void TPlotwiseDocumentOperations::ToolsTearDrop(win::IUnknown*, char* parameters
     DllApi::My_ID_TOOLS_TEARDROP(EngineWindowHandle(), kind, lineOffset, applyRules, trace2Trace, trace2Pad,
                                  pad2Pad, deleteOld);
 }
+
+} // namespace plotwise
