@@ -26,8 +26,8 @@ inline const std::string& ScratchFolder() {
 // The input as the file name in the scratch folder; answers its full name.
 inline std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
     const std::string path = ScratchFolder() + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  std::streamsize(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     return path;
 }
 

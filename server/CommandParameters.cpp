@@ -171,8 +171,9 @@ int32_t ChoiceParameter(const char* parameters, const char* name, std::initializ
     return MatchedChoice(*value, choices).value_or(otherwise);
 }
 
-int32_t WarnedChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
-                              int32_t otherwise, const char* fallback, int32_t absent) {
+int32_t WarnedChoiceParameter(const char* parameters, const char* name,
+                              std::initializer_list<TChoice> choices, int32_t otherwise, const char* fallback,
+                              int32_t absent) {
     const std::optional<std::string> value = OptionalParameter(parameters, name);
     if (!value) return absent;
     if (const std::optional<int32_t> code = MatchedChoice(*value, choices)) return *code;
@@ -185,14 +186,15 @@ TNumberFormat NumberFormatParameters(const char* parameters) {
     return {IntegerParameter(parameters, parameter::IntegerPartDigits),
             IntegerParameter(parameters, parameter::DecimalPartDigits),
             WarnedChoiceParameter(parameters, parameter::Units, {{"Metric", 1}, {"Inch", 0}}, 0, "Inch", 0),
-            WarnedChoiceParameter(parameters, parameter::Type, {{"Incremental", 1}, {"Absolute", 0}}, 0, "Absolute", 0),
-            WarnedChoiceParameter(parameters, parameter::ZeroSuppression, {{"Leading", 0}, {"Trailing", 1}, {"None", 2}},
-                                  2, "None", 0)};
+            WarnedChoiceParameter(parameters, parameter::Type, {{"Incremental", 1}, {"Absolute", 0}}, 0,
+                                  "Absolute", 0),
+            WarnedChoiceParameter(parameters, parameter::ZeroSuppression,
+                                  {{"Leading", 0}, {"Trailing", 1}, {"None", 2}}, 2, "None", 0)};
 }
 
 int32_t GerberTypeParameter(const char* parameters) {
-    return WarnedChoiceParameter(parameters, parameter::GerberType, {{"RS-274", 0}, {"RS-274-X", 1}, {"Fire9000", 2}}, 2,
-                                 "Fire9000", 0);
+    return WarnedChoiceParameter(parameters, parameter::GerberType,
+                                 {{"RS-274", 0}, {"RS-274-X", 1}, {"Fire9000", 2}}, 2, "Fire9000", 0);
 }
 
 std::vector<int32_t> LayerListParameter(const char* parameters, const char* name) {

@@ -70,8 +70,9 @@ int32_t ChoiceParameter(const char* parameters, const char* name, std::initializ
 // ChoiceParameter for the choices of the file commands: a value that is none of the literals
 // still takes otherwise, and a warning naming the value and fallback (otherwise's name) goes to
 // the platform's debug output, which the host keeps in its session log.
-int32_t WarnedChoiceParameter(const char* parameters, const char* name, std::initializer_list<TChoice> choices,
-                              int32_t otherwise, const char* fallback, int32_t absent);
+int32_t WarnedChoiceParameter(const char* parameters, const char* name,
+                              std::initializer_list<TChoice> choices, int32_t otherwise, const char* fallback,
+                              int32_t absent);
 
 // The five number-format arguments of the Gerber, drill and mill commands, in their order.
 struct TNumberFormat {

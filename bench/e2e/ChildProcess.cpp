@@ -32,7 +32,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 } // namespace
 
-TChildRun RunChild(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment) {
+TChildRun RunChild(const std::vector<std::string>& command,
+                   const std::map<std::string, std::string>& environment) {
     std::vector<std::string> arguments = command, variables = EnvironmentWith(environment);
     std::vector<char*> argv = Pointers(arguments), envp = Pointers(variables);
     posix_spawn_file_actions_t actions;

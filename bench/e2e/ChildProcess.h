@@ -8,9 +8,9 @@
 namespace bench {
 
 struct TChildRun {
-    int ExitCode = -1;          // -1 when it could not start or ended by a signal
-    double Seconds = 0;         // wall clock, start to reaped
-    double PeakMebibytes = 0;   // the child's largest resident set
+    int ExitCode = -1;        // -1 when it could not start or ended by a signal
+    double Seconds = 0;       // wall clock, start to reaped
+    double PeakMebibytes = 0; // the child's largest resident set
 };
 
 // command[0] is looked up in PATH; standard output and error go to /dev/null; environment is

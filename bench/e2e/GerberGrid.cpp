@@ -80,7 +80,8 @@ int64_t ReadValue(std::string_view digits, const TFormat& format) {
 std::string WriteValue(int64_t value, const TFormat& format) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     if (format.TrailingOmitted) {
-        if (int(digits.size()) > format.Digits) throw std::runtime_error("the grid does not fit the file's format");
+        if (int(digits.size()) > format.Digits)
+            throw std::runtime_error("the grid does not fit the file's format");
         digits.insert(0, size_t(format.Digits) - digits.size(), '0');
     }
     return (value < 0 ? "-" : "") + digits;
@@ -99,9 +100,12 @@ std::string RewriteBlock(const std::string& block, const TFormat& format, Visit 
             continue;
         }
         size_t j = i + 1;
-        while (j < block.size() && (std::isdigit(static_cast<unsigned char>(block[j])) || block[j] == '-' || block[j] == '+')) ++j;
+        while (j < block.size() &&
+               (std::isdigit(static_cast<unsigned char>(block[j])) || block[j] == '-' || block[j] == '+'))
+            ++j;
         out += c;
-        out += WriteValue(visit(c, ReadValue(std::string_view(block).substr(i + 1, j - i - 1), format)), format);
+        out +=
+            WriteValue(visit(c, ReadValue(std::string_view(block).substr(i + 1, j - i - 1), format)), format);
         i = j;
     }
     return out;
@@ -115,7 +119,8 @@ bool IsEnd(const std::string& block) {
 }
 // Definitions and settings that hold for the whole file: written with the first copy only.
 bool IsFileWide(const std::string& block) {
-    static const char* const kNames[] = {"FS", "MO", "AD", "AM", "IP", "IN", "LN", "OF", "SF", "AS", "IR", "MI", "TF"};
+    static const char* const kNames[] = {"FS", "MO", "AD", "AM", "IP", "IN", "LN",
+                                         "OF", "SF", "AS", "IR", "MI", "TF"};
     for (const char* name : kNames)
         if (block.compare(1, 2, name) == 0) return true;
     return false;
@@ -146,8 +151,10 @@ bool HasCoordinates(const std::string& block) {
 
 // One copy's data block: X and Y shifted; the copy's first block with coordinates also names
 // the one it leaves out, whose modal value would otherwise be the previous copy's.
-std::string ShiftedBlock(const std::string& block, const TFormat& format, int64_t dx, int64_t dy, bool& first) {
-    std::string out = RewriteBlock(block, format, [&](char letter, int64_t v) { return v + (letter == 'X' ? dx : dy); });
+std::string ShiftedBlock(const std::string& block, const TFormat& format, int64_t dx, int64_t dy,
+                         bool& first) {
+    std::string out =
+        RewriteBlock(block, format, [&](char letter, int64_t v) { return v + (letter == 'X' ? dx : dy); });
     if (!first || !HasCoordinates(block)) return out;
     first = false;
     if (block.find('X') == std::string::npos) out.insert(out.find('Y'), "X" + WriteValue(dx, format));
@@ -195,7 +202,8 @@ int main(int argc, char** argv) {
                 } else if (IsComment(block.Text)) {
                     if (copy == 0) out << block.Text << '\n';
                 } else {
-                    out << (copy == 0 ? block.Text : ShiftedBlock(block.Text, *format, dx, dy, first)) << '\n';
+                    out << (copy == 0 ? block.Text : ShiftedBlock(block.Text, *format, dx, dy, first))
+                        << '\n';
                 }
             }
         }

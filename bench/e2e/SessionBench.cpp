@@ -42,7 +42,8 @@ void SessionAgainstGerbv(benchmark::State& state, const bench::TSessionLayer& la
         session = bench::RunChild({PROJECT_BIN_DIR "/vyro", "run", script}, settings);
         gerbv = bench::RunChild({"gerbv", "-x", "rs274x", "-o", folder + "/gerbv.gbr", layer.Path});
         if (session.ExitCode != 0 || gerbv.ExitCode != 0) return state.SkipWithError("a run failed");
-        if (!std::filesystem::exists(folder + "/output/" + std::filesystem::path(layer.Path).filename().string()))
+        if (!std::filesystem::exists(folder + "/output/" +
+                                     std::filesystem::path(layer.Path).filename().string()))
             return state.SkipWithError("the session wrote no layer");
         state.SetIterationTime(session.Seconds);
     }

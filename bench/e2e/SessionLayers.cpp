@@ -45,7 +45,8 @@ const std::string& ScratchFolder() {
     // Never freed, so that the exit handler that removes it still finds its name.
     static const std::string* folder = [] {
         auto* made = new std::string(
-            (std::filesystem::temp_directory_path() / ("bench-session-" + std::to_string(getpid()))).string());
+            (std::filesystem::temp_directory_path() / ("bench-session-" + std::to_string(getpid())))
+                .string());
         std::filesystem::create_directories(*made);
         std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
         return made;

@@ -2,8 +2,8 @@
 // stand-in read, against libgerbv's own RS-274-X exporter on the image libgerbv read from the
 // same file. Reading is not timed. The benchmark's time is the writer's; the counters give the
 // exporter's and the ratio.
-#include "bench/fixtures/BenchStandIn.h"
 #include "bench/e2e/SessionLayers.h"
+#include "bench/fixtures/BenchStandIn.h"
 #include "dialogs/core/ExportProgress.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
 
@@ -85,7 +85,8 @@ void WriterAgainstExporter(benchmark::State& state, const bench::TSessionLayer& 
             TNoWindow progress;
             dialogs::TGerberExportLogic(1, ours, 0, 0, 1).Run(progress);
         });
-        exporter = SecondsOf([&] { gerbv_export_rs274x_file_from_image(theirs.c_str(), ReadLayer().image, nullptr); });
+        exporter = SecondsOf(
+            [&] { gerbv_export_rs274x_file_from_image(theirs.c_str(), ReadLayer().image, nullptr); });
         state.SetIterationTime(writer);
     }
     state.counters["exporter_s"] = exporter;

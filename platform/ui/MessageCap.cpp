@@ -15,10 +15,14 @@ namespace {
 // The messages the queue makes by itself are the ones that can storm; others go by number.
 std::string MessageName(win::UINT message) {
     switch (message) {
-    case win::WM_PAINT: return "WM_PAINT";
-    case win::WM_TIMER: return "WM_TIMER";
-    case win::WM_NULL: return "WM_NULL";
-    default: break;
+    case win::WM_PAINT:
+        return "WM_PAINT";
+    case win::WM_TIMER:
+        return "WM_TIMER";
+    case win::WM_NULL:
+        return "WM_NULL";
+    default:
+        break;
     }
     char number[16];
     std::snprintf(number, sizeof number, "0x%04X", unsigned(message));
@@ -26,7 +30,8 @@ std::string MessageName(win::UINT message) {
 }
 
 std::string WindowName(win::HWND hwnd) {
-    std::string name = "window " + std::to_string(uintptr_t(hwnd)) + " (class " + win::GetWindowClassName(hwnd);
+    std::string name =
+        "window " + std::to_string(uintptr_t(hwnd)) + " (class " + win::GetWindowClassName(hwnd);
     if (TWinControl* control = TWinControl::FindControl(hwnd))
         name += ", control " + control->ClassName() + " \"" + control->Name() + "\"";
     return name + ")";

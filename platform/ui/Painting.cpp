@@ -61,7 +61,8 @@ void PaintControlTree(TControl& control, gdi::DeviceContext& dc, TPoint origin, 
 }
 
 void PaintWindowMessage(TWinControl& control) {
-    PaintQueuedMessage(control, [&](gdi::DeviceContext& dc) { PaintControlTree(control, dc, TPoint{}, false); });
+    PaintQueuedMessage(control,
+                       [&](gdi::DeviceContext& dc) { PaintControlTree(control, dc, TPoint{}, false); });
 }
 
 void PaintQueuedMessage(TWinControl& control, const std::function<void(gdi::DeviceContext&)>& paint) {

@@ -26,7 +26,8 @@ bool TTextDocument::Load(std::string& why) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, size_t(in.gcount()));
         if (text.size() > kTextDocumentLimit) {
-            why = "larger than the " + std::to_string(kTextDocumentLimit >> 20) + " MiB a text document holds";
+            why =
+                "larger than the " + std::to_string(kTextDocumentLimit >> 20) + " MiB a text document holds";
             return false;
         }
     }

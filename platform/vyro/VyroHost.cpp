@@ -9,7 +9,6 @@
 #include "platform/win/FileSystem.h"
 #include "platform/win/MessageQueue.h"
 
-
 namespace vyro {
 namespace {
 
@@ -48,9 +47,8 @@ TVyroHost::TVyroHost(std::ostream* progressOut)
       Documents_(Log_, Windows_.Main(), Windows_.PanelDock()) {
     CurrentHost = this;
     // The host watches its modules' notes, as a debugger would, and keeps them in the log.
-    PreviousWatcher_ = win::SetDebugOutputWatcher([this](std::string_view text) {
-        Log_.Add("DebugOutput " + Quoted(text));
-    });
+    PreviousWatcher_ = win::SetDebugOutputWatcher(
+        [this](std::string_view text) { Log_.Add("DebugOutput " + Quoted(text)); });
 }
 
 TVyroHost::~TVyroHost() {
@@ -79,19 +77,21 @@ bool TVyroHost::StartServer(std::string_view serverName) {
     return Servers_.Start(serverName, Client_.get());
 }
 
-win::TInterfacePtr<host::IServerDocument> TVyroHost::OpenDocument(std::string_view kind, std::string_view fileName,
-                                                                  std::string* why) {
+win::TInterfacePtr<host::IServerDocument>
+TVyroHost::OpenDocument(std::string_view kind, std::string_view fileName, std::string* why) {
     std::string reason;
     win::TInterfacePtr<host::IServerDocument> document = CreateDocument(kind, fileName, reason);
     Log_.Add("OpenDocument " + Quoted(kind) + " " + Quoted(fileName) + " -> " +
-             (document ? "opened" : reason.empty() ? "none" : "refused: " + reason));
+             (document         ? "opened"
+              : reason.empty() ? "none"
+                               : "refused: " + reason));
     if (why) *why = reason;
     if (document) Documents_.Add(document.get());
     return document;
 }
 
-win::TInterfacePtr<host::IServerDocument> TVyroHost::CreateDocument(std::string_view kind, std::string_view fileName,
-                                                                    std::string& why) {
+win::TInterfacePtr<host::IServerDocument>
+TVyroHost::CreateDocument(std::string_view kind, std::string_view fileName, std::string& why) {
     if (std::optional<std::string> refusal = win::ReadRefusal(fileName)) {
         why = std::move(*refusal);
         return nullptr;

@@ -7,8 +7,8 @@
 #include "platform/vyro/HotKeys.h"
 #include "platform/vyro/ServerTable.h"
 #include "platform/vyro/SessionLog.h"
-#include "platform/win/DebugOutput.h"
 #include "platform/vyro/StatusBar.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/InterfacePtr.h"
 #include "sdk/ClientInterfaces.h"
 

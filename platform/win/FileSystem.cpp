@@ -47,7 +47,8 @@ bool DirectoryExists(std::string_view path) {
 std::optional<std::string> ReadRefusal(std::string_view path) {
     if (path.size() >= size_t(MAX_PATH)) return "too long a path";
     struct stat st;
-    if (!Stat(path, st)) return errno == ENOENT || errno == ENOTDIR || errno == 0 ? "not found" : std::strerror(errno);
+    if (!Stat(path, st))
+        return errno == ENOENT || errno == ENOTDIR || errno == 0 ? "not found" : std::strerror(errno);
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     return std::nullopt;
 }

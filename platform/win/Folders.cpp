@@ -35,9 +35,15 @@ std::string Folder(const char* setting, const char* xdgBase, std::string_view ho
 
 } // namespace
 
-std::string GetWindowsDirectory() { return Folder("VYRO_WINDOWS_DIR", "XDG_CONFIG_HOME", ".config", "vyro/windows"); }
-std::string GetAppDataFolder() { return Folder("VYRO_APPDATA_DIR", "XDG_DATA_HOME", ".local/share", "vyro/appdata"); }
-std::string GetProfileFolder() { return Folder("VYRO_PROFILE_DIR", nullptr, "", ""); }
+std::string GetWindowsDirectory() {
+    return Folder("VYRO_WINDOWS_DIR", "XDG_CONFIG_HOME", ".config", "vyro/windows");
+}
+std::string GetAppDataFolder() {
+    return Folder("VYRO_APPDATA_DIR", "XDG_DATA_HOME", ".local/share", "vyro/appdata");
+}
+std::string GetProfileFolder() {
+    return Folder("VYRO_PROFILE_DIR", nullptr, "", "");
+}
 
 // The platform always has its application-data folder; a fresh account here may not yet.
 std::string GetSpecialFolderPath(int csidl) {

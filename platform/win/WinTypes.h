@@ -26,7 +26,9 @@ using HKEY = int32_t;
 
 inline constexpr BOOL True = -1;
 inline constexpr BOOL False = 0;
-inline constexpr BOOL ToBool(bool b) { return b ? True : False; }
+inline constexpr BOOL ToBool(bool b) {
+    return b ? True : False;
+}
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -68,9 +70,15 @@ inline constexpr TRect Bounds(int32_t left, int32_t top, int32_t width, int32_t 
 inline constexpr COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {
     return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
 }
-inline constexpr uint8_t GetRValue(COLORREF c) { return uint8_t(c & 0xFF); }
-inline constexpr uint8_t GetGValue(COLORREF c) { return uint8_t((c >> 8) & 0xFF); }
-inline constexpr uint8_t GetBValue(COLORREF c) { return uint8_t((c >> 16) & 0xFF); }
+inline constexpr uint8_t GetRValue(COLORREF c) {
+    return uint8_t(c & 0xFF);
+}
+inline constexpr uint8_t GetGValue(COLORREF c) {
+    return uint8_t((c >> 8) & 0xFF);
+}
+inline constexpr uint8_t GetBValue(COLORREF c) {
+    return uint8_t((c >> 16) & 0xFF);
+}
 
 // Text buffers across module boundaries: 256 bytes as a rule, 260 for file names.
 inline constexpr int32_t kTextBufferSize = 256;

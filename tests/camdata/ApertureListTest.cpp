@@ -1,7 +1,7 @@
 // The aperture table with the stand-in engine, both ways, and the size pair each shape shows.
-#include "fixtures/FakeEngine.h"
 #include "camdata/ApertureList.h"
 #include "camdata/ApertureShapes.h"
+#include "fixtures/FakeEngine.h"
 
 using namespace dialogs;
 

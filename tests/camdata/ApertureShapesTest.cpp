@@ -1,8 +1,8 @@
 // Shape names and codes, the parameter block of D-code creation and the undoable deletion.
-#include "fixtures/FakeEngine.h"
-#include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
+#include "binding/CAMApi.h"
 #include "dialogs/core/controls/AperturePreviewSetup.h"
+#include "fixtures/FakeEngine.h"
 #include "platform/ui/Form.h"
 
 using namespace dialogs;

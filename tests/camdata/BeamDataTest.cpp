@@ -1,7 +1,7 @@
 // One primitive with the stand-in engine: its fields, its path and points, and the lists that
 // one object keeps while it is pointed at primitive after primitive.
-#include "fixtures/FakeEngine.h"
 #include "camdata/BeamData.h"
+#include "fixtures/FakeEngine.h"
 
 #include <cstring>
 

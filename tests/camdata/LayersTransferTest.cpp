@@ -1,7 +1,7 @@
 // Layer sets and the physical layer order with the engine.
-#include "fixtures/FakeEngine.h"
 #include "camdata/LayersOrder.h"
 #include "camdata/LayersSets.h"
+#include "fixtures/FakeEngine.h"
 #include "platform/win/Buffer.h"
 
 using namespace dialogs;

@@ -1,10 +1,10 @@
 // String lists, output file names, Gerber export options and the edit array, with the engine
 // and with the settings file.
-#include "fixtures/FakeEngine.h"
 #include "camdata/EditArrayInfo.h"
 #include "camdata/GerberExportInfo.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/TempFilesInfo.h"
+#include "fixtures/FakeEngine.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The settings file: defaults for what is absent or unreadable, and writes that every other
 // reader of the file sees at once.
 #include "camdata/SettingsFile.h"
-#include "platform/win/PrivateProfile.h"
 #include "fixtures/ScratchFolders.h"
+#include "platform/win/PrivateProfile.h"
 
 using dialogs::SettingsFile;
 

@@ -1,9 +1,9 @@
 // NC tools, drill-size apertures, document data and the NC import and export options.
-#include "fixtures/FakeEngine.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/DrillMillInfo.h"
 #include "camdata/SettingsFile.h"
 #include "dialogs/core/ToolTableData.h"
+#include "fixtures/FakeEngine.h"
 
 #include <cstring>
 

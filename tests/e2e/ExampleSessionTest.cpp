@@ -208,7 +208,8 @@ TEST_F(ExampleSession, AFileThatStopsTheGerberLibraryFailsItsStepAndTheSessionGo
 TEST_F(ExampleSession, AFolderIsNoScript) {
     const auto [messages, status] = RunCommand(PROJECT_BIN_DIR "/vyro run " + folder.string());
     EXPECT_EQ(status >> 8, 1);
-    EXPECT_NE(messages.find("cannot read the script " + folder.string() + ": it is a folder"), std::string::npos)
+    EXPECT_NE(messages.find("cannot read the script " + folder.string() + ": it is a folder"),
+              std::string::npos)
         << messages;
 }
 

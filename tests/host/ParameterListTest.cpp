@@ -1,5 +1,5 @@
-#include "platform/win/Buffer.h"
 #include "sdk/ParameterList.h"
+#include "platform/win/Buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "host/RecentExpressionList.h"
 #include "FakeServerModule.h"
+#include "fixtures/ScratchFolders.h"
 #include "host/ExpressionEscaping.h"
 #include "host/HostClient.h"
 #include "host/HostModule.h"
 #include "host/HostUtilities.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/Registry.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "fixtures/FakeClient.h"
-#include "FakeServerModule.h"
-#include "host/HostClient.h"
 #include "host/ServerDocument.h"
+#include "FakeServerModule.h"
+#include "fixtures/FakeClient.h"
+#include "host/HostClient.h"
 #include "sdk/Notifications.h"
 
 #include <gtest/gtest.h>

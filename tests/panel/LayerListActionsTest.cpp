@@ -1,9 +1,9 @@
 // What the user does in the layer list: icons, double click, keys, Delete and the pop-up menu on
 // one layer or on several, with the engine's values and the recorded steps as the observable.
-#include "fixtures/PanelTest.h"
-#include "camdata/SettingsFile.h"
-#include "panel/LayerList.h"
 #include "panel/LayerListActions.h"
+#include "camdata/SettingsFile.h"
+#include "fixtures/PanelTest.h"
+#include "panel/LayerList.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/VirtualKeys.h"
 #include "server/QuillonApi.h"

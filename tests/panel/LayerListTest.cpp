@@ -1,8 +1,8 @@
 // The layer list: its rows from the engine, the sort, the isolate and the one-shot skip of the
 // rebuild that follows it, and the macro steps the panel records.
-#include "fixtures/PanelTest.h"
-#include "camdata/SettingsFile.h"
 #include "panel/LayerList.h"
+#include "camdata/SettingsFile.h"
+#include "fixtures/PanelTest.h"
 #include "server/MacroSteps.h"
 
 using namespace plotwise;

@@ -1,8 +1,8 @@
 // The aperture, snap and units pickers and the coordinate field: what they list, what a choice
 // writes to the engine and records, and what the engine sets without any of that.
-#include "fixtures/PanelTest.h"
-#include "camdata/SettingsFile.h"
 #include "panel/PanelPickers.h"
+#include "camdata/SettingsFile.h"
+#include "fixtures/PanelTest.h"
 
 using namespace plotwise;
 

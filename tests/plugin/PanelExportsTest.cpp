@@ -1,9 +1,9 @@
 // The panel callbacks of Plotwise.so as the engine calls them: they reach the panel of the
 // document the handle names, and nothing for any other handle.
+#include "fixtures/PlotwiseModuleFixture.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/packs/TreeList.h"
-#include "fixtures/PlotwiseModuleFixture.h"
 
 namespace {
 

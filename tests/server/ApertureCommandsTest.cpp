@@ -1,9 +1,9 @@
 // The aperture commands against the engine stand-in: the aperture each defines or picks, in
 // engine units, what reaches the tool entry points, and the primitives re-pointed to a
 // redefined aperture. The settings file lies in a scratch Windows folder.
-#include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 #include "fixtures/CommandCalls.h"
+#include "fixtures/ScratchFolders.h"
+#include "platform/ui/driver/UserDriver.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -101,7 +101,8 @@ TEST_F(DrcReload, APcbFileThatCannotBeOpenedEndsItSilently) {
     Engine->Pcb.PcbAddress = Path("missing.BoardDoc");
     ASSERT_TRUE(Launch("InfoLoadDRCRulesFromPCB"));
     EXPECT_TRUE(Engine->Pcb.LoadedRules.empty());
-    EXPECT_TRUE(Logged("OpenDocument \"PCB\" " + vyro::Quoted(Path("missing.BoardDoc")) + " -> refused: not found"));
+    EXPECT_TRUE(
+        Logged("OpenDocument \"PCB\" " + vyro::Quoted(Path("missing.BoardDoc")) + " -> refused: not found"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The file import and export commands against the engine's call log: each parameter string
 // becomes one entry call with the window first and the arguments by kind and in order.
-#include "server/CommandParameters.h"
 #include "fixtures/CommandCalls.h"
+#include "server/CommandParameters.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // GerberWrite against the engine's call log: the parameters become the thirteen arguments after
 // the engine window, by kind and in order.
-#include "fixtures/TestDocument.h"
 #include "fixtures/EngineStandIn.h"
+#include "fixtures/TestDocument.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "server/CommandParameters.h"
 
@@ -52,7 +52,8 @@ TEST_F(GerberWriteCommand, HandsItsParametersToTheEngineByKind) {
          "DecimalPartDigits=+5",
          R"(My_ID_GERBER_WRITE("C:\jobs\", "", 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
         // Present but empty: the choices' last codes, and the document's folder.
-        {"GerberExportDirectory=|ZeroSuppression=|FireResolution=|GerberType=|IntegerPartDigits=2|DecimalPartDigits=4",
+        {"GerberExportDirectory=|ZeroSuppression=|FireResolution=|GerberType=|IntegerPartDigits=2|"
+         "DecimalPartDigits=4",
          R"(My_ID_GERBER_WRITE("C:\jobs\", "", 2, 4, 0, 0, 2, 0, 0, 0, 2, 0, 2))"},
     };
     for (const Case& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(GerberWriteCommand, APathLongerThanTheEngineBufferIsRefusedNotCut) {
     TTestDocument document;
     const std::string kDigits = "IntegerPartDigits=2|DecimalPartDigits=4|";
     const std::string cases[] = {kDigits + "GerberExportDirectory=" + std::string(300, 'a'),
-                                 kDigits + "GerberExportDirectory=" + std::string(255, 'a'), // no room for "\"
+                                 kDigits +
+                                     "GerberExportDirectory=" + std::string(255, 'a'), // no room for "\"
                                  kDigits + "GerberFiles2Export=" + std::string(256, 'f')};
     for (const std::string& parameters : cases) {
         SCOPED_TRACE(parameters.substr(0, 30));

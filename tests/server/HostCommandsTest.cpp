@@ -1,11 +1,11 @@
 // The commands that hand their work to the platform or the import library: the file dialogs
 // they show, what a cancelled dialog leaves undone, the macro-playing flag around a macro run,
 // and the import library loaded for one import and released however it ends.
+#include "fixtures/CommandCalls.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Modules.h"
 #include "server/LoadTresselPCBLib.h"
-#include "fixtures/CommandCalls.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,10 +1,10 @@
 // The editor view: the engine's handles of its form, transparency of the platform's panels on
 // the document's request, and the engine told when the form's window is made again.
+#include "server/PlotwiseEditorView.h"
 #include "fixtures/EngineStandIn.h"
 #include "fixtures/FakeClient.h"
 #include "host/HostClient.h"
 #include "sdk/Notifications.h"
-#include "server/PlotwiseEditorView.h"
 
 using namespace plotwise;
 

@@ -1,7 +1,7 @@
 // The 152 simple commands against the engine's call log: entry point, focus and modified flag.
+#include "fixtures/EngineStandIn.h"
 #include "fixtures/ScriptedEngine.h"
 #include "fixtures/TestDocument.h"
-#include "fixtures/EngineStandIn.h"
 #include "server/QuillonApi.h"
 
 #include <map>

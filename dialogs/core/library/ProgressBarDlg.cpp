@@ -92,7 +92,8 @@ bool TProgressBarDlg::RunDialog() {
 
 void TProgressBarDlg::Step(int32_t Done, int32_t Total) {
     // An empty task has nothing to divide by: the bar stays.
-    if (Total > 0) ShowPosition(static_cast<int32_t>(std::nearbyint(double(ProgressBar->Max()) * Done / Total)));
+    if (Total > 0)
+        ShowPosition(static_cast<int32_t>(std::nearbyint(double(ProgressBar->Max()) * Done / Total)));
     const auto now = std::chrono::steady_clock::now();
     if (now - lastMessages < kMessageInterval) return;
     lastMessages = now;

@@ -82,7 +82,8 @@ bool TVentingDlg::SetState_AllControls() {
 bool TVentingDlg::GetState_AllControls() {
     for (int32_t i = 0; i < LayersLBox->Count(); ++i) {
         const int32_t layer = LayerFromPickItem(LayersLBox->Items()[i]);
-        if (LayersLBox->Selected(i) && layer > 0 && layer < int32_t(kLayerFlagCount)) layerFlags[size_t(layer)] = 1;
+        if (LayersLBox->Selected(i) && layer > 0 && layer < int32_t(kLayerFlagCount))
+            layerFlags[size_t(layer)] = 1;
     }
     return SettlePattern(kNoPattern);
 }

@@ -1,5 +1,6 @@
 // The commands around the aperture grid: go to, next undefined, delete unused, the shape
 // parameters, filters, the pop-up menus and keys, and copy, cut and paste of rows.
+#include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/QuillonUtils.h"
 #include "dialogs/core/ToolTableData.h"
@@ -9,7 +10,6 @@
 #include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
-#include "binding/CAMApi.h"
 
 #include <algorithm>
 #include <array>

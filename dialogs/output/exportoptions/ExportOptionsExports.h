@@ -1,7 +1,7 @@
 #pragma once
 // The option dialogs the engine shows before an export (Gerber, output files, centroids, the
-// film wizard, DXF/DWG, bitmap, netlist) or an HPGL import, as it calls them. Each returns 1 when OK stored its
-// settings, else 0 with nothing changed.
+// film wizard, DXF/DWG, bitmap, netlist) or an HPGL import, as it calls them. Each returns 1 when OK stored
+// its settings, else 0 with nothing changed.
 #include "platform/win/Export.h"
 
 #include <cstdint>

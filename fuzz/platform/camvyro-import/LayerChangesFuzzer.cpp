@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     size_t records = 0;
-    for (const camvyro::TChildRecord& record : camvyro::DecodeChildRecords(bytes)) records += 1 + record.Payload.size();
+    for (const camvyro::TChildRecord& record : camvyro::DecodeChildRecords(bytes))
+        records += 1 + record.Payload.size();
     if (records > bytes.size()) std::abort();
 
     camvyro::TEngine& engine = camvyro::TEngine::Instance();

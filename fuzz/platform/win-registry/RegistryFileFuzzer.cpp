@@ -7,7 +7,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const win::RegistryFile file = win::ParseRegistry(std::string_view(reinterpret_cast<const char*>(data), size));
+    const win::RegistryFile file =
+        win::ParseRegistry(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!file.Root) return 0;
     const std::string written = win::SerializeRegistry(*file.Root);
     const win::RegistryFile again = win::ParseRegistry(written);

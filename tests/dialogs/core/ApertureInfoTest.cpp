@@ -1,9 +1,9 @@
 // The aperture editor's lists with the stand-in engine: rows with size texts, used D-codes,
 // blocks, and the write-back of changed rows with re-pointing and a macro step.
-#include "fixtures/FakeEngine.h"
+#include "dialogs/core/ApertureInfo.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/SettingsFile.h"
-#include "dialogs/core/ApertureInfo.h"
+#include "fixtures/FakeEngine.h"
 #include "platform/win/Buffer.h"
 
 #include <cstring>

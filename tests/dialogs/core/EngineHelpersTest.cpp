@@ -1,10 +1,10 @@
 // The shared helpers that ask the engine or the file system: layer pick lists, the size text
 // of a custom aperture, and the rule files below a folder.
-#include "fixtures/FakeEngine.h"
 #include "binding/EngineLibrary.h"
 #include "camdata/ApertureList.h"
 #include "dialogs/core/LayerPickList.h"
 #include "dialogs/core/LibraryFiles.h"
+#include "fixtures/FakeEngine.h"
 
 #include <filesystem>
 

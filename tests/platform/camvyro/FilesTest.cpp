@@ -131,9 +131,11 @@ TEST_F(EngineFiles, AFileThatStopsTheGerberLibraryIsReportedWithItsMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {"var103.gbr", head + "%AMBAD*\n1,1,$103,0,0*%\n%ADD10BAD,0.1*%\n" + flash, "Tried to access oob aperture"},
+        {"var103.gbr", head + "%AMBAD*\n1,1,$103,0,0*%\n%ADD10BAD,0.1*%\n" + flash,
+         "Tried to access oob aperture"},
         {"nomacro.gbr", head + "%ADD10NOSUCH,0.1*%\n" + flash, "aperture->amacro NULL"},
-        {"underflow.gbr", head + "%AMBAD*\n1,1,+*%\n%ADD10BAD,0.1*%\n" + flash, "Tried to pop an empty stack"},
+        {"underflow.gbr", head + "%AMBAD*\n1,1,+*%\n%ADD10BAD,0.1*%\n" + flash,
+         "Tried to pop an empty stack"},
     };
     const int32_t document = OpenDocument();
     BindPluginFakes(Control());
@@ -195,7 +197,8 @@ TEST_F(EngineFiles, AnImportRefusesAPipeAndReadsTheOtherFiles) {
     char folderName[256], files[256] = "pipe.drl,drill.exc";
     std::snprintf(folderName, sizeof folderName, "%s/", folder.path.c_str());
     My_ID_DRILL_IMPORT(window, folderName, files, 2, 4, 0, 0, 0, 0.01);
-    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{folder.File("pipe.drl") + ": could not be read: not a regular file"});
+    EXPECT_EQ(ErrorsShown(),
+              std::vector<std::string>{folder.File("pipe.drl") + ": could not be read: not a regular file"});
     EXPECT_EQ(Data(document).Layers[1].Name, "drill.exc");
 }
 

@@ -62,7 +62,8 @@ TEST(EngineTrace, EachRecordedCallBecomesOneLine) {
     char text[] = "top.gbr";
     int32_t value = 0;
     log.Record("FileLoad", text, int32_t{1});
-    log.Record("CAMAPI_QueryDocumentData_XYList", int32_t{1}, int32_t{-3}, 2.5, &value, static_cast<double*>(nullptr));
+    log.Record("CAMAPI_QueryDocumentData_XYList", int32_t{1}, int32_t{-3}, 2.5, &value,
+               static_cast<double*>(nullptr));
     log.Enabled = false;
     log.Record("OnIdle");
 

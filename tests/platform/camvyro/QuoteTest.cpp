@@ -1,8 +1,8 @@
 // The sales quote entries: the border and trace selections the quote window reads and the
 // report built from the [PcbQuote] keys.
 #include "fixtures/EngineStandIn.h"
-#include "platform/win/PrivateProfile.h"
 #include "fixtures/ScratchFolders.h"
+#include "platform/win/PrivateProfile.h"
 
 using namespace CAMApi;
 

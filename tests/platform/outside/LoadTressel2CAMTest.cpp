@@ -14,8 +14,12 @@ using ImportFn = int32_t (*)(const char*, int32_t*);
 
 struct LoadedImportLibrary {
     void* handle = dlopen(PROJECT_BIN_DIR "/LoadTressel2CAM.so", RTLD_NOW | RTLD_LOCAL);
-    ~LoadedImportLibrary() { if (handle) dlclose(handle); }
-    ImportFn entry() const { return handle ? reinterpret_cast<ImportFn>(dlsym(handle, "ImportFileIntoPlotwise")) : nullptr; }
+    ~LoadedImportLibrary() {
+        if (handle) dlclose(handle);
+    }
+    ImportFn entry() const {
+        return handle ? reinterpret_cast<ImportFn>(dlsym(handle, "ImportFileIntoPlotwise")) : nullptr;
+    }
 };
 
 std::string ReadAll(const std::filesystem::path& p) {
@@ -28,14 +32,20 @@ std::string ReadAll(const std::filesystem::path& p) {
 } // namespace
 
 TEST(LoadTressel2CAM, RecordsEachImportAndAnswersAsTold) {
-    const auto log = std::filesystem::temp_directory_path() / ("tressel-" + std::to_string(getpid()) + ".log");
+    const auto log =
+        std::filesystem::temp_directory_path() / ("tressel-" + std::to_string(getpid()) + ".log");
     std::filesystem::remove(log);
     setenv("LOADTRESSEL_LOG", log.c_str(), 1);
 
-    struct Case { const char* fail; int32_t expected; };
+    struct Case {
+        const char* fail;
+        int32_t expected;
+    };
     for (const Case c : {Case{nullptr, 1}, Case{"1", 0}}) {
-        if (c.fail) setenv("LOADTRESSEL_FAIL", c.fail, 1);
-        else unsetenv("LOADTRESSEL_FAIL");
+        if (c.fail)
+            setenv("LOADTRESSEL_FAIL", c.fail, 1);
+        else
+            unsetenv("LOADTRESSEL_FAIL");
         LoadedImportLibrary lib;
         ASSERT_NE(lib.entry(), nullptr);
         int32_t value = 0;
@@ -43,6 +53,7 @@ TEST(LoadTressel2CAM, RecordsEachImportAndAnswersAsTold) {
     }
     unsetenv("LOADTRESSEL_FAIL");
     unsetenv("LOADTRESSEL_LOG");
-    EXPECT_EQ(ReadAll(log), "ImportFileIntoPlotwise /tmp/board.asc 0\nImportFileIntoPlotwise /tmp/board.asc 0\n");
+    EXPECT_EQ(ReadAll(log),
+              "ImportFileIntoPlotwise /tmp/board.asc 0\nImportFileIntoPlotwise /tmp/board.asc 0\n");
     std::filesystem::remove(log);
 }

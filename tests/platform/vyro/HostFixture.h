@@ -1,8 +1,8 @@
 #pragma once
 // One host session per test in a fresh scratch folder, with the test server known as
 // "VYROTEST" (VyroTestServer.so beside the test program).
-#include "platform/vyro/VyroHost.h"
 #include "fixtures/ScratchFolders.h"
+#include "platform/vyro/VyroHost.h"
 
 #include <algorithm>
 #include <memory>

@@ -121,7 +121,8 @@ TEST_F(ScriptTest, AByteOrderMarkIsSkippedAndAZeroByteFailsItsLine) {
     EXPECT_TRUE(Logged("> open TEXT notes.txt"));
 
     // The name would reach the file system cut at the zero byte: notes.txt, not what was written.
-    EXPECT_FALSE(Run("VYROTEST:Context\nopen TEXT notes.txt" + std::string(1, '\0') + ".bak\nVYROTEST:Idles\n"));
+    EXPECT_FALSE(
+        Run("VYROTEST:Context\nopen TEXT notes.txt" + std::string(1, '\0') + ".bak\nVYROTEST:Idles\n"));
     EXPECT_EQ(Error, "session.vyro:2: open TEXT notes.txt: a zero byte at character 20");
     EXPECT_FALSE(Logged("> VYROTEST:Idles"));
 }

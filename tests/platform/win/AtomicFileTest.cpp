@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "fixtures/FullDisk.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/win/LastError.h"
 #include "platform/win/PrivateProfile.h"
-#include "fixtures/ScratchFolders.h"
 
 namespace {
 

@@ -5,7 +5,12 @@
 #include <string>
 
 TEST(CopyToBuffer, NeverWritesPastTheBuffer) {
-    struct Case { const char* text; size_t size; const char* expected; size_t copied; };
+    struct Case {
+        const char* text;
+        size_t size;
+        const char* expected;
+        size_t copied;
+    };
     const Case cases[] = {
         {"abc", 8, "abc", 3},
         {"abcdef", 4, "abc", 3},

@@ -32,14 +32,14 @@ std::vector<std::string> Names(const std::vector<win::FindEntry>& entries) {
 TEST(FileSystem, ExistenceOfFilesAndFolders) {
     ScratchFolder s;
     MakeTree(s);
-    struct Case { const char* path; bool file; bool folder; };
+    struct Case {
+        const char* path;
+        bool file;
+        bool folder;
+    };
     const Case cases[] = {
-        {"Gerber/Top.GBR", true, false},
-        {"GERBER\\top.gbr", true, false},
-        {"gerber", false, true},
-        {"GERBER\\SUB\\", false, true},
-        {"NoSuch", false, false},
-        {"Gerber/Top.GBR/x", false, false},
+        {"Gerber/Top.GBR", true, false}, {"GERBER\\top.gbr", true, false}, {"gerber", false, true},
+        {"GERBER\\SUB\\", false, true},  {"NoSuch", false, false},         {"Gerber/Top.GBR/x", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -53,7 +53,11 @@ TEST(FileSystem, ExistenceOfFilesAndFolders) {
 TEST(FileSystem, CreatesOneFolderLevel) {
     ScratchFolder s;
     MakeTree(s);
-    struct Case { const char* path; win::BOOL result; const char* created; };
+    struct Case {
+        const char* path;
+        win::BOOL result;
+        const char* created;
+    };
     const Case cases[] = {
         {"NewDir", win::True, "NewDir"},
         {"GERBER\\Sub2", win::True, "Gerber/Sub2"}, // the parent resolved without regard to case
@@ -76,7 +80,10 @@ TEST(FileSystem, FindsEntriesByMaskInNameOrder) {
     ScratchFolder s;
     MakeTree(s);
     using Names_ = std::vector<std::string>;
-    struct Case { const char* pattern; Names_ names; };
+    struct Case {
+        const char* pattern;
+        Names_ names;
+    };
     const Case cases[] = {
         {"Gerber\\*.GBR", {"bottom.gbr", "Top.GBR"}},
         {"GERBER/*", {"bottom.gbr", "Drill.TXT", "readme", "Sub", "Top.GBR"}},
@@ -105,7 +112,11 @@ TEST(FileSystem, FindsEntriesByMaskInNameOrder) {
 TEST(FileSystem, CurrentFolder) {
     ScratchFolder s;
     MakeTree(s);
-    struct Case { const char* path; win::BOOL result; const char* current; };
+    struct Case {
+        const char* path;
+        win::BOOL result;
+        const char* current;
+    };
     const Case cases[] = {
         {"GERBER\\sub\\", win::True, "Gerber/Sub"},
         {"NoSuch", win::False, "Gerber/Sub"},         // unchanged
@@ -125,24 +136,27 @@ TEST(FileSystem, CurrentFolder) {
 }
 
 TEST(FileSystem, TemporaryFolderFromTheSetting) {
-    struct Case { const char* setting; const char* expected; };
+    struct Case {
+        const char* setting;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"/x/y/", "/x/y"},
-        {"/x/y", "/x/y"},
-        {"/", "/"},
-        {"", "/tmp"},
-        {nullptr, "/tmp"},
+        {"/x/y/", "/x/y"}, {"/x/y", "/x/y"}, {"/", "/"}, {"", "/tmp"}, {nullptr, "/tmp"},
     };
     const char* old = std::getenv("TMPDIR");
     std::string saved = old ? old : "";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting ? c.setting : "(none)");
-        if (c.setting) setenv("TMPDIR", c.setting, 1);
-        else unsetenv("TMPDIR");
+        if (c.setting)
+            setenv("TMPDIR", c.setting, 1);
+        else
+            unsetenv("TMPDIR");
         EXPECT_EQ(win::GetTempPath(), c.expected);
     }
-    if (old) setenv("TMPDIR", saved.c_str(), 1);
-    else unsetenv("TMPDIR");
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST(FileSystem, DiskSpaceOfTheDiskThatHoldsAPath) {

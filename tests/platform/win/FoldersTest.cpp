@@ -15,25 +15,40 @@ public:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::string(old) : std::string(), old != nullptr});
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvGuard() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had) setenv(it->name, it->value.c_str(), 1);
-            else unsetenv(it->name);
+            if (it->had)
+                setenv(it->name, it->value.c_str(), 1);
+            else
+                unsetenv(it->name);
         }
     }
+
 private:
-    struct Saved { const char* name; std::string value; bool had; };
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool had;
+    };
     std::vector<Saved> saved_;
 };
 
 } // namespace
 
 TEST(Folders, SettingsWinAndDefaultsFollowHome) {
-    struct Case { const char* setting; const char* xdgConfig; const char* xdgData; const char* home;
-                  std::string (*folder)(); const char* expected; };
+    struct Case {
+        const char* setting;
+        const char* xdgConfig;
+        const char* xdgData;
+        const char* home;
+        std::string (*folder)();
+        const char* expected;
+    };
     const Case cases[] = {
         {"/tmp/w/", nullptr, nullptr, "/home/u", win::GetWindowsDirectory, "/tmp/w"},
         {nullptr, nullptr, nullptr, "/home/u", win::GetWindowsDirectory, "/home/u/.config/vyro/windows"},

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/win/PrivateProfile.h"
 #include "fixtures/ScratchFolders.h"
+#include "platform/win/PrivateProfile.h"
 
 namespace {
 

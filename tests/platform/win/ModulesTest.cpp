@@ -27,7 +27,9 @@ std::string Backslashed(std::string text) {
     return text;
 }
 
-std::string ExecutablePath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+std::string ExecutablePath() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
 
 // Whether the dynamic loader itself still has the file (asked without a lasting reference).
 bool LoaderHas(const std::string& path) {
@@ -47,13 +49,20 @@ protected:
     void TearDown() override { win::testing::ClearModules(); }
 };
 
-int InitServer() { return 1; }
-int FileLoad() { return 2; }
+int InitServer() {
+    return 1;
+}
+int FileLoad() {
+    return 2;
+}
 
 } // namespace
 
 TEST_F(Modules, LoadsTheSoOfADllNameFromAnySpelling) {
-    struct Case { std::string name; const char* note; };
+    struct Case {
+        std::string name;
+        const char* note;
+    };
     const Case cases[] = {
         {kBin + "/WinModuleProbe.dll", "\".dll\" stands for \".so\""},
         {Backslashed(kBin) + "\\WinModuleProbe.DLL", "\"\\\" joins, any case of \".dll\""},
@@ -90,7 +99,8 @@ TEST_F(Modules, AlreadyLoadedIsFoundWithoutAnExtraReference) {
     EXPECT_EQ(win::GetModuleHandle(kProbe), 0);
     win::HMODULE module = win::LoadLibrary("WinModuleProbe.dll");
     ASSERT_GT(module, 0);
-    for (const std::string& name : {kProbe, Upper(kBin) + "\\WINMODULEPROBE.DLL", std::string("WinModuleProbe.dll")}) {
+    for (const std::string& name :
+         {kProbe, Upper(kBin) + "\\WINMODULEPROBE.DLL", std::string("WinModuleProbe.dll")}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(win::GetModuleHandle(name), module);
     }
@@ -105,12 +115,17 @@ TEST_F(Modules, AlreadyLoadedIsFoundWithoutAnExtraReference) {
 TEST_F(Modules, OneIdPerLoadedFileAndCountsOfLoadsAndFrees) {
     // Each step: the call, whether it succeeds, the loader still has the file, the counts after it.
     enum Op { Load, Free };
-    struct Step { Op op; std::string name; bool ok; bool loaded; int loads; int frees; };
+    struct Step {
+        Op op;
+        std::string name;
+        bool ok;
+        bool loaded;
+        int loads;
+        int frees;
+    };
     const Step steps[] = {
-        {Load, kProbe, true, true, 1, 0},
-        {Load, "WINMODULEPROBE.dll", true, true, 2, 0},
-        {Free, "", true, true, 2, 1},
-        {Free, "", true, false, 2, 2},
+        {Load, kProbe, true, true, 1, 0}, {Load, "WINMODULEPROBE.dll", true, true, 2, 0},
+        {Free, "", true, true, 2, 1},     {Free, "", true, false, 2, 2},
         {Free, "", false, false, 2, 2}, // the id died: it names no module any more
     };
     win::HMODULE id = 0;
@@ -143,9 +158,14 @@ TEST_F(Modules, OneIdPerLoadedFileAndCountsOfLoadsAndFrees) {
 TEST_F(Modules, MissingLibrariesAndEntryPoints) {
     ScratchFolder s;
     s.file("NotAModule.so", "text");
-    struct Case { std::string name; };
-    const Case missing[] = {{kBin + "/NoSuchModule.dll"}, {"NoSuchModule.dll"}, {s.path("NotAModule.dll")},
-                            {s.root()}, {std::string("WinModuleProbe.so\0x", 19)}};
+    struct Case {
+        std::string name;
+    };
+    const Case missing[] = {{kBin + "/NoSuchModule.dll"},
+                            {"NoSuchModule.dll"},
+                            {s.path("NotAModule.dll")},
+                            {s.root()},
+                            {std::string("WinModuleProbe.so\0x", 19)}};
     for (const Case& c : missing) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(win::LoadLibrary(c.name), 0);
@@ -156,7 +176,11 @@ TEST_F(Modules, MissingLibrariesAndEntryPoints) {
 
     win::HMODULE probe = win::LoadLibrary("WinModuleProbe.dll");
     ASSERT_GT(probe, 0);
-    struct Entry { win::HMODULE module; std::string name; bool found; };
+    struct Entry {
+        win::HMODULE module;
+        std::string name;
+        bool found;
+    };
     const Entry entries[] = {
         {probe, "ProbeName", true},
         {probe, "ProbeOwnFileName", true},
@@ -213,7 +237,8 @@ TEST_F(Modules, TheExecutablesOwnModule) {
 TEST_F(Modules, AModuleLearnsItsOwnFileName) {
     win::HMODULE probe = win::LoadLibrary(Upper(kBin) + "/WinModuleProbe.dll");
     ASSERT_GT(probe, 0);
-    auto ownFileName = reinterpret_cast<int32_t (*)(char*, int32_t)>(win::GetProcAddress(probe, "ProbeOwnFileName"));
+    auto ownFileName =
+        reinterpret_cast<int32_t (*)(char*, int32_t)>(win::GetProcAddress(probe, "ProbeOwnFileName"));
     ASSERT_NE(ownFileName, nullptr);
     char buffer[win::MAX_PATH];
     EXPECT_EQ(ownFileName(buffer, sizeof buffer), int32_t(kProbe.size()));
@@ -227,8 +252,9 @@ TEST_F(Modules, AModuleLearnsItsOwnFileName) {
     win::HMODULE platform = win::ModuleFromAddress(reinterpret_cast<const void*>(&win::LoadLibrary));
     ASSERT_GT(platform, 0);
     EXPECT_EQ(std::filesystem::path(win::GetModuleFileName(platform)).filename(), "libplatform_win.so");
-    EXPECT_EQ(win::GetProcAddress(platform, "_ZN3win11LoadLibraryESt17basic_string_viewIcSt11char_traitsIcEE"),
-              reinterpret_cast<void*>(&win::LoadLibrary));
+    EXPECT_EQ(
+        win::GetProcAddress(platform, "_ZN3win11LoadLibraryESt17basic_string_viewIcSt11char_traitsIcEE"),
+        reinterpret_cast<void*>(&win::LoadLibrary));
     EXPECT_EQ(win::FreeLibrary(platform), win::False);
     EXPECT_EQ(win::FreeLibrary(probe), win::True);
 }
@@ -239,12 +265,18 @@ TEST_F(Modules, RegisteredInProcessModulesBehaveAsRealOnes) {
     win::testing::RegisterModule(engine, SymbolTable{{"InitServer", reinterpret_cast<void*>(&InitServer)},
                                                      {"FileLoad", reinterpret_cast<void*>(&FileLoad)}});
     win::testing::RemoveSymbol("\\nosuchroot\\ENGINE\\camvyro.DLL", "FileLoad");
-    win::testing::RegisterModule("Plotwise.dll", SymbolTable{{"InitServer", reinterpret_cast<void*>(&InitServer)}});
+    win::testing::RegisterModule("Plotwise.dll",
+                                 SymbolTable{{"InitServer", reinterpret_cast<void*>(&InitServer)}});
     // A registered module stands in for a real file of that path.
     win::testing::RegisterModule(kBin + "/WinModuleOther.dll", SymbolTable{});
 
-    struct Case { std::string registered; std::string spelling; std::string fileName;
-                  const char* entry; bool found; };
+    struct Case {
+        std::string registered;
+        std::string spelling;
+        std::string fileName;
+        const char* entry;
+        bool found;
+    };
     const Case cases[] = {
         {engine, "\\NOSUCHROOT\\engine\\camvyro.dll", "/NoSuchRoot/Engine/CAMVyro.so", "InitServer", true},
         {engine, engine, "/NoSuchRoot/Engine/CAMVyro.so", "FileLoad", false}, // removed
@@ -265,7 +297,7 @@ TEST_F(Modules, RegisteredInProcessModulesBehaveAsRealOnes) {
         EXPECT_EQ(win::GetProcAddress(first, c.entry) != nullptr, c.found);
         EXPECT_EQ(win::GetProcAddress(first, "NoSuchEntry"), nullptr);
         EXPECT_TRUE(win::testing::IsLoaded(c.spelling));
-        EXPECT_FALSE(LoaderHas(kOther));                // no file was loaded for it
+        EXPECT_FALSE(LoaderHas(kOther)); // no file was loaded for it
         EXPECT_EQ(win::FreeLibrary(first), win::True);
         EXPECT_TRUE(win::testing::IsLoaded(c.registered));
         EXPECT_EQ(win::FreeLibrary(first), win::True);

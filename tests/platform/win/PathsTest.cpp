@@ -24,21 +24,24 @@ void MakeTree(const ScratchFolder& s) {
 TEST(Paths, ResolvesEachComponentWithoutRegardToCase) {
     ScratchFolder s;
     MakeTree(s);
-    struct Case { const char* given; const char* expected; };
+    struct Case {
+        const char* given;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"Gerber/Top.GBR", "Gerber/Top.GBR"},             // exact spelling
-        {"Gerber\\Top.GBR", "Gerber/Top.GBR"},            // "\" is a separator
+        {"Gerber/Top.GBR", "Gerber/Top.GBR"},  // exact spelling
+        {"Gerber\\Top.GBR", "Gerber/Top.GBR"}, // "\" is a separator
         {"GERBER\\TOP.gbr", "Gerber/Top.GBR"},
         {"gerber/BOTTOM.GBR", "Gerber/bottom.gbr"},
-        {"GERBER/new.gbr", "Gerber/new.gbr"},             // a file yet to be created
-        {"NoSuch/TOP.GBR", "NoSuch/TOP.GBR"},             // nothing after a missing folder
+        {"GERBER/new.gbr", "Gerber/new.gbr"}, // a file yet to be created
+        {"NoSuch/TOP.GBR", "NoSuch/TOP.GBR"}, // nothing after a missing folder
         {"GERBER/NoSuch/../Top.GBR", "Gerber/NoSuch/../Top.GBR"},
-        {"gerber\\SUB\\", "Gerber/Sub/"},                 // the trailing separator stays
+        {"gerber\\SUB\\", "Gerber/Sub/"}, // the trailing separator stays
         {"gerber/./SUB/../top.gbr", "Gerber/./Sub/../Top.GBR"},
         {"gerber//top.gbr", "Gerber//Top.GBR"},
-        {"MIXED/abc", "Mixed/abc"},                       // the exact spelling wins
-        {"MIXED/Abc", "Mixed/ABC"},                       // else the first in name order
-        {"Gerber/Top.GBR/x", "Gerber/Top.GBR/x"},         // a file is no folder
+        {"MIXED/abc", "Mixed/abc"},               // the exact spelling wins
+        {"MIXED/Abc", "Mixed/ABC"},               // else the first in name order
+        {"Gerber/Top.GBR/x", "Gerber/Top.GBR/x"}, // a file is no folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
@@ -55,7 +58,10 @@ TEST(Paths, RelativePathsResolveFromTheCurrentFolderAndStayRelative) {
     ScratchFolder s;
     MakeTree(s);
     ASSERT_EQ(chdir(s.root().c_str()), 0);
-    struct Case { const char* given; const char* expected; };
+    struct Case {
+        const char* given;
+        const char* expected;
+    };
     const Case cases[] = {
         {"GERBER\\TOP.gbr", "Gerber/Top.GBR"},
         {".\\gerber\\sub", "./Gerber/Sub"},
@@ -77,15 +83,17 @@ TEST(Paths, UpperCasedRealFolder) {
 }
 
 TEST(Paths, FileNamesCompareWithoutRegardToCase) {
-    struct Case { const char* a; const char* b; bool same; int order; };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+        int order;
+    };
     const Case cases[] = {
         {"Top.GBR", "top.gbr", true, -1}, // equal but for case: byte order
-        {"abc", "abc", true, 0},
-        {"abc", "ABD", false, -1},
-        {"B", "a", false, 1},
-        {"ab", "abc", false, -1},
-        {"Z", "_", false, -1},            // upper-cased, as the platform lists
-        {"\xC4", "\xE4", false, -1},      // only ASCII letters have a case
+        {"abc", "abc", true, 0},          {"abc", "ABD", false, -1}, {"B", "a", false, 1},
+        {"ab", "abc", false, -1},         {"Z", "_", false, -1}, // upper-cased, as the platform lists
+        {"\xC4", "\xE4", false, -1},                             // only ASCII letters have a case
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -96,22 +104,26 @@ TEST(Paths, FileNamesCompareWithoutRegardToCase) {
 }
 
 TEST(Paths, MasksMatchWithoutRegardToCase) {
-    struct Case { const char* name; const char* mask; bool matches; };
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
     const Case cases[] = {
         {"Top.GBR", "*.gbr", true},
         {"top.gbr", "T?P.*", true},
         {"Drill.TXT", "*.txt", true},
         {"Drill.TXT", "*.gbr", false},
-        {"readme", "*.*", true},      // "*.*" is every name, dot or not
+        {"readme", "*.*", true}, // "*.*" is every name, dot or not
         {"readme", "*", true},
         {"", "*", true},
-        {"a", "", false},             // an empty mask matches nothing
+        {"a", "", false}, // an empty mask matches nothing
         {"abc", "ABC", true},
         {"abd", "abc", false},
         {"abc", "a*c", true},
         {"abc", "a*b", false},
         {"aXbXc", "*x*c", true},
-        {"ab", "a?b", false},         // "?" is exactly one character
+        {"ab", "a?b", false}, // "?" is exactly one character
         {"a.b.c", "*.c", true},
         {"a.b.c", "*.b", false},
         {"aaa", "a**a", true},

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fixtures/FolderWatch.h"
-#include "platform/win/PrivateProfile.h"
 #include "fixtures/ScratchFolders.h"
+#include "platform/win/PrivateProfile.h"
 
 namespace {
 

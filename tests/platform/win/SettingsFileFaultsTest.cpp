@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScratchFolders.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/Registry.h"
-#include "fixtures/ScratchFolders.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/ScratchFolders.h"
 #include "platform/win/PrivateProfile.h"
 #include "platform/win/ProfileEditSession.h"
 #include "platform/win/Registry.h"
-#include "fixtures/ScratchFolders.h"
 
 namespace {
 

@@ -8,7 +8,11 @@ TEST(SystemInfo, MemoryFiguresAreConsistent) {
     win::MemoryStatus m = win::GlobalMemoryStatusEx();
     EXPECT_GT(m.TotalPhys, 0u);
     EXPECT_LE(m.MemoryLoad, 100u);
-    struct Case { const char* figure; uint64_t available; uint64_t total; };
+    struct Case {
+        const char* figure;
+        uint64_t available;
+        uint64_t total;
+    };
     const Case cases[] = {
         {"physical", m.AvailPhys, m.TotalPhys},
         {"paging file", m.AvailPageFile, m.TotalPageFile},

@@ -1,11 +1,11 @@
 // The folder chooser as the engine reaches it in the loaded library: each load starts with
 // "C:\" remembered, and only OK changes the caller's buffer and the folder remembered.
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/DirectoryListBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/Modules.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

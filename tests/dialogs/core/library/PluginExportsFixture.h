@@ -3,9 +3,9 @@
 // the bin folder and bound through the plug-in's own binding, in a fresh Windows folder, the
 // user played by the driver.
 #include "binding/EngineLibrary.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Modules.h"
-#include "fixtures/ScratchFolders.h"
 #include "server/QuillonApi.h"
 
 using namespace plotwise;

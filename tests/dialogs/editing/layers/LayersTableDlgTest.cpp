@@ -1,7 +1,7 @@
 // The layers table: what it reads, what storing writes into the engine, the deletions, the
 // changed flag, the flag arrays it hands back and the plug-in's notification.
-#include "fixtures/LayerDialogFixture.h"
 #include "PluginNotification.h"
+#include "fixtures/LayerDialogFixture.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/driver/StringGridActions.h"
 

@@ -1,10 +1,10 @@
 // The layer type templates as a user edits them, with [LayerType] of the settings file as the
 // observable.
 #include "dialogs/editing/layertools/LayerToolsExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/PrivateProfile.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The fill pattern dialog as its creators run it, against the engine stand-in.
+#include "dialogs/editing/panelize/PatternDlg.h"
 #include "PanelizeFixture.h"
 #include "camdata/TransferDirection.h"
-#include "dialogs/editing/panelize/PatternDlg.h"
 
 #include <gtest/gtest.h>
 

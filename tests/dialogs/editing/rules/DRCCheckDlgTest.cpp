@@ -1,10 +1,10 @@
 // The design-rule settings dialog as a user works it, with [DRC] of the settings file and the
 // rule files as the observables.
 #include "dialogs/editing/rules/RulesExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/PrivateProfile.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
 // The animation speed: the list, [Animate] "Speed" and the caller's variable.
 #include "dialogs/editing/status/StatusExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/PrivateProfile.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The dimension-label settings as a user works them, against the settings file.
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/text/TextExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // the numbers' checks and what reaches the caller and the settings file.
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/text/TextExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/FileSystem.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

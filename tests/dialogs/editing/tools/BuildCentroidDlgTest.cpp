@@ -1,9 +1,9 @@
 // Part groups as a user assigns them: the part list file grows, stays sorted and takes no
 // repeat that differs only in case; the choice goes to the settings file.
 #include "dialogs/editing/tools/BuildCentroidDlg.h"
+#include "ToolsDialogTest.h"
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/editing/tools/PartListFile.h"
-#include "ToolsDialogTest.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 // The fabrication drawing options over the engine stand-in: the board size shown, where the
 // sheet goes and when the user is warned.
-#include "dialogs/editing/tools/ToolsExports.h"
 #include "ToolsDialogTest.h"
+#include "dialogs/editing/tools/ToolsExports.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The homebase and epoxy bar options as a user works them: what they offer, when OK may be
 // pressed and what they leave in the settings file for the engine.
-#include "dialogs/editing/tools/ToolsExports.h"
 #include "ToolsDialogTest.h"
+#include "dialogs/editing/tools/ToolsExports.h"
 
 #include "dialogs/core/controls/XPComboBox.h"
 

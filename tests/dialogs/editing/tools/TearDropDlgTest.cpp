@@ -1,10 +1,10 @@
 // The teardrop options as a user works them, against the settings file.
 #include "camdata/SettingsFile.h"
 #include "dialogs/editing/tools/ToolsExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

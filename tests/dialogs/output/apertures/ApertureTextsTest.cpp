@@ -1,6 +1,6 @@
 // The parameter hints of the aperture grid, read back from the cell text.
-#include "camdata/ApertureShapes.h"
 #include "dialogs/output/apertures/ApertureTexts.h"
+#include "camdata/ApertureShapes.h"
 
 #include <gtest/gtest.h>
 

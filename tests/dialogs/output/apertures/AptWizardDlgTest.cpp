@@ -1,12 +1,12 @@
 // The aperture wizard as a user works it: saving a format as a rule file, loading it again,
 // the parse errors page and the overwrite question.
 #include "dialogs/output/apertures/AperturesExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/IniFiles.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,9 +1,9 @@
 // The shape parameters dialog on its own: what it shows per shape, how typed values keep OK
 // enabled or not, and the parameter text it gives back.
 #include "dialogs/output/apertures/ModifyParamsDlg.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // The DXF/DWG export options: the engine's layers offered and handed back, the filter as typed.
 #include "dialogs/output/exportoptions/DXFExportDlg.h"
-#include "fixtures/LayerDialogFixture.h"
-#include "fixtures/ListBoxSteps.h"
 #include "dialogs/output/exportoptions/DCodeFilterText.h"
 #include "dialogs/output/exportoptions/ExportOptionsExports.h"
+#include "fixtures/LayerDialogFixture.h"
+#include "fixtures/ListBoxSteps.h"
 #include "platform/ui/CheckBox.h"
 
 #include <gtest/gtest.h>

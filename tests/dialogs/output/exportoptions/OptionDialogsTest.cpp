@@ -2,10 +2,10 @@
 #include "camdata/SettingsFile.h"
 #include "dialogs/output/exportoptions/ExportBitmapDlg.h"
 #include "dialogs/output/exportoptions/ExportOptionsExports.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

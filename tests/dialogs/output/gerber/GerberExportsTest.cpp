@@ -1,11 +1,11 @@
 // The exports as the engine calls them: the whole export under the progress window, and the
 // window with a task number it has no task for.
 #include "dialogs/output/gerber/GerberExports.h"
-#include "tests/dialogs/output/ExportEngine.h"
 #include "fixtures/FullDisk.h"
 #include "host/HostMessageForm.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/LastError.h"
+#include "tests/dialogs/output/ExportEngine.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The merge DXF layers dialog: its list of composite definitions through the composite editor.
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/driver/StringGridActions.h"
 #include "platform/ui/driver/TreeListActions.h"
 #include "platform/ui/driver/UserDriver.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <cstring>
 #include <functional>

@@ -1,10 +1,10 @@
 // The import and export preferences as a user works them.
+#include "dialogs/output/preferences/PrefImpExpDlg.h"
 #include "camdata/SettingsFile.h"
 #include "dialogs/output/preferences/PrefExports.h"
-#include "dialogs/output/preferences/PrefImpExpDlg.h"
+#include "fixtures/ScratchFolders.h"
 #include "platform/ui/driver/UserDriver.h"
 #include "platform/win/Processes.h"
-#include "fixtures/ScratchFolders.h"
 
 #include <gtest/gtest.h>
 

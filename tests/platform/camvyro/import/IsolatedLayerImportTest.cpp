@@ -1,9 +1,9 @@
 // The import of one file in a child process, seen from the parent: the same layer as an import
 // in this process, changes that are not one new layer refused whole, a cut stream kept whole up
 // to its cut.
+#include "platform/camvyro/IsolatedLayerImport.h"
 #include "platform/camvyro/ChildProcess.h"
 #include "platform/camvyro/DocumentFile.h"
-#include "platform/camvyro/IsolatedLayerImport.h"
 #include "platform/camvyro/LayerImport.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(IsolatedImport, TheLayerReadInItsOwnProcessIsTheLayerTheImportMakes) {
     camvyro::TEngineDocument& d = *document;
     d.Layers[1].Name = "seeded";
     d.Apertures[0].Shape = 9, d.Apertures[0].XExtent = 5; // D10 holds another aperture
-    d.Tools[1].Size = 123, d.Tools[1].DCode = 9500;        // tool 1 of another size
+    d.Tools[1].Size = 123, d.Tools[1].DCode = 9500;       // tool 1 of another size
     d.StepRepeat = {"1,1,1,0,0", "1,3,3,0.5,0.5"};
     camvyro::TEngineDocument expected = d;
     for (const std::string& file : {gerber, drill}) {
@@ -74,10 +74,10 @@ TEST_F(IsolatedImport, ChangesThatAreNotOneNewLayerLeaveTheDocumentAlone) {
         "",
         "noise",
         header + "PRIM\t1\n",
-        header + "END\n", // no layer
-        header + "LAYER\t1\tagain\t\t0\t0\t0\t0\t0\t\t0\nEND\n", // a layer in use
+        header + "END\n",                                                 // no layer
+        header + "LAYER\t1\tagain\t\t0\t0\t0\t0\t0\t\t0\nEND\n",          // a layer in use
         header + layer2 + "LAYER\t3\tother\t\t0\t0\t0\t0\t0\t\t0\nEND\n", // two layers
-        header + layer2,                                               // cut before its end
+        header + layer2,                                                  // cut before its end
     };
     const std::string before = camvyro::WriteDocumentText(*document);
     for (const std::string& changes : cases) {
