@@ -134,10 +134,21 @@ bool ReadSlots(TReader& reader, std::vector<std::pair<int32_t, TEngineAperture>>
     return reader.Ok();
 }
 
+// Near the encoded size of the primitives, which are nearly all of it: the text grows once.
+size_t PrimitiveBytes(const std::vector<TEnginePrimitive>& primitives) {
+    size_t bytes = 0;
+    for (const TEnginePrimitive& p : primitives)
+        bytes += kSmallestPrimitive + p.TextRecord.size() + p.Notes.size() + p.Part.size() + p.RefDes.size() +
+                 p.Path.size() * sizeof(TEngineVertex) + p.Points.size() * sizeof(TEnginePoint) +
+                 p.DrcSizes.size() * sizeof(int32_t);
+    return bytes;
+}
+
 } // namespace
 
 std::string EncodeLayerChanges(const TLayerChanges& changes) {
     std::string out;
+    out.reserve(PrimitiveBytes(changes.Primitives) + (size_t{1} << 16));
     TWriter writer(out);
     TLayerChanges& c = const_cast<TLayerChanges&>(changes); // the field lists serve reading too
     writer(kStartMark), writer(c.LayerNo);
