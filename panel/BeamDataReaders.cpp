@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plotwise {
+
 using dialogs::TFloatPoint;
 
 int32_t VertexCount(const dialogs::TBeamData& beam) {
@@ -54,3 +56,5 @@ double PolylineLength(const dialogs::TBeamData& beam) {
         length += dialogs::PointDistance(VertexPoint(beam, i), VertexPoint(beam, i + 1));
     return length;
 }
+
+} // namespace plotwise

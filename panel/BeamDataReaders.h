@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 // The vertices the primitive holds (0 for a flash).
 int32_t VertexCount(const dialogs::TBeamData& beam);
 dialogs::TFloatPoint VertexPoint(const dialogs::TBeamData& beam, int32_t index);
@@ -22,3 +24,5 @@ void ArcCenterFromBulge(dialogs::TFloatPoint start, dialogs::TFloatPoint end, di
                         double bulge);
 // The straight distances between consecutive vertices added up (arcs as chords).
 double PolylineLength(const dialogs::TBeamData& beam);
+
+} // namespace plotwise

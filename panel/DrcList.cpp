@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 namespace {
@@ -278,3 +280,5 @@ void TDrcList::FixDRCErrorMnuClick() {
     }
     CAMApi::CAMAPI_ZoomDrc(*number);
 }
+
+} // namespace plotwise

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 // The engine's check number of the first check name in the text; -1 for none.
@@ -53,3 +55,5 @@ private:
     ui::packs::TdxTreeListNode* FindCategory(const std::string& name) const;
     void SelectAndShow(ui::packs::TdxTreeListNode* node);
 };
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+namespace plotwise {
+
 inline constexpr int32_t kRead = dialogs::kEngineFills;
 inline constexpr int32_t kWrite = dialogs::kEngineWrites;
 
@@ -16,3 +18,5 @@ using TTextBuffer = std::array<char, win::kTextBufferSize>;
 inline std::string TextOf(const TTextBuffer& buffer) {
     return std::string(win::BufferText(buffer.data(), buffer.size()));
 }
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 namespace {
@@ -142,3 +144,5 @@ void TInfoList::RebuildInfoReport() {
     if (Panel.RefreshEngineDocument() != 0) LoadInfoReport(Panel.CachedEngineDocument);
     ListControl.EndUpdate();
 }
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 enum TInfoRowKind : uint8_t { kInfoHeader = 0, kInfoFlat = 1, kInfoChild = 2 };
@@ -45,3 +47,5 @@ private:
     TPLOTWISEPanel& Panel;
     ui::packs::TdxTreeList& ListControl;
 };
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 #include "panel/PLOTWISEPanel.h"
 #include "panel/ReportFormat.h"
 
+namespace plotwise {
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.2957795;
@@ -112,3 +114,5 @@ void TInfoReports::ShowAnnularRing(double x, double y) {
     info.AddReportRow(nullptr, "Annular Ring Y:", kInfoFlat, Format("%.5f", y));
     info.List().Invalidate();
 }
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 // A measured point, in mils.
@@ -32,3 +34,5 @@ private:
     void AddMeasureRows(TMeasurePoint start, TMeasurePoint end, bool overwrite);
     void MeasureWithTouch(TMeasurePoint start, TMeasurePoint end, const char* touch);
 };
+
+} // namespace plotwise

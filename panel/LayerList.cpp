@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cstdio>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 bool TLayerList::SkipNextLayerRebuild = false;
@@ -204,3 +206,5 @@ void TLayerList::IsolateLayer(TIsolateDirection direction, bool moveSelection) {
     }
     settings.WriteInteger(kPrefGeneral, kCurrentKey, savedCurrent);
 }
+
+} // namespace plotwise

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 inline constexpr int32_t kMaxLayerNo = 500;
@@ -73,3 +75,5 @@ private:
     void SetBandCaption(std::string caption);
     void MarkIsolated(ui::packs::TdxTreeListNode* isolated);
 };
+
+} // namespace plotwise

@@ -15,6 +15,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 namespace {
@@ -403,3 +405,5 @@ void TLayerListActions::DeleteKey() {
 void TLayerListActions::dxLayersTListKeyUp(ui::WORD key) {
     if (IsPageKey(key)) Layers.IsolateLayer(kIsolateSame, false);
 }
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 class TLayerList;
 
@@ -59,3 +61,5 @@ private:
     void ExtentsAndRedraw();
     bool HasDocument() const;
 };
+
+} // namespace plotwise

@@ -4,6 +4,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/win/VirtualKeys.h"
 
+namespace plotwise {
+
 bool IsFocusMovingKey(ui::WORD key) {
     return key == win::VK_RETURN || IsPageKey(key) || (key >= '0' && key <= '9') ||
            (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
@@ -51,3 +53,5 @@ void SetUpList(ui::packs::TdxTreeList& list, const char* band, std::initializer_
     list.SetOptions(options);
     list.OnCompare = NaturalNodeOrder();
 }
+
+} // namespace plotwise

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+namespace plotwise {
+
 // Enter, PageUp, PageDown, End, Home, 0-9, A-Z and a-z.
 bool IsFocusMovingKey(ui::WORD key);
 // Home, End, PageUp and PageDown.
@@ -57,3 +59,5 @@ template <class F> void RunHandler(F handler) {
         ReportCaughtException();
     }
 }
+
+} // namespace plotwise

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace plotwise {
+
 namespace {
 
 using TTextCompare = int32_t (*)(std::string_view A, std::string_view B);
@@ -34,3 +36,5 @@ ui::packs::TdxSortCompare NaturalNodeOrder() {
 ui::packs::TdxSortCompare ValueThenNaturalNodeOrder() {
     return KeyChainOrder(&ValueThenNaturalCompare);
 }
+
+} // namespace plotwise

@@ -14,6 +14,8 @@
 #include <array>
 #include <charconv>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 int32_t TNetsList::LastZoomedNetCount = 0;
@@ -178,3 +180,5 @@ void TNetsList::ListMouseUp(ui::TMouseButton button, ui::TShiftState shift) {
     ZoomToSelection();
     if (Panel.DocumentInfo) win::UpdateWindow(Panel.DocumentInfo->EngineWindowHandle());
 }
+
+} // namespace plotwise

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 class TNetsList {
@@ -42,3 +44,5 @@ private:
     void ListKeyUp(ui::WORD key, ui::TShiftState shift);
     void ListMouseUp(ui::TMouseButton button, ui::TShiftState shift);
 };
+
+} // namespace plotwise

@@ -16,6 +16,8 @@
 #include "platform/win/Messages.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 namespace {
 
 constexpr const char* kPanelCaption = "Plotwise";
@@ -272,3 +274,5 @@ void RegisterPlotwisePanel() {
         return TWorkspacePanelForm{std::move(panel), workspacePanel};
     });
 }
+
+} // namespace plotwise

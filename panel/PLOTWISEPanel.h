@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace plotwise {
+
 class IPlotwiseDocumentInterface;
 class TPlotwiseDocumentOperations;
 class TLayerList;
@@ -153,3 +155,5 @@ private:
 
 // Registers this panel as the one every CAM document makes.
 void RegisterPlotwisePanel();
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plotwise {
+
 namespace {
 
 constexpr int32_t kPickerHeight = 21;
@@ -33,3 +35,5 @@ double SplitRatioAfterMove(int32_t topHolderHeight, int32_t bottomHolderHeight, 
     if (sum <= 10) return oldRatio;
     return static_cast<double>(topHolderHeight) / sum;
 }
+
+} // namespace plotwise

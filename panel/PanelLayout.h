@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 // The layer list's holder never gets less than this.
 inline constexpr int32_t kMinTopHolderHeight = 150;
 
@@ -22,3 +24,5 @@ TAnalysisLayout AnalysisLayout(int32_t width, int32_t height);
 // The holders' new ratio after a splitter move; the old one while their heights add up to 10
 // or less.
 double SplitRatioAfterMove(int32_t topHolderHeight, int32_t bottomHolderHeight, double oldRatio);
+
+} // namespace plotwise

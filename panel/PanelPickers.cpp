@@ -18,6 +18,8 @@
 #include <charconv>
 #include <cstdio>
 
+namespace plotwise {
+
 namespace {
 
 constexpr int32_t kToolMode = 1;
@@ -259,3 +261,5 @@ void TPanelPickers::CoordsEditDblClick() {
     }
     if (edit.CanFocus()) edit.SetFocus();
 }
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 // The D-code number of an aperture item: the 4, 3 or 2 characters after its first "D".
@@ -42,3 +44,5 @@ private:
     void ShowOnly(const std::string& text);
     template <class Change> void Suppressed(Change change);
 };
+
+} // namespace plotwise

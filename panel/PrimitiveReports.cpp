@@ -3,6 +3,7 @@
 #include "binding/CAMApi.h"
 #include "camdata/ApertureList.h"
 #include "camdata/MillList.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/TransferDirection.h"
 #include "camdata/Units.h"
 #include "panel/BeamDataReaders.h"
@@ -22,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace plotwise {
 
 using dialogs::TFloatPoint;
 
@@ -358,16 +361,10 @@ public:
 // Walks the engine's query list: each primitive's handle, until the walk says no more follow or
 // a cursor does not read.
 void WalkQueryList(int32_t document, const std::function<void(int32_t handle)>& visit) {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kQueryList, 0) <= 0) return;
-    for (;;) {
-        TTextBuffer cursor{};
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kQueryList, 0, cursor.data());
-        int32_t handle = 0, more = 0;
-        if (!dialogs::ParseIdPair(TextOf(cursor), handle, more)) return;
-        // The end of the list reads "0|0": a cursor that names no primitive describes none.
-        if (handle > 0) visit(handle);
-        if (more <= 0) return;
-    }
+    dialogs::ForEachListPrimitive(document, kQueryList, 0, [&](int32_t handle) {
+        visit(handle);
+        return true;
+    });
 }
 
 void AddDrawnObjectRows(const TPrimitiveDescription& p, const TAddRow& add, int32_t vertexIndex) {
@@ -491,3 +488,5 @@ void TInfoReports::GroupQueryReport() {
         });
     });
 }
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 namespace {} // namespace
 
 std::string LayerNameOf(int32_t layer) {
@@ -26,3 +28,5 @@ std::string NetName(int32_t engineDocument, int32_t net) {
     CAMApi::CAMAPI_GetNetNameFromNetNo(engineDocument, net, name.data());
     return TextOf(name);
 }
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+namespace plotwise {
+
 // The engine's list of the objects of the last query.
 inline constexpr int32_t kQueryList = camvyro::kListQuery;
 
@@ -20,3 +22,5 @@ template <class... Args> std::string Format(const char* format, Args... args) {
 std::string LayerNameOf(int32_t layer);
 std::string LayerTypeOf(int32_t engineDocument, int32_t layer);
 std::string NetName(int32_t engineDocument, int32_t net);
+
+} // namespace plotwise

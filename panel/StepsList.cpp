@@ -16,6 +16,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace plotwise {
+
 using ui::packs::TdxTreeListNode;
 
 namespace {
@@ -307,3 +309,5 @@ void TStepsList::ExplodeInsertClick() {
                                                              insert);
     });
 }
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plotwise {
+
 class TPLOTWISEPanel;
 
 class TStepsList {
@@ -55,3 +57,5 @@ private:
     void ListDblClick();
     void ListKeyDown(ui::WORD key);
 };
+
+} // namespace plotwise

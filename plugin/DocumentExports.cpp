@@ -4,6 +4,8 @@
 #include "server/ErrorReport.h"
 #include "server/PlotwiseDocument.h"
 
+namespace plotwise {
+
 namespace {
 template <class F> void OnDocument(int32_t handle, F action) {
     try {
@@ -27,3 +29,5 @@ MODULE_EXPORT void CAMGoTransparent(int32_t document) {
 MODULE_EXPORT void CAMStopTransparent(int32_t document) {
     OnDocument(document, [](TPlotwiseDocument& d) { d.SendStopTransparent(); });
 }
+
+} // namespace plotwise

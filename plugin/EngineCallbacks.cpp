@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 
 constexpr size_t kTextBufferSize = 256;
@@ -96,3 +98,5 @@ MODULE_EXPORT void CallRightClickPopup() {
 MODULE_EXPORT void CallPolylinePopup() {
     Guarded([] { ShowPopupMenu(kPolylineMenu); });
 }
+
+} // namespace plotwise

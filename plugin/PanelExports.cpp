@@ -16,6 +16,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 
 // The panel keeps at most this much of a text argument.
@@ -97,3 +99,5 @@ PANEL_EXPORT(CAMSetQuery, (int32_t doc, int32_t vertex), panel.Reports().ShowObj
 PANEL_EXPORT(CAMResetAllTrees, (int32_t doc), panel.ResetAllTrees())
 PANEL_EXPORT(CAMSetUpdateLayerTree, (int32_t doc, uint8_t enable), panel.SetUpdateLayerTree(enable != 0))
 PANEL_EXPORT(CAMPanelUpdateLayerTree, (int32_t doc), panel.PanelUpdateLayerTree(&document))
+
+} // namespace plotwise

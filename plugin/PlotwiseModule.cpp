@@ -4,6 +4,8 @@
 #include "panel/PLOTWISEPanel.h"
 #include "server/PlotwiseStartup.h"
 
+namespace plotwise {
+
 namespace {
 
 __attribute__((constructor)) void PlotwiseLoaded() {
@@ -16,3 +18,5 @@ __attribute__((destructor)) void PlotwiseUnloading() {
 }
 
 } // namespace
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 // The engine's buffer for the folder.
 constexpr size_t kFolderBufferSize = 256;
@@ -23,3 +25,5 @@ MODULE_EXPORT int32_t SERVERAPI_SelectDirectory(char* buffer) {
         return 0;
     }
 }
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 #include "server/ErrorReport.h"
 #include "server/PlotwiseServerModule.h"
 
+namespace plotwise {
+
 MODULE_EXPORT void ServerFactory(host::IServerModule** module, host::IClient* client) {
     // Without a client (or a place for the module) nothing is bound and no module is made.
     if (module == nullptr || client == nullptr) return;
@@ -22,3 +24,5 @@ MODULE_EXPORT void ServerFactory(host::IServerModule** module, host::IClient* cl
         ReportCaughtException();
     }
 }
+
+} // namespace plotwise

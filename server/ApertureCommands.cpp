@@ -6,6 +6,7 @@
 #include "binding/DllApi.h"
 #include "camdata/ApertureShapes.h"
 #include "camdata/MillList.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/Units.h"
@@ -23,6 +24,28 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace plotwise {
+
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* CreateDcode = "CreateDcode";
+constexpr const char* CustomString = "CustomString";
+constexpr const char* Image = "Image";
+constexpr const char* Plunge = "Plunge";
+constexpr const char* Retract = "Retract";
+constexpr const char* Shape = "Shape";
+constexpr const char* ToolNo = "ToolNo";
+constexpr const char* ToolSize = "ToolSize";
+constexpr const char* TraceOutlineMode = "TraceOutlineMode";
+constexpr const char* UseSingleInternalOffset = "UseSingleInternalOffset";
+constexpr const char* UseSingleTool = "UseSingleTool";
+constexpr const char* UseSnakePattern = "UseSnakePattern";
+constexpr const char* VentingLayers = "VentingLayers";
+constexpr const char* WhatDcode = "WhatDcode";
+constexpr const char* XDistance = "XDistance";
+constexpr const char* YDistance = "YDistance";
+} // namespace parameter
 
 namespace {
 
@@ -83,18 +106,10 @@ struct TRepointing {
     }
     // False when the engine's cursor text does not split: the walk ends there.
     bool Block(int32_t block) {
-        if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(Document, camvyro::kListBlock, block) <= 0)
-            return true;
-        int32_t more = 0;
-        do {
-            std::array<char, win::kTextBufferSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(Document, camvyro::kListBlock, block,
-                                                           cursor.data());
-            int32_t primitive = 0;
-            if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return false;
+        return ForEachListPrimitive(Document, camvyro::kListBlock, block, [this](int32_t primitive) {
             Visit(primitive);
-        } while (more > 0);
-        return true;
+            return true;
+        });
     }
 };
 
@@ -181,14 +196,15 @@ std::array<char, win::kTextBufferSize> ApertureIndexParameters(int32_t index) {
 void TPlotwiseDocumentOperations::EditAperture(win::IUnknown*, char* parameters) {
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
-    const int32_t dcode = IntegerParameter(parameters, "Dcode", 10);
-    const std::optional<std::string> shapeName = OptionalParameter(parameters, "Shape");
+    const int32_t dcode = IntegerParameter(parameters, parameter::Dcode, 10);
+    const std::optional<std::string> shapeName = OptionalParameter(parameters, parameter::Shape);
     const int32_t shape = shapeName ? ApertureShapeIndex(*shapeName) : kShapeRound;
-    double x = RealParameter(parameters, "XSize", 10.0);
-    double y = RealParameter(parameters, "YSize", 10.0);
+    double x = RealParameter(parameters, parameter::XSize, 10.0);
+    double y = RealParameter(parameters, parameter::YSize, 10.0);
     std::array<char, win::kTextBufferSize> customText{};
     if (shape == kShapeCustom)
-        host::GetState_ParameterAsPChar(parameters, "CustomString", customText.data(), customText.size());
+        host::GetState_ParameterAsPChar(parameters, parameter::CustomString, customText.data(),
+                                        customText.size());
     if (x == 0 || y == 0 || shape == kShapeTriangle || shape == kShapeRectangleChamfered) return;
 
     const int32_t index = dcode - kFirstDCode;
@@ -224,12 +240,12 @@ void TPlotwiseDocumentOperations::EditModify(win::IUnknown* context, char* param
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
     FocusEditorView();
-    int32_t dcode = IntegerParameter(parameters, "Dcode");
-    const int32_t layer = IntegerParameter(parameters, "LayerNumber");
-    if (IntegerParameter(parameters, "CreateDcode") == 1) {
-        const int32_t shape = ApertureShapeIndex(TextParameter(parameters, "Shape"));
-        dcode = MakeDCode(document, 1, 0, shape, RealParameter(parameters, "XSize"),
-                          RealParameter(parameters, "YSize"), 0) +
+    int32_t dcode = IntegerParameter(parameters, parameter::Dcode);
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNumber);
+    if (IntegerParameter(parameters, parameter::CreateDcode) == 1) {
+        const int32_t shape = ApertureShapeIndex(TextParameter(parameters, parameter::Shape));
+        dcode = MakeDCode(document, 1, 0, shape, RealParameter(parameters, parameter::XSize),
+                          RealParameter(parameters, parameter::YSize), 0) +
                 kFirstDCode;
     }
     if (dcode >= kFirstDCode) SetCurrentDcode(context, ApertureIndexParameters(dcode - kFirstDCode).data());
@@ -244,9 +260,9 @@ namespace {
 std::optional<TFillParameters> FillParameters(TPlotwiseDocumentOperations& document, win::IUnknown* context,
                                               const char* parameters, const TFillSettings& settings) {
     TFillParameters fill{};
-    fill.Image = ChoiceParameter(parameters, "Image", {{"Solid", 0}, {"ShapeDcode", 1}}, -1, -1);
-    fill.Type = ChoiceParameter(parameters, "Type", {{"Polygon", 0}, {"Vector", 1}}, -1, -1);
-    fill.Dcode = IntegerParameter(parameters, "Dcode");
+    fill.Image = ChoiceParameter(parameters, parameter::Image, {{"Solid", 0}, {"ShapeDcode", 1}}, -1, -1);
+    fill.Type = ChoiceParameter(parameters, parameter::Type, {{"Polygon", 0}, {"Vector", 1}}, -1, -1);
+    fill.Dcode = IntegerParameter(parameters, parameter::Dcode);
     if (fill.Dcode > kFirstDCode && ApertureUndefined(fill.Dcode - kFirstDCode)) {
         const std::optional<std::string> text =
             FillApertureParameters(document.EngineDocumentHandle(), fill.Dcode, settings);
@@ -255,8 +271,8 @@ std::optional<TFillParameters> FillParameters(TPlotwiseDocumentOperations& docum
         win::CopyToBuffer(definition.data(), definition.size(), *text);
         document.EditAperture(context, definition.data());
     }
-    fill.XDistance = RealParameter(parameters, "XDistance");
-    fill.YDistance = RealParameter(parameters, "YDistance");
+    fill.XDistance = RealParameter(parameters, parameter::XDistance);
+    fill.YDistance = RealParameter(parameters, parameter::YDistance);
     return fill;
 }
 
@@ -267,14 +283,15 @@ void TPlotwiseDocumentOperations::ToolsCopperPour(win::IUnknown* context, char* 
     const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kPourSettings);
     if (!fill) return;
     DllApi::My_ID_TOOLS_COPPERPOUR(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode,
-                                   fill->XDistance, fill->YDistance, RealParameter(parameters, "Clearance"));
+                                   fill->XDistance, fill->YDistance,
+                                   RealParameter(parameters, parameter::Clearance));
 }
 
 void TPlotwiseDocumentOperations::ToolsVenting(win::IUnknown* context, char* parameters) {
     FocusEditorView();
     const std::optional<TFillParameters> fill = FillParameters(*this, context, parameters, kVentingSettings);
     if (!fill) return;
-    TCommandText layers(TextParameter(parameters, "VentingLayers"));
+    TCommandText layers(TextParameter(parameters, parameter::VentingLayers));
     DllApi::My_ID_TOOLS_VENTING(EngineWindowHandle(), fill->Image, fill->Type, fill->Dcode, fill->XDistance,
                                 fill->YDistance, layers.data());
 }
@@ -283,13 +300,13 @@ void TPlotwiseDocumentOperations::ToolsMillAuto(win::IUnknown* context, char* pa
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
     FocusEditorView();
-    if (FlagParameter(parameters, "Parametrized") == 0) {
+    if (FlagParameter(parameters, parameter::Parametrized) == 0) {
         DllApi::My_ID_TOOLS_MILL_AUTO(EngineWindowHandle(), 0, 1, 0.0, 0.5, 0.5);
         return;
     }
-    const int32_t toolNo = IntegerParameter(parameters, "ToolNo", 1);
-    double plunge = RealParameter(parameters, "Plunge", 0.5);
-    double retract = RealParameter(parameters, "Retract", 0.5);
+    const int32_t toolNo = IntegerParameter(parameters, parameter::ToolNo, 1);
+    double plunge = RealParameter(parameters, parameter::Plunge, 0.5);
+    double retract = RealParameter(parameters, parameter::Retract, 0.5);
 
     TNCToolRecord tool = ZeroedTool();
     ExchangeTool(kRead, toolNo, tool);
@@ -321,12 +338,12 @@ void TPlotwiseDocumentOperations::ToolsPoly2Vect(win::IUnknown*, char* parameter
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
     FocusEditorView();
-    const int32_t layer = IntegerParameter(parameters, "LayerNo");
-    const double toolSize = RealParameter(parameters, "ToolSize");
-    const int32_t singleTool = FlagParameter(parameters, "UseSingleTool");
-    const int32_t singleOffset = FlagParameter(parameters, "UseSingleInternalOffset");
-    const int32_t snake = FlagParameter(parameters, "UseSnakePattern");
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNo);
+    const double toolSize = RealParameter(parameters, parameter::ToolSize);
+    const int32_t singleTool = FlagParameter(parameters, parameter::UseSingleTool);
+    const int32_t singleOffset = FlagParameter(parameters, parameter::UseSingleInternalOffset);
+    const int32_t snake = FlagParameter(parameters, parameter::UseSnakePattern);
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
     const int32_t dcode = MakeDCode(document, 1, 1, kShapeRound, toolSize, toolSize, 0) + kFirstDCode;
     DllApi::My_ID_TOOLS_POLY2VECT(EngineWindowHandle(), layer, dcode, deleteOld, singleOffset, singleTool,
                                   snake);
@@ -336,13 +353,13 @@ void TPlotwiseDocumentOperations::ToolsVect2Out(win::IUnknown*, char* parameters
     const int32_t document = EngineDocumentHandle();
     if (document == 0) return;
     FocusEditorView();
-    const int32_t layer = IntegerParameter(parameters, "LayerNoForNewObjects");
+    const int32_t layer = IntegerParameter(parameters, parameter::LayerNoForNewObjects);
     const int32_t whatDcode =
-        ChoiceParameter(parameters, "WhatDcode", {{"Default", 0}, {"Polygon", 1}}, 2, 0);
-    int32_t dcode = whatDcode == 2 ? IntegerParameter(parameters, "Dcode") : 0;
+        ChoiceParameter(parameters, parameter::WhatDcode, {{"Default", 0}, {"Polygon", 1}}, 2, 0);
+    int32_t dcode = whatDcode == 2 ? IntegerParameter(parameters, parameter::Dcode) : 0;
     const int32_t outlineMode =
-        ChoiceParameter(parameters, "TraceOutlineMode", {{"Mode 1", 0}, {"Mode 2", 1}}, 2, 0);
-    const int32_t deleteOld = FlagParameter(parameters, "DeleteOldObjects");
+        ChoiceParameter(parameters, parameter::TraceOutlineMode, {{"Mode 1", 0}, {"Mode 2", 1}}, 2, 0);
+    const int32_t deleteOld = FlagParameter(parameters, parameter::DeleteOldObjects);
     if (whatDcode == 0) {
         const double size = UnitsCode(document) != 0 ? 0.127 : 0.005;
         dcode = MakeDCode(document, 1, 0, kShapeRound, size, size, 0) + kFirstDCode;
@@ -351,3 +368,5 @@ void TPlotwiseDocumentOperations::ToolsVect2Out(win::IUnknown*, char* parameters
     }
     DllApi::My_ID_TOOLS_VECT2OUT(EngineWindowHandle(), layer, dcode, deleteOld, outlineMode);
 }
+
+} // namespace plotwise

@@ -10,6 +10,19 @@
 #include <charconv>
 #include <string>
 
+namespace plotwise {
+
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* FileName = "FileName";
+constexpr const char* LocationX = "LocationX";
+constexpr const char* LocationY = "LocationY";
+constexpr const char* MouseXDisp = "MouseXDisp";
+constexpr const char* MouseYDisp = "MouseYDisp";
+constexpr const char* RepeatMode = "RepeatMode";
+constexpr const char* Result = "Result";
+} // namespace parameter
+
 namespace {
 
 template <class T> struct TPoint { T X{}, Y{}; };
@@ -32,11 +45,11 @@ std::optional<TPoint<T>> PointParameters(const char* parameters, const char* xNa
 }
 
 std::optional<TDisplayPoint> DisplayPointParameters(const char* parameters) {
-    return PointParameters(parameters, "MouseXPos", "MouseYPos", WholeIntegerParameter);
+    return PointParameters(parameters, parameter::MouseXPos, parameter::MouseYPos, WholeIntegerParameter);
 }
 
 std::optional<TLogicalPoint> LogicalPointParameters(const char* parameters) {
-    return PointParameters(parameters, "MouseXLog", "MouseYLog", WholeRealParameter);
+    return PointParameters(parameters, parameter::MouseXLog, parameter::MouseYLog, WholeRealParameter);
 }
 
 // One digit, a point, fourteen digits, "E", the exponent's sign and four digits, as the
@@ -86,12 +99,12 @@ void TPlotwiseDocumentOperations::MouseMove(win::IUnknown*, char* parameters) {
 
 // Only the exact text "0" turns the repeat mode off.
 void TPlotwiseDocumentOperations::SetRepeatMode(win::IUnknown*, char* parameters) {
-    if (const std::optional<std::string> mode = OptionalParameter(parameters, "RepeatMode"))
+    if (const std::optional<std::string> mode = OptionalParameter(parameters, parameter::RepeatMode))
         DllApi::SetRepeatMode(EngineWindowHandle(), *mode == "0" ? 0 : 1);
 }
 
 void TPlotwiseDocumentOperations::MacroRecord(win::IUnknown*, char* parameters) {
-    TCommandText fileName(TextParameter(parameters, "FileName"));
+    TCommandText fileName(TextParameter(parameters, parameter::FileName));
     DllApi::MacroRecord(EngineWindowHandle(), fileName.data());
 }
 
@@ -99,10 +112,10 @@ void TPlotwiseDocumentOperations::GetMouseClickPosition(win::IUnknown*, char* pa
     TDisplayPoint point;
     const int32_t clicked = DllApi::GetMouseClickPosition(EngineWindowHandle(), &point.X, &point.Y);
     TAnswer answer(parameters);
-    answer.Add("Result", clicked == 1 ? "True" : "False");
+    answer.Add(parameter::Result, clicked == 1 ? "True" : "False");
     if (clicked != 1) return;
-    answer.Add("LocationX", std::to_string(point.X));
-    answer.Add("LocationY", std::to_string(point.Y));
+    answer.Add(parameter::LocationX, std::to_string(point.X));
+    answer.Add(parameter::LocationY, std::to_string(point.Y));
 }
 
 void TPlotwiseDocumentOperations::GetLogicalCoords(win::IUnknown*, char* parameters) {
@@ -111,8 +124,8 @@ void TPlotwiseDocumentOperations::GetLogicalCoords(win::IUnknown*, char* paramet
     TLogicalPoint logical;
     DllApi::GetLogicalCoords(EngineWindowHandle(), point->X, point->Y, &logical.X, &logical.Y);
     TAnswer answer(parameters);
-    answer.Add("MouseXLog", ScientificText(logical.X));
-    answer.Add("MouseYLog", ScientificText(logical.Y));
+    answer.Add(parameter::MouseXLog, ScientificText(logical.X));
+    answer.Add(parameter::MouseYLog, ScientificText(logical.Y));
 }
 
 void TPlotwiseDocumentOperations::GetDisplayCoords(win::IUnknown*, char* parameters) {
@@ -121,6 +134,8 @@ void TPlotwiseDocumentOperations::GetDisplayCoords(win::IUnknown*, char* paramet
     TDisplayPoint point;
     DllApi::GetDisplayCoords(EngineWindowHandle(), logical->X, logical->Y, &point.X, &point.Y);
     TAnswer answer(parameters);
-    answer.Add("MouseXDisp", std::to_string(point.X));
-    answer.Add("MouseYDisp", std::to_string(point.Y));
+    answer.Add(parameter::MouseXDisp, std::to_string(point.X));
+    answer.Add(parameter::MouseYDisp, std::to_string(point.Y));
 }
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 // the call ends.
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 class TBusyCursor {
 public:
     explicit TBusyCursor(TPlotwiseDocumentOperations& document)
@@ -15,3 +17,5 @@ private:
     TPlotwiseDocumentOperations& Document_;
     int32_t Previous_;
 };
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 
 // The engine document of the CAM document behind the view context; 0 when any link is missing.
@@ -60,3 +62,5 @@ void TCAMCommandLauncher::GetCommandState(const char* processName, const char* p
         ReportCaughtException();
     }
 }
+
+} // namespace plotwise

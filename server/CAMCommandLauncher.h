@@ -5,6 +5,8 @@
 // failure answered.
 #include "host/CommandLauncher.h"
 
+namespace plotwise {
+
 // The parameter naming the editor a command belongs to, and its two values.
 inline constexpr const char* kCommandModeParameter = "CommandMode";
 inline constexpr const char* kCamEditorMode = "CAM";
@@ -19,3 +21,5 @@ public:
                          win::BOOL& enabled, win::BOOL& checked, win::BOOL& visible, char* caption,
                          char* imageFile) override;
 };
+
+} // namespace plotwise

@@ -10,6 +10,16 @@
 #include <cstring>
 #include <limits>
 
+namespace plotwise {
+
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* DecimalPartDigits = "DecimalPartDigits";
+constexpr const char* GerberType = "GerberType";
+constexpr const char* IntegerPartDigits = "IntegerPartDigits";
+constexpr const char* ZeroSuppression = "ZeroSuppression";
+} // namespace parameter
+
 namespace {
 
 int DigitValue(char c, int base) {
@@ -172,16 +182,16 @@ int32_t WarnedChoiceParameter(const char* parameters, const char* name, std::ini
 }
 
 TNumberFormat NumberFormatParameters(const char* parameters) {
-    return {IntegerParameter(parameters, "IntegerPartDigits"),
-            IntegerParameter(parameters, "DecimalPartDigits"),
-            WarnedChoiceParameter(parameters, "Units", {{"Metric", 1}, {"Inch", 0}}, 0, "Inch", 0),
-            WarnedChoiceParameter(parameters, "Type", {{"Incremental", 1}, {"Absolute", 0}}, 0, "Absolute", 0),
-            WarnedChoiceParameter(parameters, "ZeroSuppression", {{"Leading", 0}, {"Trailing", 1}, {"None", 2}},
+    return {IntegerParameter(parameters, parameter::IntegerPartDigits),
+            IntegerParameter(parameters, parameter::DecimalPartDigits),
+            WarnedChoiceParameter(parameters, parameter::Units, {{"Metric", 1}, {"Inch", 0}}, 0, "Inch", 0),
+            WarnedChoiceParameter(parameters, parameter::Type, {{"Incremental", 1}, {"Absolute", 0}}, 0, "Absolute", 0),
+            WarnedChoiceParameter(parameters, parameter::ZeroSuppression, {{"Leading", 0}, {"Trailing", 1}, {"None", 2}},
                                   2, "None", 0)};
 }
 
 int32_t GerberTypeParameter(const char* parameters) {
-    return WarnedChoiceParameter(parameters, "GerberType", {{"RS-274", 0}, {"RS-274-X", 1}, {"Fire9000", 2}}, 2,
+    return WarnedChoiceParameter(parameters, parameter::GerberType, {{"RS-274", 0}, {"RS-274-X", 1}, {"Fire9000", 2}}, 2,
                                  "Fire9000", 0);
 }
 
@@ -195,3 +205,5 @@ std::vector<int32_t> LayerListParameter(const char* parameters, const char* name
     layers.push_back(LeadingInteger(rest).Value);
     return layers;
 }
+
+} // namespace plotwise

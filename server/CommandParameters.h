@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plotwise {
+
 // A text argument the operation owns for the length of the engine call.
 class TCommandText {
 public:
@@ -82,3 +84,28 @@ int32_t GerberTypeParameter(const char* parameters);
 // A text of layer numbers separated by commas, taken apart from the left, each piece read as
 // an integer (an empty piece gives 0); no layers when the parameter is absent.
 std::vector<int32_t> LayerListParameter(const char* parameters, const char* name);
+
+// Parameter names that the commands of several families read.
+namespace parameter {
+inline constexpr const char* CircleRadius = "CircleRadius";
+inline constexpr const char* Clearance = "Clearance";
+inline constexpr const char* Dcode = "Dcode";
+inline constexpr const char* DeleteOldObjects = "DeleteOldObjects";
+inline constexpr const char* LayerNo = "LayerNo";
+inline constexpr const char* LayerNoForNewObjects = "LayerNoForNewObjects";
+inline constexpr const char* LayerNumber = "LayerNumber";
+inline constexpr const char* MouseXLog = "MouseXLog";
+inline constexpr const char* MouseXPos = "MouseXPos";
+inline constexpr const char* MouseYLog = "MouseYLog";
+inline constexpr const char* MouseYPos = "MouseYPos";
+inline constexpr const char* Parametrized = "Parametrized";
+inline constexpr const char* SelectedLayers = "SelectedLayers";
+inline constexpr const char* ToolNumber = "ToolNumber";
+inline constexpr const char* Type = "Type";
+inline constexpr const char* Units = "Units";
+inline constexpr const char* UseStepRepeatCodes = "UseStepRepeatCodes";
+inline constexpr const char* XSize = "XSize";
+inline constexpr const char* YSize = "YSize";
+} // namespace parameter
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace plotwise {
+
 namespace {
 
 // What a launched command procedure answers: the process ran (or found no CAM document).
@@ -66,3 +68,5 @@ win::TInterfacePtr<IPlotwiseCommands> GetDocumentCommands(win::IUnknown* context
     view->GetOwnerDocument(document.OutParam());
     return document ? document.Query<IPlotwiseCommands>() : win::TInterfacePtr<IPlotwiseCommands>{};
 }
+
+} // namespace plotwise

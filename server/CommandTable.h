@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <span>
 
+namespace plotwise {
+
 struct TCommandRegistration {
     const char* ProcessName;
     host::TCommandProc Command;
@@ -25,3 +27,5 @@ void RegisterPlotwiseCommands(host::TCommandLauncher& launcher);
 // The command interface of the document that owns the view context; empty when the context is
 // nil, not a document view, without an owning document, or of a document that is not a CAM one.
 win::TInterfacePtr<IPlotwiseCommands> GetDocumentCommands(win::IUnknown* context);
+
+} // namespace plotwise

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace plotwise {
+
 namespace {
 TErrorSink errorSink = nullptr;
 
@@ -33,3 +35,5 @@ void ReportCaughtException() {
         // The error box itself failed: nothing more can be shown.
     }
 }
+
+} // namespace plotwise

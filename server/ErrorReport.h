@@ -4,9 +4,13 @@
 // entry answers its failure value.
 #include <string>
 
+namespace plotwise {
+
 // Call inside a catch block: shows the exception being handled.
 void ReportCaughtException();
 
 // Where the error text goes; nullptr restores the platform's error box.
 using TErrorSink = void (*)(const std::string& message);
 void SetErrorSink(TErrorSink sink);
+
+} // namespace plotwise

@@ -4,6 +4,8 @@
 #include "host/HostMessageForm.h"
 #include "server/PlotwiseInterfaces.h"
 
+namespace plotwise {
+
 namespace {
 
 constexpr const char* kTextDocumentKind = "TEXT";
@@ -34,3 +36,5 @@ void ShowTextFile(const std::string& fileName) {
 void LoadFileOutput(const std::string& fileName, bool show) {
     if (show && CurrentViewIsCamDocument()) ShowTextFile(fileName);
 }
+
+} // namespace plotwise

@@ -3,6 +3,10 @@
 // platform while the platform's current view belongs to a CAM document.
 #include <string>
 
+namespace plotwise {
+
 // Does nothing unless show is set and the current view is a CAM document's; a file the platform
 // cannot open is reported in a message box.
 void LoadFileOutput(const std::string& fileName, bool show);
+
+} // namespace plotwise

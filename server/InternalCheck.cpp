@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace plotwise {
+
 void FailInternalCheck(const char* text, const std::source_location& where) {
     std::string_view file = where.file_name();
     if (const size_t slash = file.find_last_of("\\/"); slash != std::string_view::npos)
@@ -10,3 +12,5 @@ void FailInternalCheck(const char* text, const std::source_location& where) {
     throw EInternalCheckFailed(std::string(text) + " (" + std::string(file) + ", line " +
                                std::to_string(where.line()) + ")");
 }
+
+} // namespace plotwise

@@ -5,6 +5,8 @@
 #include <source_location>
 #include <stdexcept>
 
+namespace plotwise {
+
 class EInternalCheckFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -16,3 +18,5 @@ inline void InternalCheck(bool condition, const char* text,
                           const std::source_location& where = std::source_location::current()) {
     if (!condition) FailInternalCheck(text, where);
 }
+
+} // namespace plotwise

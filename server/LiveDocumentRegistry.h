@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+namespace plotwise {
+
 template <class TDocument> class TLiveDocumentRegistry {
 public:
     // The new document's handle; 0 (no handle) once every id has been handed out.
@@ -28,3 +30,5 @@ private:
     int32_t NextHandle_ = 1;
     std::unordered_map<int32_t, TDocument*> Live_;
 };
+
+} // namespace plotwise

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace LoadTresselPCBLib {
 namespace {
 win::HMODULE library = 0;
@@ -31,3 +33,5 @@ void ReleaseTresselImport() {
 }
 
 } // namespace LoadTresselPCBLib
+
+} // namespace plotwise

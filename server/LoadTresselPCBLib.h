@@ -3,6 +3,8 @@
 // before each import and released right after it, so that nothing stays loaded between imports.
 #include <cstdint>
 
+namespace plotwise {
+
 namespace LoadTresselPCBLib {
 
 inline constexpr const char* kImportLibraryName = "LoadTressel2CAM.dll";
@@ -15,3 +17,5 @@ int32_t ImportFileIntoPlotwise(const char* fileName, int32_t* value);
 void ReleaseTresselImport();
 
 } // namespace LoadTresselPCBLib
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 namespace {
 
 constexpr const char* kProcessPrefix = "PLOTWISE:";
@@ -58,3 +60,5 @@ std::string LayerListText(const std::vector<int32_t>& layers) {
 const char* OnOffText(int32_t flag) {
     return flag == 1 ? "Off" : "On";
 }
+
+} // namespace plotwise

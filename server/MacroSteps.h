@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plotwise {
+
 enum TMacroElementKind : int32_t { kMacroStart = 0, kMacroText = 1, kMacroInteger = 2, kMacroProcess = 4 };
 
 struct TMacroParameter {
@@ -30,3 +32,5 @@ std::string LayerListText(const std::vector<int32_t>& layers);
 
 // "Off" for the flag value 1 (hidden, locked), "On" for any other.
 const char* OnOffText(int32_t flag);
+
+} // namespace plotwise

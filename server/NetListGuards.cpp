@@ -3,6 +3,8 @@
 #include "binding/CAMApi.h"
 #include "server/EngineAnswers.h"
 
+namespace plotwise {
+
 namespace {
 bool HoldsData(int32_t document) {
     return IsByteFalse(CAMApi::CAMAPI_IsEmptyDatabase(document));
@@ -31,3 +33,5 @@ bool NetsRenamable(int32_t document) {
 bool ExportableToPcb(int32_t document) {
     return document != 0 && HoldsData(document) && HasNetList(document);
 }
+
+} // namespace plotwise

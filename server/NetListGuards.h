@@ -5,6 +5,8 @@
 // the tests run in the order written and stop at the first that fails.
 #include <cstdint>
 
+namespace plotwise {
+
 // The database holds data and the engine can compare netlists.
 bool NetsComparable(int32_t document);
 // The database holds data and the tool table is not empty.
@@ -13,3 +15,5 @@ bool NetListExtractable(int32_t document);
 bool NetsRenamable(int32_t document);
 // The database holds data and a netlist exists.
 bool ExportableToPcb(int32_t document);
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 // engine even when an internal check ends it.
 #include <utility>
 
+namespace plotwise {
+
 template <class Action> class TOnExit {
 public:
     explicit TOnExit(Action action) : Action_(std::move(action)) {}
@@ -13,3 +15,5 @@ public:
 private:
     Action Action_;
 };
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 constexpr const char* kPcbDocumentKind = "PCB";
 }
@@ -22,3 +24,5 @@ int32_t OpenPCBBoard(std::string_view fileName) {
     host::BindPcbApi();
     return host::PcbApi_GetBoardHandleFromFullFileName(name);
 }
+
+} // namespace plotwise

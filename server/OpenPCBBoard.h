@@ -5,4 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace plotwise {
+
 int32_t OpenPCBBoard(std::string_view fileName);
+
+} // namespace plotwise

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace plotwise {
+
 using namespace host;
 
 namespace {
@@ -453,3 +455,5 @@ void TPCBExporter::ExportTraces() {
         progress.Step();
     }
 }
+
+} // namespace plotwise

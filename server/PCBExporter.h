@@ -25,6 +25,8 @@ class TPcbRuleEx;
 class TPCBObject;
 } // namespace host
 
+namespace plotwise {
+
 // The engine's layer types the export tells apart.
 enum TEngineLayerType : int32_t {
     kTypeTopSignal = 0,
@@ -122,3 +124,5 @@ private:
 
 // The larger of the top and bottom mask expansions of a pad with a full stack.
 int32_t FullStackMaskExpansion(const host::TPcbPad& pad);
+
+} // namespace plotwise

@@ -18,6 +18,8 @@
 #include <array>
 #include <cmath>
 
+namespace plotwise {
+
 using namespace host;
 
 namespace {
@@ -273,3 +275,5 @@ void TPCBExporter::ApplyPasteMaskExpansion(TPcbPad& pad) {
         std::min(pad.SizeXOnLayer[paste] - pad.SizeX, pad.SizeYOnLayer[paste] - pad.SizeY) / 2;
     SetCacheValues(pad.ObjectHandle, kPasteExpansionValue, expansion, kPasteExpansionMode);
 }
+
+} // namespace plotwise

@@ -13,6 +13,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 namespace {
 
 // The engine's file-name buffers hold 260 characters.
@@ -140,3 +142,5 @@ win::TInterfacePtr<host::IServerDocumentView> TPlotwiseDocument::FirstView() {
     GetView(0, view.OutParam());
     return view;
 }
+
+} // namespace plotwise

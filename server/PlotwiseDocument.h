@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 class TPlotwiseDocument final : public win::TImplementing<host::TServerDocument, IPlotwiseDocumentInterface>,
                                 public TPlotwiseDocumentOperations {
 public:
@@ -62,3 +64,5 @@ private:
     int32_t Handle_ = 0;
     IWorkspacePanel* Panel_ = nullptr; // owned by the view that wraps it
 };
+
+} // namespace plotwise

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 // The class library's hourglass cursor.
 inline constexpr int32_t crHourGlass = -11;
 
@@ -50,3 +52,5 @@ private:
     void CallSimpleEntry(const TSimpleCommand& command, char* parameters);
     bool SimpleGuardHolds(TSimpleVariant variant);
 };
+
+} // namespace plotwise

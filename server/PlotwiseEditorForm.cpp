@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace plotwise {
+
 namespace {
 
 // The engine's focus notices through CAMAPI_SendMessage.
@@ -174,3 +176,5 @@ void TPlotwiseEditorForm::WndProc(ui::TMessage& message) {
         TServerViewForm::WndProc(message);
     }
 }
+
+} // namespace plotwise

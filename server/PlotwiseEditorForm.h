@@ -11,6 +11,8 @@
 #include "host/ServerViewForm.h"
 #include "platform/win/WindowProcedure.h"
 
+namespace plotwise {
+
 inline constexpr const char* kEditorFormCaption = "TPlotwiseEditor_Form";
 
 class TPlotwiseEditorForm : public host::TServerViewForm {
@@ -48,3 +50,5 @@ private:
     ui::TIdleEvent SavedIdle_;
     TPlotwiseEditorForm* SavedIdleOwner_ = nullptr; // the editor form whose handler SavedIdle_ is
 };
+
+} // namespace plotwise

@@ -4,6 +4,8 @@
 #include "platform/win/Window.h"
 #include "sdk/Notifications.h"
 
+namespace plotwise {
+
 namespace {
 
 win::TInterfacePtr<host::IClientGUI> ClientGUI() {
@@ -45,3 +47,5 @@ void TPlotwiseEditorView::ReceiveNotification(host::INotification* notification)
         break;
     }
 }
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 #include "server/PlotwiseEditorForm.h"
 #include "server/PlotwiseInterfaces.h"
 
+namespace plotwise {
+
 inline constexpr const char* kEditorViewName = "Plotwise";
 
 class TPlotwiseEditorView : public win::TImplementing<host::TServerDocumentView, IPlotwiseEditorView> {
@@ -23,3 +25,5 @@ public:
 private:
     TPlotwiseEditorForm& EditorForm() { return static_cast<TPlotwiseEditorForm&>(*Form()); }
 };
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 class IWorkspacePanel;
 
 class IPlotwiseCommands : public win::IUnknown {
@@ -52,3 +54,5 @@ public:
 protected:
     ~IPlotwiseEditorView() = default;
 };
+
+} // namespace plotwise

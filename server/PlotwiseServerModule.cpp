@@ -5,6 +5,8 @@
 #include "server/CommandTable.h"
 #include "server/PlotwiseDocument.h"
 
+namespace plotwise {
+
 TPLOTWISEServerModule::TPLOTWISEServerModule(host::IClient* client)
     : TServerModule(client, kPlotwiseServerName) {}
 
@@ -22,3 +24,5 @@ void TPLOTWISEServerModule::RegisterCommands() {
 std::unique_ptr<host::TCommandLauncher> TPLOTWISEServerModule::CreateCommandLauncher() {
     return std::make_unique<TCAMCommandLauncher>();
 }
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 // launcher and registers the 274 processes with it. The rest is the base server module's.
 #include "host/ServerModule.h"
 
+namespace plotwise {
+
 inline constexpr const char* kPlotwiseServerName = "PLOTWISE";
 
 class TPLOTWISEServerModule final : public host::TServerModule {
@@ -18,3 +20,5 @@ protected:
     void RegisterCommands() override;
     std::unique_ptr<host::TCommandLauncher> CreateCommandLauncher() override;
 };
+
+} // namespace plotwise

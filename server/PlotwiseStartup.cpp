@@ -5,6 +5,8 @@
 #include "host/LoadOrder.h"
 #include "server/QuillonApi.h"
 
+namespace plotwise {
+
 namespace {
 
 constexpr host::TLoadStep kLoadOrder[] = {
@@ -22,3 +24,5 @@ void StartPlotwise() {
 void FinishPlotwise() {
     host::FinishInReverseOrder(kLoadOrder);
 }
+
+} // namespace plotwise

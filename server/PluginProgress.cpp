@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace {
 template <class F> F Export(const char* name) {
     static const int anchor = 0;
@@ -29,3 +31,5 @@ TPluginProgress::~TPluginProgress() {
 void TPluginProgress::Step() {
     if (Update_) Update_();
 }
+
+} // namespace plotwise

@@ -5,6 +5,8 @@
 // module there are none and nothing is shown.
 #include <cstdint>
 
+namespace plotwise {
+
 class TPluginProgress {
 public:
     TPluginProgress(const char* caption, int32_t total);
@@ -18,3 +20,5 @@ private:
     void (*Update_)() = nullptr;
     void (*Finish_)() = nullptr;
 };
+
+} // namespace plotwise

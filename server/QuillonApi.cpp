@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 namespace QuillonApi {
 namespace {
 
@@ -61,3 +63,5 @@ void QUILLON_AssignDocumentHandle(int32_t document) {
 }
 
 } // namespace QuillonApi
+
+} // namespace plotwise

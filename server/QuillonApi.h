@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace plotwise {
+
 namespace QuillonApi {
 
 inline constexpr const char* kDialogsLibraryName = "Quillon.dll";
@@ -25,3 +27,5 @@ int32_t QUILLON_RunEditAskBoxDialog(char* prompt, char* value, int32_t kind);
 void QUILLON_AssignDocumentHandle(int32_t document);
 
 } // namespace QuillonApi
+
+} // namespace plotwise

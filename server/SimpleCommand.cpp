@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace plotwise {
+
 namespace {
 
 constexpr bool Focus = true, NoFocus = false;
@@ -30,3 +32,5 @@ std::string SingleFileImportPath() {
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kSingleFileImportName;
 }
+
+} // namespace plotwise

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plotwise {
+
 enum class TSimpleVariant {
     Plain,
     NoEffect,
@@ -52,3 +54,5 @@ inline constexpr size_t kSimpleCommandCount = static_cast<size_t>(TSimpleId::Emu
 
 // The file FileImportSingleFile hands the engine: "sch.hp" in the Windows folder.
 std::string SingleFileImportPath();
+
+} // namespace plotwise

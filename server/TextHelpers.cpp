@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace plotwise {
+
 namespace {
 
 constexpr size_t kMaxText = 255;
@@ -69,3 +71,5 @@ int32_t ColorNameToColor(std::string_view name) {
         if (named.Name == name) return named.Value;
     return kFallback.Value;
 }
+
+} // namespace plotwise

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace plotwise {
+
 std::string BlanksToUnderscores(std::string_view text);
 // The text after the first opening marker up to the first closing one; an absent opening
 // marker reads from the start, an absent closing one gives an empty text.
@@ -16,3 +18,5 @@ int32_t JustifyIndex(std::string_view name);
 std::string ColorToColorName(int32_t colour);
 // 255 (red) for a name that is not one of the colours.
 int32_t ColorNameToColor(std::string_view name);
+
+} // namespace plotwise

@@ -3,6 +3,8 @@
 #include "server/CommandParameters.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 using TTextEntry = void (*)(int32_t window, char* text);
 using TTwoTextEntry = void (*)(int32_t window, char* first, char* second);
 
@@ -34,3 +36,5 @@ inline void CallWithTwoTextParameters(TPlotwiseDocumentOperations& document, con
     TCommandText secondText(paths ? PathParameter(parameters, second) : TextParameter(parameters, second));
     entry(document.EngineWindowHandle(), firstText.data(), secondText.data());
 }
+
+} // namespace plotwise

@@ -1,5 +1,7 @@
 #include "server/WorkspacePanel.h"
 
+namespace plotwise {
+
 namespace {
 
 TWorkspacePanelMaker RegisteredMaker = nullptr;
@@ -13,3 +15,5 @@ void RegisterWorkspacePanel(TWorkspacePanelMaker maker) {
 TWorkspacePanelForm MakeWorkspacePanel() {
     return RegisteredMaker ? RegisteredMaker() : TWorkspacePanelForm{};
 }
+
+} // namespace plotwise

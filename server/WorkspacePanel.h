@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace plotwise {
+
 class IPlotwiseDocumentInterface;
 
 inline constexpr const char* kPanelViewName = "PlotwisePanel";
@@ -34,3 +36,5 @@ using TWorkspacePanelMaker = TWorkspacePanelForm (*)();
 void RegisterWorkspacePanel(TWorkspacePanelMaker maker);
 // An empty form while no panel is registered.
 TWorkspacePanelForm MakeWorkspacePanel();
+
+} // namespace plotwise

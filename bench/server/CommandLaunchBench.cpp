@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace plotwise;
+
 namespace {
 
 using TOperation = void (IPlotwiseCommands::*)(win::IUnknown*, char*);

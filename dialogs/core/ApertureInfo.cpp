@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "platform/camvyro/EngineConstants.h"
@@ -14,7 +15,6 @@ namespace dialogs {
 namespace {
 
 using camvyro::kBlockCount;
-using camvyro::kCursorTextSize;
 using camvyro::kFirstDCode;
 using camvyro::kLastDCode;
 using camvyro::kListAll;
@@ -28,16 +28,10 @@ constexpr const char* kMacroProcess = "PLOTWISE:EditAperture";
 enum : int32_t { kMacroStart = 0, kMacroText = 1, kMacroInteger = 2, kMacroReal = 3, kMacroProcessName = 4 };
 
 bool WalkBlock(int32_t document, int32_t block, const std::function<void(int32_t)>& visit) {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListBlock, block) <= 0) return true;
-    char cursor[kCursorTextSize];
-    for (;;) {
-        cursor[0] = '\0';
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListBlock, block, cursor);
-        int32_t primitive = 0, more = 0;
-        if (!ParseIdPair(win::BufferText(cursor, sizeof cursor), primitive, more)) return false;
-        if (more <= 0) return true;
+    return ForEachListPrimitive(document, kListBlock, block, [&](int32_t primitive) {
         visit(primitive);
-    }
+        return true;
+    });
 }
 
 void RecordMacro(int32_t document, int32_t kind, std::string name, std::string value) {

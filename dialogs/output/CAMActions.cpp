@@ -2,6 +2,7 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "dialogs/core/library/ProgressBarDlg.h"
 #include "dialogs/output/gerber/GerberExportTasks.h"
@@ -28,23 +29,17 @@ using camvyro::kCursorTextSize;
 
 std::unique_ptr<TCAMActions> instance;
 
-// One cursor text of the engine; Read answers false for a text that cannot be split.
-struct TCursor {
-    std::array<char, kCursorTextSize> Text{};
-    int32_t Primitive = 0, More = 0;
-    bool Read() { return ParseIdPair(win::BufferText(Text.data(), Text.size()), Primitive, More); }
-};
-
 // Hands the primitives the engine added after Last to the end of the document list, newest
-// first; false when a cursor text made no sense.
+// first, walking back from the last one with the cursor text "primitive|1"; false when a cursor
+// text made no sense.
 bool AddNewPrimitives(int32_t Document, int32_t Last) {
-    TCursor cursor;
-    cursor.Primitive = CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kListAll, 0);
-    while (cursor.Primitive != Last && cursor.Primitive != 0) {
-        CAMApi::CAMAPI_QueryDocumentData_AddBeamTail(Document, cursor.Primitive, kAddAtEnd, 0);
-        win::CopyToBuffer(cursor.Text.data(), cursor.Text.size(), std::to_string(cursor.Primitive) + "|1");
-        CAMApi::CAMAPI_QueryDocumentData_GetPrevBeamEx(Document, kListAll, 0, cursor.Text.data());
-        if (!cursor.Read()) return false;
+    int32_t primitive = CAMApi::CAMAPI_QueryDocumentData_GetLastBeamEx(Document, kListAll, 0), more = 0;
+    while (primitive != Last && primitive != 0) {
+        CAMApi::CAMAPI_QueryDocumentData_AddBeamTail(Document, primitive, kAddAtEnd, 0);
+        std::array<char, kCursorTextSize> cursor{};
+        win::CopyToBuffer(cursor.data(), cursor.size(), std::to_string(primitive) + "|1");
+        CAMApi::CAMAPI_QueryDocumentData_GetPrevBeamEx(Document, kListAll, 0, cursor.data());
+        if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return false;
     }
     return true;
 }
@@ -81,14 +76,10 @@ void TCAMActions::LoadHpglFiles(TProgressBarDlg& Sender, int32_t& Result) {
 void TCAMActions::ConvertToVectorFill(TProgressBarDlg& Sender, int32_t& Result) {
     Result = 0;
     const int32_t document = Sender.GetDocument();
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListSelection, 0) <= 0) return;
-    TCursor cursor;
-    cursor.More = 1;
-    for (int32_t done = 0; cursor.More > 0 && Sender.Continue();) {
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListSelection, 0, cursor.Text.data());
-        if (!cursor.Read()) return;
-        if (cursor.Primitive <= 0) continue;
-        if (!ConvertPrimitive(document, cursor.Primitive, Sender.Kind)) return;
+    TPrimitiveWalk walk(document, kListSelection);
+    for (int32_t done = 0; Sender.Continue();) {
+        const int32_t primitive = walk.Next();
+        if (primitive == 0 || !ConvertPrimitive(document, primitive, Sender.Kind)) return;
         Sender.Step(++done, Sender.Total);
     }
 }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace plotwise;
+
 namespace {
 
 void Check(bool rule, const char* text) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace plotwise;
+
 namespace {
 
 using dialogs::TFloatPoint;

@@ -4,6 +4,8 @@
 #include "fixtures/PanelTest.h"
 #include "platform/win/VirtualKeys.h"
 
+using namespace plotwise;
+
 namespace {
 
 using ui::packs::TdxTreeListNode;

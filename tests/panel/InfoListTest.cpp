@@ -3,6 +3,8 @@
 #include "panel/InfoList.h"
 #include "fixtures/PanelTest.h"
 
+using namespace plotwise;
+
 namespace {
 
 using ui::packs::TdxTreeListNode;

@@ -8,6 +8,8 @@
 #include "platform/win/VirtualKeys.h"
 #include "server/QuillonApi.h"
 
+using namespace plotwise;
+
 namespace {
 
 using namespace ui::packs;

@@ -5,6 +5,8 @@
 #include "panel/LayerList.h"
 #include "server/MacroSteps.h"
 
+using namespace plotwise;
+
 namespace {
 
 using ui::packs::TdxTreeListNode;

@@ -5,6 +5,8 @@
 #include "platform/win/VirtualKeys.h"
 #include "server/ErrorReport.h"
 
+using namespace plotwise;
+
 namespace {
 
 using ui::packs::TdxTreeListNode;

@@ -6,6 +6,8 @@
 #include "panel/NetsList.h"
 #include "panel/PanelLayout.h"
 
+using namespace plotwise;
+
 namespace {
 
 TEST(PanelLayout, GivesTheLayerListItsShareOfTheFreeHeightButNeverLessThan150) {

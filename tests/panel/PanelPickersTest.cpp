@@ -4,6 +4,8 @@
 #include "camdata/SettingsFile.h"
 #include "panel/PanelPickers.h"
 
+using namespace plotwise;
+
 namespace {
 
 TEST(PickerItems, ReadTheDcodeAndTheToolNumber) {

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using namespace plotwise;
+
 namespace {
 
 using namespace ui::packs;

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using namespace plotwise;
+
 namespace {
 
 using TDocumentExport = void (*)(int32_t document);

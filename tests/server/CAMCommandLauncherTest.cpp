@@ -5,6 +5,8 @@
 #include "server/CommandTable.h"
 #include "server/ErrorReport.h"
 
+using namespace plotwise;
+
 namespace {
 
 std::vector<std::string> shownErrors;

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <set>
 
+using namespace plotwise;
+
 namespace {
 
 // Alternates the case of the letters, as the platform's scripts may write the names.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace plotwise;
+
 namespace {
 
 using Strings = std::vector<std::string>;

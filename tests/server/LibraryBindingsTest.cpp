@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace plotwise;
+
 namespace {
 
 const std::string kBinFolder = PROJECT_BIN_DIR "/";

@@ -11,6 +11,8 @@
 
 #include <set>
 
+using namespace plotwise;
+
 namespace {
 
 std::set<std::string> existingFiles;

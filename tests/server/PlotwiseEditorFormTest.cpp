@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace plotwise;
+
 namespace {
 
 // The form with its activation reachable, as the platform's focus changes would run it.

@@ -6,6 +6,8 @@
 #include "sdk/Notifications.h"
 #include "server/PlotwiseEditorView.h"
 
+using namespace plotwise;
+
 namespace {
 
 class PlotwiseEditorView : public EngineTest {

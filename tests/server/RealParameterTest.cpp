@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace plotwise;
+
 TEST(RealParameter, TakesOnlyAWholeFiniteNumber) {
     struct Case {
         const char* text;

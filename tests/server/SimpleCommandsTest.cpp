@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace plotwise;
+
 namespace {
 
 using TOperation = void (IPlotwiseCommands::*)(win::IUnknown*, char*);

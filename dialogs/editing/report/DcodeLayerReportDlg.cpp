@@ -2,10 +2,12 @@
 
 #include "binding/CAMApi.h"
 #include "camdata/ApertureShapes.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/TransferDirection.h"
 #include "dialogs/core/library/PluginFileOutput.h"
 #include "dialogs/core/library/PluginModule.h"
+#include "platform/camvyro/EngineConstants.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win/Buffer.h"
 #include "platform/win/WinTypes.h"
@@ -25,8 +27,7 @@ constexpr int32_t kAllEntry = 0;
 constexpr int32_t kOnEntry = 1;
 constexpr int32_t kFirstLayerEntry = 2;
 constexpr int32_t kPickListText = 1;
-constexpr int32_t kAllPrimitives = 0;
-constexpr int32_t kUndefinedShape = 29;
+using camvyro::kListAll;
 enum TRowImage : int32_t { kUndefinedDcodeImage, kDcodeImage, kLayerImage };
 constexpr const char* kCreateError = "Error occurred when creating the file: ";
 constexpr const char* kNoPlugin = "Unable to open PLOTWISE.dll";
@@ -140,17 +141,12 @@ void TDcodeLayerReportDlg::SelectLayers() {
 }
 
 bool TDcodeLayerReportDlg::CountPrimitives() {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kAllPrimitives, 0) <= 0) return true;
-    for (;;) {
-        char cursor[win::kTextBufferSize] = {};
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kAllPrimitives, 0, cursor);
-        int32_t primitive = 0, more = 0;
-        if (!ParseIdPair(win::BufferText(cursor, sizeof cursor), primitive, more)) return false;
-        if (more <= 0) return true;
+    return ForEachListPrimitive(document, kListAll, 0, [this](int32_t primitive) {
         beam.SetBeam(primitive);
         beam.Transfer(kEngineFills);
         counts.Count(beam.DCode, beam.Layer, beam.PathCount <= 0);
-    }
+        return true;
+    });
 }
 
 void TDcodeLayerReportDlg::LayerCbxChange() {
@@ -173,7 +169,7 @@ void TDcodeLayerReportDlg::FillDcodeList() {
         const TApertureRecord& record = apertures.List.Items[size_t(index)];
         const bool known = record.Shape >= 0 && record.Shape < kShapeCount;
         const TDcodeLayerCounts::TFlashesDraws used = counts.OfDcode(index);
-        AddRow(*dxDcodeTList, record.Shape == kUndefinedShape ? kUndefinedDcodeImage : kDcodeImage,
+        AddRow(*dxDcodeTList, record.Shape == kShapeUndefined ? kUndefinedDcodeImage : kDcodeImage,
                {std::to_string(index + kReportFirstDcode),
                 known ? ApertureShapeNames[size_t(record.Shape)] : "", FixedText(record.XExtent * scale, 4),
                 FixedText(record.YExtent * scale, 4), std::to_string(used.Flashes),

@@ -1,6 +1,7 @@
 #include "dialogs/output/exportoptions/ExportCentroidDlg.h"
 
 #include "binding/CAMApi.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
 #include "camdata/Units.h"
@@ -17,7 +18,6 @@
 namespace dialogs {
 namespace {
 
-using camvyro::kCursorTextSize;
 using camvyro::kListAll;
 constexpr size_t kMaxLine = 255;
 
@@ -143,13 +143,8 @@ bool TExportCentroidDlg::SetState_AllControls() {
 }
 
 void TExportCentroidDlg::FillGrid() {
-    if (CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(document, kListAll, 0) <= 0) return;
-    for (int32_t more = 1; more > 0;) {
-        std::array<char, kCursorTextSize> cursor{};
-        CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(document, kListAll, 0, cursor.data());
-        int32_t primitive = 0;
-        if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), primitive, more)) return;
-        if (primitive <= 0) continue;
+    TPrimitiveWalk walk(document, kListAll);
+    while (const int32_t primitive = walk.Next()) {
         beam.SetBeam(primitive);
         beam.Transfer(kEngineFills);
         const std::string_view part = win::BufferText(beam.Part.data(), beam.Part.size());

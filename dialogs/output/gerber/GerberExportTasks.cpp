@@ -1,6 +1,7 @@
 #include "dialogs/output/gerber/GerberExportTasks.h"
 
 #include "binding/CAMApi.h"
+#include "camdata/PrimitiveWalk.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/Units.h"
 #include "dialogs/output/gerber/GerberExportLogic.h"
@@ -21,33 +22,10 @@ using camvyro::kCursorTextSize;
 using camvyro::kItemListStepRepeat;
 using camvyro::kListLayer;
 
-// The layer's primitives, one after the other, as the engine's cursor hands them out.
-class TLayerWalk {
-public:
-    TLayerWalk(const TGerberExportLogic& Writer) : writer(Writer) {}
-    bool Start() {
-        return CAMApi::CAMAPI_QueryDocumentData_GetFirstBeamEx(writer.Document, kListLayer, writer.Layer) > 0;
-    }
-    // The next primitive; false at the end, and Broken when the cursor text made no sense.
-    bool Next(IExportProgress& Progress, int32_t& Primitive) {
-        while (more > 0 && Progress.Continue()) {
-            std::array<char, kCursorTextSize> cursor{};
-            CAMApi::CAMAPI_QueryDocumentData_GetNextBeamEx(writer.Document, kListLayer, writer.Layer,
-                                                           cursor.data());
-            if (!ParseIdPair(win::BufferText(cursor.data(), cursor.size()), Primitive, more)) {
-                Broken = true;
-                return false;
-            }
-            if (Primitive > 0) return true;
-        }
-        return false;
-    }
-    bool Broken = false;
-
-private:
-    const TGerberExportLogic& writer;
-    int32_t more = 1;
-};
+// The layer's next primitive while the task goes on; 0 at the end or when it is stopped.
+int32_t NextPrimitive(TPrimitiveWalk& walk, IExportProgress& Progress) {
+    return Progress.Continue() ? walk.Next() : 0;
+}
 
 // The engine fills both values through their addresses.
 void FetchTypeAndPolarity(TGerberExportLogic& w) {
@@ -147,11 +125,10 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
     int32_t currentSR = -1;
     bool first = true;
     const bool suppressed = StepRepeatSuppressed(w);
-    TLayerWalk walk(w);
-    if (!walk.Start()) return true;
+    TPrimitiveWalk walk(w.Document, kListLayer, w.Layer);
+    if (walk.Empty()) return true;
     const int32_t upper = StepRepeatUpper(w);
-    int32_t primitive = 0;
-    while (walk.Next(Progress, primitive)) {
+    while (const int32_t primitive = NextPrimitive(walk, Progress)) {
         beam.SetBeam(primitive);
         beam.Transfer(kEngineFills);
         if (beam.Step != i) continue;
@@ -179,7 +156,7 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
         WritePrimitive(w, F, beam);
         Progress.Step(++done, w.Total);
     }
-    return !walk.Broken;
+    return !walk.Broken();
 }
 
 // A coordinate the number format cannot hold stops the export: the file being written is given
@@ -226,13 +203,13 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
     for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i) {
         if (i > 0) w.FileName = CompositeFileName(w.FileName, fileCount);
         const std::string nextName = WithoutFolder(CompositeFileName(w.FileName, fileCount + 1));
-        TLayerWalk walk(w);
-        if (!walk.Start()) continue;
+        TPrimitiveWalk walk(w.Document, kListLayer, w.Layer);
+        if (walk.Empty()) continue;
         const int32_t upper = StepRepeatUpper(w);
         TGerberTextFile F;
-        int32_t done = 0, primitive = 0, currentSR = 0;
+        int32_t done = 0, currentSR = 0;
         bool ended = false;
-        while (walk.Next(Progress, primitive)) {
+        while (const int32_t primitive = NextPrimitive(walk, Progress)) {
             beam.SetBeam(primitive);
             beam.Transfer(kEngineFills);
             if (beam.Step != i) continue;
@@ -253,7 +230,7 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
             Progress.Step(++done, w.Total);
         }
         if (F.IsOpen()) FinishFile(w, F);
-        if (walk.Broken || ended || !w.Failure.empty()) return;
+        if (walk.Broken() || ended || !w.Failure.empty()) return;
     }
 }
 

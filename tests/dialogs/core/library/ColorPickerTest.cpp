@@ -51,7 +51,7 @@ TEST_F(PluginExports, TheColourPickerHandsThePickBackThroughTheSettingsFile) {
             EXPECT_EQ(grid.CellHint(3, 2), "Click to select a color");
             c.user(f);
         });
-        EXPECT_EQ(QuillonApi::QUILLON_RunColorSelectDialog(120, 80), c.result);
+        EXPECT_EQ(plotwise::QuillonApi::QUILLON_RunColorSelectDialog(120, 80), c.result);
         EXPECT_EQ(SelectedColor("Color"), c.color);
         EXPECT_EQ(SelectedColor("ColorString"), c.number);
     }
@@ -60,7 +60,7 @@ TEST_F(PluginExports, TheColourPickerHandsThePickBackThroughTheSettingsFile) {
 
 TEST_F(PluginExports, ACancelledFirstPickWritesNothing) {
     driver.answer("TColorSelectDlg", [](Form& f) { f.escape(); });
-    EXPECT_EQ(QuillonApi::QUILLON_RunColorSelectDialog(0, 0), 0);
+    EXPECT_EQ(plotwise::QuillonApi::QUILLON_RunColorSelectDialog(0, 0), 0);
     EXPECT_FALSE(std::filesystem::exists(WindowsFolder() + "/CAMVyro.INI"));
 }
 

@@ -8,16 +8,18 @@
 #include "fixtures/ScratchFolders.h"
 #include "server/QuillonApi.h"
 
+using namespace plotwise;
+
 class PluginExports : public ScratchFolders {
 protected:
     void SetUp() override {
         ScratchFolders::SetUp();
         quillon = win::LoadLibrary(PROJECT_BIN_DIR "/Quillon.dll");
         ASSERT_NE(quillon, 0);
-        QuillonApi::BindQuillonApiFrom(LookupIn(quillon));
+        plotwise::QuillonApi::BindQuillonApiFrom(LookupIn(quillon));
     }
     void TearDown() override {
-        QuillonApi::BindQuillonApiFrom(LookupIn(0));
+        plotwise::QuillonApi::BindQuillonApiFrom(LookupIn(0));
         if (quillon) win::FreeLibrary(quillon);
         ScratchFolders::TearDown();
     }

@@ -81,7 +81,7 @@ TEST_F(PluginExports, TheInputBoxHandsBackTheTextOnlyOnOk) {
         char prompt[] = "New step name:";
         char value[256] = {};
         std::strcpy(value, c.initial);
-        EXPECT_EQ(QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, c.kind), c.result);
+        EXPECT_EQ(plotwise::QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, c.kind), c.result);
         EXPECT_STREQ(value, c.value);
     }
     EXPECT_TRUE(driver.failures().empty());
@@ -93,7 +93,7 @@ TEST_F(PluginExports, TheInputBoxNeverWritesPastTheValueBuffer) {
     std::memset(value, 'a', sizeof value);
     value[259] = '\0';
     char prompt[] = "Name:";
-    ASSERT_EQ(QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, 0), 1);
+    ASSERT_EQ(plotwise::QuillonApi::QUILLON_RunEditAskBoxDialog(prompt, value, 0), 1);
     EXPECT_EQ(std::strlen(value), 255u);
     EXPECT_EQ(value[256], 'a');
 }

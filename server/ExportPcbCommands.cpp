@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace plotwise {
+
 bool ExportStepsToPCB(TPlotwiseDocumentOperations& document, int32_t boardHandle);
 
 namespace {
@@ -103,3 +105,5 @@ bool ExportStepsToPCB(TPlotwiseDocumentOperations& document, int32_t boardHandle
     exporter.RefreshPCBView();
     return true;
 }
+
+} // namespace plotwise

@@ -9,6 +9,18 @@
 #include <optional>
 #include <string>
 
+namespace plotwise {
+
+// The parameter names the commands of this file read.
+namespace parameter {
+constexpr const char* CompositeLayers2IndividualFiles = "CompositeLayers2IndividualFiles";
+constexpr const char* ConvertPolygons2VectorFill = "ConvertPolygons2VectorFill";
+constexpr const char* FireResolution = "FireResolution";
+constexpr const char* GerberExportDirectory = "GerberExportDirectory";
+constexpr const char* GerberFiles2Export = "GerberFiles2Export";
+constexpr const char* UseArcsG75 = "UseArcsG75";
+} // namespace parameter
+
 namespace {
 
 constexpr const char* kDigitParameters[] = {"IntegerPartDigits", "DecimalPartDigits"};
@@ -35,14 +47,17 @@ void TPlotwiseDocumentOperations::GerberWrite(win::IUnknown*, char* parameters) 
             host::ShowErrorMessage(*refusal);
             return;
         }
-    TCommandText folder(FolderParameter(parameters, "GerberExportDirectory", DocumentFileName()));
-    TCommandText files(PathParameter(parameters, "GerberFiles2Export"));
+    TCommandText folder(FolderParameter(parameters, parameter::GerberExportDirectory, DocumentFileName()));
+    TCommandText files(PathParameter(parameters, parameter::GerberFiles2Export));
     const TNumberFormat format = NumberFormatParameters(parameters);
     DllApi::My_ID_GERBER_WRITE(
         EngineWindowHandle(), folder.data(), files.data(), format.IntegerDigits, format.DecimalDigits,
         format.Units, format.CoordinateType, format.ZeroSuppression,
-        FlagParameter(parameters, "UseStepRepeatCodes"),
-        FlagParameter(parameters, "CompositeLayers2IndividualFiles"), FlagParameter(parameters, "UseArcsG75"),
-        ChoiceParameter(parameters, "FireResolution", {{"1/4 Mil", 0}, {"1/8 Mil", 1}}, 2, 0),
-        FlagParameter(parameters, "ConvertPolygons2VectorFill"), GerberTypeParameter(parameters));
+        FlagParameter(parameters, parameter::UseStepRepeatCodes),
+        FlagParameter(parameters, parameter::CompositeLayers2IndividualFiles),
+        FlagParameter(parameters, parameter::UseArcsG75),
+        ChoiceParameter(parameters, parameter::FireResolution, {{"1/4 Mil", 0}, {"1/8 Mil", 1}}, 2, 0),
+        FlagParameter(parameters, parameter::ConvertPolygons2VectorFill), GerberTypeParameter(parameters));
 }
+
+} // namespace plotwise

@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace plotwise {
+
 using namespace host;
 
 namespace {
@@ -129,3 +131,5 @@ void TPlotwiseDocumentOperations::InfoLoadDRCRulesFromPCB(win::IUnknown*, char*)
     CAMApi::CAMAPI_LoadRules(engineDocument, engineText.data());
     std::remove(path.c_str());
 }
+
+} // namespace plotwise

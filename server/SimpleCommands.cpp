@@ -1,11 +1,13 @@
-// The document operations of the simple commands: each hands its command to the engine's
-// entry point as its row of SimpleCommands.def says.
+// The Simple family of the command table: each hands its command to the engine's entry point as
+// its row of SimpleCommands.def says.
 #include "server/BusyCursor.h"
 #include "server/NetListGuards.h"
 #include "server/PlotwiseDocumentOperations.h"
 #include "server/QuillonApi.h"
 
 #include <string>
+
+namespace plotwise {
 
 namespace {
 
@@ -66,3 +68,5 @@ void TPlotwiseDocumentOperations::RunSimpleCommand(TSimpleId id, char* parameter
     }
 #include "server/SimpleCommands.def"
 #undef SIMPLE_COMMAND
+
+} // namespace plotwise

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
+using namespace plotwise;
+
 namespace {
 
 using P = IPlotwiseCommands;

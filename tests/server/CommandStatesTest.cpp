@@ -4,6 +4,8 @@
 
 #include <map>
 
+using namespace plotwise;
+
 namespace {
 
 using TStateOperation = void (IPlotwiseCommands::*)(win::IUnknown*, const char*, win::BOOL&, win::BOOL&,

@@ -7,6 +7,8 @@
 #include "server/NetListGuards.h"
 #include "server/PlotwiseDocumentOperations.h"
 
+namespace plotwise {
+
 namespace {
 
 enum class THandle { Document, View };
@@ -95,3 +97,5 @@ void ApplyStateRule(const TStateRule& rule, int32_t handle, win::BOOL& enabled, 
     }
 STATE_RULES(STATE_OPERATION)
 #undef STATE_OPERATION
+
+} // namespace plotwise
