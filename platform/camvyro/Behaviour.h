@@ -2,7 +2,6 @@
 // What the engine's entries do, by area. An export runs the member of the same name when one
 // exists; an entry without one answers 0 (or nothing) and changes nothing.
 #include "platform/camvyro/ApertureBehaviour.h"
-#include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/BeamBehaviour.h"
 #include "platform/camvyro/DrillSaveBehaviour.h"
 #include "platform/camvyro/DxfImportBehaviour.h"
@@ -14,6 +13,7 @@
 #include "platform/camvyro/MouseBehaviour.h"
 #include "platform/camvyro/NCBehaviour.h"
 #include "platform/camvyro/OutputBehaviour.h"
+#include "platform/camvyro/PanelizeBehaviour.h"
 #include "platform/camvyro/PcbExportBehaviour.h"
 #include "platform/camvyro/QuoteBehaviour.h"
 #include "platform/camvyro/ReportBehaviour.h"

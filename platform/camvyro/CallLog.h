@@ -57,10 +57,18 @@ public:
             const TLogValue& v = call.Arguments[i];
             if (i > 0) line += ", ";
             switch (v.Kind) {
-            case TLogValue::TKind::Real: line += RealText(v.Real); break;
-            case TLogValue::TKind::Text: line += "\"" + v.Text + "\""; break;
-            case TLogValue::TKind::Address: line += v.Integer ? "&" : "null"; break;
-            default: line += std::to_string(v.Integer); break;
+            case TLogValue::TKind::Real:
+                line += RealText(v.Real);
+                break;
+            case TLogValue::TKind::Text:
+                line += "\"" + v.Text + "\"";
+                break;
+            case TLogValue::TKind::Address:
+                line += v.Integer ? "&" : "null";
+                break;
+            default:
+                line += std::to_string(v.Integer);
+                break;
             }
         }
         return line + ")";
@@ -92,7 +100,8 @@ private:
         std::fputc('\n', Trace);
     }
     void KeepCall(TLogCall call) {
-        if (Calls.size() >= Capacity) Calls.erase(Calls.begin(), Calls.begin() + std::ptrdiff_t(Calls.size() / 2));
+        if (Calls.size() >= Capacity)
+            Calls.erase(Calls.begin(), Calls.begin() + std::ptrdiff_t(Calls.size() / 2));
         Calls.push_back(std::move(call));
     }
 };

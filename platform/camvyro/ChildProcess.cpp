@@ -24,15 +24,19 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Reads straight into the answer, as the child writes it, growing it as it fills.
 std::string ReadAll(int fd) {
-    std::string bytes;
-    char buffer[65536];
+    std::string bytes(size_t{1} << 16, '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return bytes;
-        bytes.append(buffer, static_cast<size_t>(got));
+        if (got <= 0) break;
+        filled += static_cast<size_t>(got);
     }
+    bytes.resize(filled);
+    return bytes;
 }
 
 int WaitFor(pid_t child) {
@@ -51,9 +55,8 @@ std::string SignalName(int signal) {
 
 bool TChildChannel::Send(char tag, std::string_view payload) {
     if (Fd_ < 0) return false;
-    std::string head(1, tag);
-    head += std::to_string(payload.size()) + "\n";
-    return WriteAll(Fd_, head + std::string(payload));
+    const std::string head = tag + std::to_string(payload.size()) + "\n";
+    return WriteAll(Fd_, head) && WriteAll(Fd_, payload);
 }
 
 void TChildChannel::Close() {

@@ -3,7 +3,7 @@
 // that a library the work calls may stop or crash its process without taking ours with it.
 //
 // The child sends records, each a tag byte, the payload's length in decimal, a line feed and
-// the payload. Each record is written at once, so what came before a crash arrives. The child
+// the payload. Each record is written whole before the next, so what came before a crash arrives. The child
 // ends with _exit: nothing of the parent's (stdio buffers, exit handlers) runs twice.
 #include <functional>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "platform/camvyro/DocumentFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <algorithm>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 namespace camvyro {
 namespace {

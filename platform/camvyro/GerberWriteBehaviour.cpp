@@ -15,7 +15,8 @@ namespace camvyro {
 namespace {
 
 constexpr const char* kOwnSourceFile = "is the layer's own source file and is not written over";
-constexpr const char* kNoSuchLayers = "No Gerber file was written for these names: no loaded layer has them: ";
+constexpr const char* kNoSuchLayers =
+    "No Gerber file was written for these names: no loaded layer has them: ";
 
 using TRunExportGerber = void (*)(int32_t Layer, const char* FileName, int32_t ArcsAsLines, int32_t FireRes,
                                   uint8_t Mode);

@@ -1,44 +1,42 @@
 #include "platform/camvyro/IsolatedLayerImport.h"
 
 #include "platform/camvyro/ChildProcess.h"
-#include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/LayerChanges.h"
 #include "platform/camvyro/LayerImport.h"
 #include "platform/win/Paths.h"
 
 #include <iterator>
-#include <memory>
+#include <optional>
 
 namespace camvyro {
 namespace {
 
 constexpr char kMessageRecord = 'M'; // one libgerbv message, as it was logged
-constexpr char kChangesRecord = 'D'; // the import's changes, as a document file
+constexpr char kChangesRecord = 'D'; // the import's changes (LayerChanges.h)
 constexpr char kFailureRecord = 'F'; // why the reader refused the file
 
 constexpr const char* kNoFreeLayer = "all layers are in use";
 constexpr const char* kUnreadableAnswer = "the reader's answer was not understood";
 
-bool Written(const TEngineAperture& aperture) {
-    return aperture.Defined() || !aperture.CustomText.empty();
-}
-
-// What the import changed in the child's copy of the document, as a document of its own.
-std::unique_ptr<TEngineDocument> ChangesOfImport(TEngine& engine, TEngineDocument& document,
-                                                 const LayerRecord& record, const std::string& path) {
+// What the import changed in the child's copy of the document.
+std::optional<TLayerChanges> ChangesOfImport(TEngine& engine, TEngineDocument& document,
+                                             const LayerRecord& record, const std::string& path) {
     const std::vector<TEngineAperture> apertures = document.Apertures;
     const auto tools = document.Tools;
     const size_t primitives = document.Primitives.size(), stepRepeats = document.StepRepeat.size();
     const int32_t layer = ImportLayer(engine, document, record, path);
-    if (layer == 0) return nullptr;
-    auto changes = std::make_unique<TEngineDocument>();
-    changes->Layers[layer] = document.Layers[layer];
+    if (layer == 0) return std::nullopt;
+    TLayerChanges changes;
+    changes.LayerNo = layer;
+    changes.Layer = document.Layers[layer];
     for (size_t i = 0; i < apertures.size(); ++i)
-        if (document.Apertures[i] != apertures[i]) changes->Apertures[i] = document.Apertures[i];
+        if (document.Apertures[i] != apertures[i])
+            changes.Apertures.emplace_back(int32_t(i), document.Apertures[i]);
     for (size_t n = 0; n < tools.size(); ++n)
-        if (document.Tools[n] != tools[n]) changes->Tools[n] = document.Tools[n];
-    changes->StepRepeat.assign(document.StepRepeat.begin() + stepRepeats, document.StepRepeat.end());
-    changes->Primitives.assign(std::make_move_iterator(document.Primitives.begin() + primitives),
-                               std::make_move_iterator(document.Primitives.end()));
+        if (document.Tools[n] != tools[n]) changes.Tools.emplace_back(int32_t(n), document.Tools[n]);
+    changes.StepRepeat.assign(document.StepRepeat.begin() + stepRepeats, document.StepRepeat.end());
+    changes.Primitives.assign(std::make_move_iterator(document.Primitives.begin() + primitives),
+                              std::make_move_iterator(document.Primitives.end()));
     return changes;
 }
 
@@ -50,12 +48,12 @@ void ImportInChild(TChildChannel& channel, TEngine& engine, TEngineDocument& doc
         channel.Send(kFailureRecord, read.Message);
         return;
     }
-    const std::unique_ptr<TEngineDocument> changes = ChangesOfImport(engine, document, *read.Layer, path);
+    const std::optional<TLayerChanges> changes = ChangesOfImport(engine, document, *read.Layer, path);
     if (!changes) {
         channel.Send(kFailureRecord, kNoFreeLayer);
         return;
     }
-    channel.Send(kChangesRecord, WriteDocumentText(*changes));
+    channel.Send(kChangesRecord, EncodeLayerChanges(*changes));
     // The parent goes on at once, not after this process has freed what it read.
     channel.Close();
 }
@@ -84,30 +82,18 @@ const TChildRecord* ChangesRecord(const std::vector<TChildRecord>& records) {
     return nullptr;
 }
 
-// The one layer the changes bring, 0 when they bring none or more than one.
-int32_t NewLayer(const TEngineDocument& changes) {
-    int32_t found = 0;
-    for (int32_t n = 1; n <= kLayerCount; ++n) {
-        if (!changes.Layers[n].InUse()) continue;
-        if (found != 0) return 0;
-        found = n;
-    }
-    return found;
-}
-
 } // namespace
 
-bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, const std::string& text, int32_t& layer) {
-    std::optional<TEngineDocument> changes = ParseDocumentText(text);
-    if (!changes) return false;
-    layer = NewLayer(*changes);
-    if (layer == 0 || document.Layers[layer].InUse()) return false;
-    document.Layers[layer] = changes->Layers[layer];
-    for (size_t i = 0; i < changes->Apertures.size(); ++i)
-        if (Written(changes->Apertures[i])) document.Apertures[i] = std::move(changes->Apertures[i]);
-    for (size_t n = 0; n < changes->Tools.size(); ++n)
-        if (changes->Tools[n] != TEngineTool{}) document.Tools[n] = std::move(changes->Tools[n]);
-    document.StepRepeat.insert(document.StepRepeat.end(), changes->StepRepeat.begin(), changes->StepRepeat.end());
+bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, std::string_view bytes, int32_t& layer) {
+    std::optional<TLayerChanges> changes = DecodeLayerChanges(bytes);
+    if (!changes || document.Layers[changes->LayerNo].InUse()) return false;
+    layer = changes->LayerNo;
+    document.Layers[layer] = std::move(changes->Layer);
+    for (auto& [slot, aperture] : changes->Apertures) document.Apertures[size_t(slot)] = std::move(aperture);
+    for (auto& [number, tool] : changes->Tools) document.Tools[size_t(number)] = std::move(tool);
+    document.StepRepeat.insert(document.StepRepeat.end(),
+                               std::make_move_iterator(changes->StepRepeat.begin()),
+                               std::make_move_iterator(changes->StepRepeat.end()));
     document.Primitives.reserve(document.Primitives.size() + changes->Primitives.size());
     for (TEnginePrimitive& p : changes->Primitives) engine.AddPrimitive(document, std::move(p));
     return true;
@@ -117,13 +103,14 @@ TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document,
                                      unsigned seconds) {
     const std::string resolved = win::ResolvePath(path);
     TLayerImport import;
-    const TChildOutcome outcome = RunInChild(
-        [&](TChildChannel& channel) { ImportInChild(channel, engine, document, path); },
-        [&](const std::vector<TChildRecord>& records) {
-            const TChildRecord* changes = ChangesRecord(records);
-            if (!changes || !ApplyImportedLayer(engine, document, changes->Payload, import.Layer)) import.Layer = 0;
-        },
-        seconds);
+    const TChildOutcome outcome =
+        RunInChild([&](TChildChannel& channel) { ImportInChild(channel, engine, document, path); },
+                   [&](const std::vector<TChildRecord>& records) {
+                       const TChildRecord* changes = ChangesRecord(records);
+                       if (!changes || !ApplyImportedLayer(engine, document, changes->Payload, import.Layer))
+                           import.Layer = 0;
+                   },
+                   seconds);
     if (import.Layer != 0) return import;
     import.Message = path + ": could not be read: " + FailureReason(outcome, resolved);
     return import;

@@ -4,7 +4,7 @@
 // read past its buffers), and that must cost the file, not the session.
 //
 // The child imports the file into its copy of the document and sends back what the import
-// changed, as a document file (DocumentFile.h): the new layer, the aperture and tool slots that
+// changed, in the binary form of LayerChanges.h: the new layer, the aperture and tool slots that
 // changed, the step-and-repeat entries and primitives it added. The parent's document is as it
 // was when the child was made, so applying those records gives what importing in this process
 // would have given. Each libgerbv message reaches the parent as it is logged, so the last one
@@ -12,6 +12,7 @@
 #include "platform/camvyro/Engine.h"
 
 #include <string>
+#include <string_view>
 
 namespace camvyro {
 
@@ -26,9 +27,8 @@ inline constexpr unsigned kReadSeconds = 60;
 TLayerImport ImportLayerFileIsolated(TEngine& engine, TEngineDocument& document, const std::string& path,
                                      unsigned seconds = kReadSeconds);
 
-// The parent's half: applies the changes of an import as the child writes them; false, with
-// the document unchanged, when the text is not such a record of changes.
-bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, const std::string& changes,
-                        int32_t& layer);
+// The parent's half: applies the changes of an import as the child encodes them; false, with
+// the document unchanged, when the bytes are not one whole encoding or bring a layer in use.
+bool ApplyImportedLayer(TEngine& engine, TEngineDocument& document, std::string_view changes, int32_t& layer);
 
 } // namespace camvyro

@@ -1,5 +1,5 @@
 // Any bytes as what a reader's child process hands back: the stream of records, and the
-// changes of an import as a document file. Whatever came through the pipe, the parent either
+// changes of an import in their binary form. Whatever came through the pipe, the parent either
 // applies one new layer or leaves its document as it was.
 #include "platform/camvyro/ChildProcess.h"
 #include "platform/camvyro/DocumentFile.h"
@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     camvyro::TEngineDocument& document = *engine.Document(engine.CreateDocument());
     document.Layers[1].Name = "kept";
     const std::string before = camvyro::WriteDocumentText(document);
-    const std::string changes = std::string(camvyro::kDocumentFileHeader) + "\n" + bytes;
     int32_t layer = 0;
-    if (!camvyro::ApplyImportedLayer(engine, document, changes, layer)) {
+    if (!camvyro::ApplyImportedLayer(engine, document, bytes, layer)) {
         if (camvyro::WriteDocumentText(document) != before) {
             std::fprintf(stderr, "rule broken: refused changes leave the document alone\n");
             std::abort();

@@ -1,9 +1,10 @@
 // The import of one file in a child process, seen from the parent: the same layer as an import
-// in this process, changes that are not one new layer refused whole, a cut stream kept whole up
-// to its cut.
+// in this process, changes that are not one whole new layer refused whole, a cut stream kept
+// whole up to its cut.
 #include "platform/camvyro/IsolatedLayerImport.h"
 #include "platform/camvyro/ChildProcess.h"
 #include "platform/camvyro/DocumentFile.h"
+#include "platform/camvyro/LayerChanges.h"
 #include "platform/camvyro/LayerImport.h"
 
 #include <gtest/gtest.h>
@@ -66,30 +67,47 @@ TEST_F(IsolatedImport, TheLayerReadInItsOwnProcessIsTheLayerTheImportMakes) {
     for (const camvyro::TEnginePrimitive& p : d.Primitives) EXPECT_EQ(engine.FindPrimitive(p.Handle), &p);
 }
 
-TEST_F(IsolatedImport, ChangesThatAreNotOneNewLayerLeaveTheDocumentAlone) {
+// A hand-back a crashed or hostile child could send: cut anywhere, counts larger than the bytes
+// behind them, a layer that is taken or does not exist.
+TEST_F(IsolatedImport, ChangesThatAreNotOneWholeNewLayerLeaveTheDocumentAlone) {
     document->Layers[1].Name = "kept";
-    const std::string header = std::string(camvyro::kDocumentFileHeader) + "\n";
-    const std::string layer2 = "LAYER\t2\tnew\t\t0\t0\t0\t0\t0\t\t0\n";
-    const std::string cases[] = {
-        "",
-        "noise",
-        header + "PRIM\t1\n",
-        header + "END\n",                                                 // no layer
-        header + "LAYER\t1\tagain\t\t0\t0\t0\t0\t0\t\t0\nEND\n",          // a layer in use
-        header + layer2 + "LAYER\t3\tother\t\t0\t0\t0\t0\t0\t\t0\nEND\n", // two layers
-        header + layer2,                                                  // cut before its end
+    camvyro::TLayerChanges changes;
+    changes.LayerNo = 2;
+    changes.Layer.Name = "new";
+    changes.Apertures.resize(1), changes.Apertures[0].second.Shape = 1;
+    changes.Tools.resize(1), changes.Tools[0] = {1, {}}, changes.Tools[0].second.Size = 30;
+    changes.StepRepeat = {"1,2,1,1,0"};
+    changes.Primitives.resize(1), changes.Primitives[0].Layer = 2;
+    changes.Primitives[0].Path = {{1, 2, 0, 1}, {3, 4, 0, 2}};
+    const std::string whole = camvyro::EncodeLayerChanges(changes);
+    const auto withLayer = [&](int32_t layerNo) {
+        camvyro::TLayerChanges other = changes;
+        other.LayerNo = layerNo;
+        return camvyro::EncodeLayerChanges(other);
     };
+    // Without primitives their count is the last field before the end mark: made far larger than
+    // the bytes behind it.
+    camvyro::TLayerChanges none = changes;
+    none.Primitives.clear();
+    std::string hugeCount = camvyro::EncodeLayerChanges(none);
+    hugeCount.replace(hugeCount.size() - 8, 4, "\xff\xff\xff\x7f");
+    std::vector<std::string> cases = {
+        "", "noise", whole + "x", withLayer(1), withLayer(0), withLayer(camvyro::kLayerCount + 1), hugeCount};
+    for (size_t cut = 0; cut < whole.size(); ++cut) cases.push_back(whole.substr(0, cut));
     const std::string before = camvyro::WriteDocumentText(*document);
-    for (const std::string& changes : cases) {
-        SCOPED_TRACE(changes);
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
         int32_t layer = -1;
-        EXPECT_FALSE(camvyro::ApplyImportedLayer(engine, *document, changes, layer));
+        EXPECT_FALSE(camvyro::ApplyImportedLayer(engine, *document, bytes, layer));
         EXPECT_EQ(camvyro::WriteDocumentText(*document), before);
     }
     int32_t layer = 0;
-    ASSERT_TRUE(camvyro::ApplyImportedLayer(engine, *document, header + layer2 + "END\n", layer));
+    ASSERT_TRUE(camvyro::ApplyImportedLayer(engine, *document, whole, layer));
     EXPECT_EQ(layer, 2);
     EXPECT_EQ(document->Layers[2].Name, "new");
+    EXPECT_EQ(document->Tools[1].Size, 30);
+    ASSERT_EQ(document->Primitives.size(), 1u);
+    EXPECT_EQ(document->Primitives[0].Path.back().Code, 2);
 }
 
 TEST(ChildRecords, AStreamCutShortKeepsTheWholeRecordsBeforeTheCut) {
