@@ -57,15 +57,6 @@ void SessionAgainstGerbv(benchmark::State& state, const bench::TSessionLayer& la
     state.counters["input_MB"] = layer.Megabytes;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    for (const bench::TSessionLayer& layer : bench::SessionLayers())
-        benchmark::RegisterBenchmark(("UserSession/" + layer.Name).c_str(), SessionAgainstGerbv, layer)
-            ->Iterations(1)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+[[maybe_unused]] const bool registered = bench::RegisterForEveryLayer("UserSession", SessionAgainstGerbv);
 
 } // namespace

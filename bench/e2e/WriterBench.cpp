@@ -94,16 +94,7 @@ void WriterAgainstExporter(benchmark::State& state, const bench::TSessionLayer& 
     state.counters["input_MB"] = layer.Megabytes;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    for (const bench::TSessionLayer& layer : bench::SessionLayers())
-        benchmark::RegisterBenchmark(("WriterAlone/" + layer.Name).c_str(), WriterAgainstExporter, layer)
-            ->Iterations(1)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+[[maybe_unused]] const bool registered = bench::RegisterForEveryLayer("WriterAlone", WriterAgainstExporter);
 
 } // namespace
 
