@@ -1,6 +1,7 @@
 #include "platform/camvyro/gerber/GerberReader.h"
 
 #include "platform/camvyro/gerber/ApertureTable.h"
+#include "platform/camvyro/gerber/LayerFileOpen.h"
 #include "platform/camvyro/gerber/PrimitiveList.h"
 
 #include <gerbv.h>
@@ -173,7 +174,7 @@ LayerReadResult ReadLayerFile(const std::string& path) {
     const std::lock_guard lock(libgerbv);
     LibgerbvMessages messages;
     const Project project(gerbv_create_project());
-    gerbv_open_layer_from_filename(project.get(), path.c_str());
+    OpenLayerFile(*project, path);
     const gerbv_image_t* image = LoadedImage(*project);
     if (image == nullptr) return Failure(path, messages.First().empty() ? kNotReadable : messages.First());
     if (image->layertype != GERBV_LAYERTYPE_RS274X && image->layertype != GERBV_LAYERTYPE_DRILL)

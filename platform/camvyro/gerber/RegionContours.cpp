@@ -10,6 +10,7 @@ void AppendRegionContours(std::vector<Contour>& contours, const PrimitiveRecord&
         record.Kind = PrimitiveKind::Polygon;
         record.X = contour.front().X;
         record.Y = contour.front().Y;
+        contour.shrink_to_fit();
         record.Vertices = std::move(contour);
     }
 }
