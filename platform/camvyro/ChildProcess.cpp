@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace camvyro {
 namespace {
 
 constexpr int kPipeSize = 1 << 20;
+constexpr size_t kFirstReadSize = size_t{1} << 16;
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -22,21 +25,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
-}
-
-// Reads straight into the answer, as the child writes it, growing it as it fills.
-std::string ReadAll(int fd) {
-    std::string bytes(size_t{1} << 16, '\0');
-    size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        filled += static_cast<size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
 }
 
 int WaitFor(pid_t child) {
@@ -52,6 +40,43 @@ std::string SignalName(int signal) {
 }
 
 } // namespace
+
+TChildStream::TChildStream(TChildStream&& other) noexcept
+    : Data_(std::exchange(other.Data_, nullptr)), Size_(std::exchange(other.Size_, 0)),
+      Capacity_(std::exchange(other.Capacity_, 0)) {}
+
+TChildStream& TChildStream::operator=(TChildStream&& other) noexcept {
+    if (this != &other) {
+        std::free(Data_);
+        Data_ = std::exchange(other.Data_, nullptr);
+        Size_ = std::exchange(other.Size_, 0);
+        Capacity_ = std::exchange(other.Capacity_, 0);
+    }
+    return *this;
+}
+
+TChildStream::~TChildStream() {
+    std::free(Data_);
+}
+
+bool TChildStream::Grow() {
+    const size_t capacity = Capacity_ == 0 ? kFirstReadSize : Capacity_ * 2;
+    char* data = static_cast<char*>(std::realloc(Data_, capacity));
+    if (data == nullptr) return false;
+    Data_ = data;
+    Capacity_ = capacity;
+    return true;
+}
+
+void TChildStream::ReadFrom(int fd) {
+    for (;;) {
+        if (Size_ == Capacity_ && !Grow()) return;
+        const ssize_t got = ::read(fd, Data_ + Size_, Capacity_ - Size_);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return;
+        Size_ += static_cast<size_t>(got);
+    }
+}
 
 bool TChildChannel::Send(char tag, std::string_view payload) {
     if (Fd_ < 0) return false;
@@ -91,8 +116,9 @@ TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
         ::_exit(0);
     }
     ::close(fds[1]);
-    outcome.Records = DecodeChildRecords(ReadAll(fds[0]));
+    outcome.Stream.ReadFrom(fds[0]);
     ::close(fds[0]);
+    outcome.Records = DecodeChildRecords(outcome.Stream.Bytes());
     if (received) received(outcome.Records);
     const int status = WaitFor(child);
     outcome.Started = true;
@@ -117,7 +143,7 @@ std::vector<TChildRecord> DecodeChildRecords(std::string_view stream) {
         const auto [stop, error] = std::from_chars(first, stream.data() + end, length);
         if (error != std::errc() || stop != stream.data() + end || length > stream.size() - end - 1)
             return records;
-        records.push_back({stream.front(), std::string(stream.substr(end + 1, length))});
+        records.push_back({stream.front(), stream.substr(end + 1, length)});
         stream.remove_prefix(end + 1 + length);
     }
     return records;

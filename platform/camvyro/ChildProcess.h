@@ -15,7 +15,27 @@ namespace camvyro {
 
 struct TChildRecord {
     char Tag = 0;
-    std::string Payload;
+    std::string_view Payload; // within the bytes it was decoded from
+};
+
+// The bytes a child sent, kept as they arrive. The buffer grows by realloc, so that a large
+// answer is moved rather than copied as it grows and room not yet filled is never touched.
+class TChildStream {
+public:
+    TChildStream() = default;
+    TChildStream(TChildStream&& other) noexcept;
+    TChildStream& operator=(TChildStream&& other) noexcept;
+    ~TChildStream();
+
+    // Reads until the writer closes its end (or no more memory can be had).
+    void ReadFrom(int fd);
+    std::string_view Bytes() const { return {Data_, Size_}; }
+
+private:
+    bool Grow();
+    char* Data_ = nullptr;
+    size_t Size_ = 0;
+    size_t Capacity_ = 0;
 };
 
 // The child's end of the pipe.
@@ -32,9 +52,10 @@ private:
 };
 
 struct TChildOutcome {
-    std::vector<TChildRecord> Records;
-    bool Started = false; // false: no child could be made (Ended says why)
-    bool Exited = false;  // it ended by itself, with ExitStatus
+    TChildStream Stream;
+    std::vector<TChildRecord> Records; // within Stream
+    bool Started = false;              // false: no child could be made (Ended says why)
+    bool Exited = false;               // it ended by itself, with ExitStatus
     int ExitStatus = 0;
     std::string Ended; // how it ended when it did not exit with status 0, for messages
 };
@@ -48,7 +69,7 @@ TChildOutcome RunInChild(const std::function<void(TChildChannel&)>& work,
                          unsigned seconds = 0);
 
 // The records of a stream as the child writes it, up to the first that is not whole (a crash
-// may cut the last one short).
+// may cut the last one short); their payloads are views into stream.
 std::vector<TChildRecord> DecodeChildRecords(std::string_view stream);
 
 } // namespace camvyro

@@ -59,9 +59,9 @@ void ImportInChild(TChildChannel& channel, TEngine& engine, TEngineDocument& doc
 }
 
 // The reader names the file it was given before its reason; the message names it once.
-std::string ReasonOnly(const std::string& message, const std::string& resolved) {
+std::string ReasonOnly(std::string_view message, const std::string& resolved) {
     const std::string prefix = resolved + ": ";
-    return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+    return std::string(message.starts_with(prefix) ? message.substr(prefix.size()) : message);
 }
 
 // Why a child that sent no changes failed: the reader's refusal, else libgerbv's last message
@@ -72,7 +72,7 @@ std::string FailureReason(const TChildOutcome& outcome, const std::string& resol
         if (record.Tag == kFailureRecord) return ReasonOnly(record.Payload, resolved);
         if (record.Tag == kMessageRecord) lastMessage = &record;
     }
-    if (lastMessage) return lastMessage->Payload;
+    if (lastMessage) return std::string(lastMessage->Payload);
     return outcome.Ended.empty() ? kUnreadableAnswer : outcome.Ended;
 }
 

@@ -147,6 +147,20 @@ TEST(ChildProcess, AChildThatDiesLeavesWhatItSentAndHowItEnded) {
     EXPECT_EQ(outcome.Records[0].Payload, "before the end");
 }
 
+// Many times the pipe and the first read: the buffer grows while the child writes.
+TEST(ChildProcess, AnAnswerLargerThanThePipeArrivesWholeWithWhatFollowsIt) {
+    std::string large(size_t{5} << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = char(i * 7 % 251);
+    const camvyro::TChildOutcome outcome = camvyro::RunInChild([&](camvyro::TChildChannel& channel) {
+        channel.Send('D', large);
+        channel.Send('M', "after");
+    });
+    EXPECT_TRUE(outcome.Exited);
+    ASSERT_EQ(outcome.Records.size(), 2u);
+    EXPECT_TRUE(outcome.Records[0].Payload == large);
+    EXPECT_EQ(outcome.Records[1].Payload, "after");
+}
+
 TEST(ChildProcess, AChildThatRunsOnIsStoppedAfterItsTime) {
     const camvyro::TChildOutcome outcome =
         camvyro::RunInChild([](camvyro::TChildChannel&) { pause(); }, {}, 1);
