@@ -1,7 +1,7 @@
 #pragma once
 // libgerbv's file entries below its project API. libgerbv exports them from its shared library
 // but leaves them out of its installed header, so they are declared here as its 2.9 sources
-// define them. ReadLayerFile checks what gerb_fopen answers before it relies on the layout.
+// define them. LayerFileOpen.cpp checks what gerb_fopen answers before relying on the layout.
 #include <gerbv.h>
 
 #include <cstdio>
