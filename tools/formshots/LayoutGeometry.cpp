@@ -36,6 +36,12 @@ void CheckInside(TLayoutFindings& findings) {
     });
 }
 
+// A container drawn behind a sibling that lies wholly on it serves as that sibling's frame (a
+// tab control without pages framing the groups laid on it): it holds it as a parent would.
+bool FramedBy(const ui::TControl& behind, const ui::TControl& above) {
+    return IsContainer(behind) && Holds(behind.BoundsRect(), above.BoundsRect());
+}
+
 // The later of two overlapping siblings is drawn over the earlier one; it is named as the one
 // at fault.
 void CheckOverlap(TLayoutFindings& findings) {
@@ -46,8 +52,10 @@ void CheckOverlap(TLayoutFindings& findings) {
                 const ui::TControl& below = *children[i];
                 const ui::TControl& above = *children[j];
                 if (below.Align() != ui::alNone && above.Align() != ui::alNone) continue;
-                if (Intersection(below.BoundsRect(), above.BoundsRect()).IsEmpty()) continue;
-                findings.Add(TLayoutRule::Overlap, above, DescribeControl(above) + " overlaps " + DescribeControl(below));
+                if (Intersection(below.BoundsRect(), above.BoundsRect()).IsEmpty() || FramedBy(below, above))
+                    continue;
+                findings.Add(TLayoutRule::Overlap, above,
+                             DescribeControl(above) + " overlaps " + DescribeControl(below));
             }
     });
 }

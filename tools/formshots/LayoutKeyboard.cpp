@@ -42,14 +42,15 @@ std::string Names(const std::vector<const ui::TButton*>& buttons) {
 
 // Enter presses the first default button and Escape the first cancel button: none leaves the
 // key dead, two leave one of them never pressed by it.
-void CheckOneButton(TLayoutFindings& findings, const std::vector<const ui::TButton*>& buttons, bool (ui::TButton::*flag)() const,
-                    const char* kind) {
+void CheckOneButton(TLayoutFindings& findings, const std::vector<const ui::TButton*>& buttons,
+                    bool (ui::TButton::*flag)() const, const char* kind) {
     std::vector<const ui::TButton*> flagged;
     std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(flagged),
                  [&](const ui::TButton* b) { return (b->*flag)(); });
     if (flagged.size() == 1) return;
     const std::string what = flagged.empty() ? std::string("has OK and Cancel but no ") + kind + " button"
-                                             : "has " + std::to_string(flagged.size()) + " " + kind + " buttons: " + Names(flagged);
+                                             : "has " + std::to_string(flagged.size()) + " " + kind +
+                                                   " buttons: " + Names(flagged);
     findings.Add(TLayoutRule::Buttons, findings.Form(), what);
 }
 
@@ -57,8 +58,8 @@ void CheckOneButton(TLayoutFindings& findings, const std::vector<const ui::TButt
 // a progress bar. The platform gives radio buttons no tab stop (arrows move among them), so
 // they are not asked for.
 bool TakesFocusByKind(const ui::TControl& c) {
-    return dynamic_cast<const ui::TWinControl*>(&c) && !IsContainer(c) && !dynamic_cast<const ui::TProgressBar*>(&c) &&
-           !dynamic_cast<const ui::TRadioButton*>(&c);
+    return dynamic_cast<const ui::TWinControl*>(&c) && !IsContainer(c) &&
+           !dynamic_cast<const ui::TProgressBar*>(&c) && !dynamic_cast<const ui::TRadioButton*>(&c);
 }
 
 // Tab from the start once round: every control it stops at, in order. A stop met again
@@ -82,8 +83,9 @@ std::set<const ui::TWinControl*> TabRound(TLayoutFindings& findings) {
 
 void CheckButtons(TLayoutFindings& findings) {
     const std::vector<const ui::TButton*> buttons = VisibleButtons(findings.Form());
-    const bool okAndCancel = std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return IsOkButton(*b); }) &&
-                             std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return IsCancelButton(*b); });
+    const bool okAndCancel =
+        std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return IsOkButton(*b); }) &&
+        std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return IsCancelButton(*b); });
     if (!okAndCancel) return;
     CheckOneButton(findings, buttons, &ui::TButton::Default, "default");
     CheckOneButton(findings, buttons, &ui::TButton::Cancel, "cancel");
@@ -95,7 +97,8 @@ void CheckTabs(TLayoutFindings& findings) {
         if (!TakesFocusByKind(c)) return;
         const auto& windowed = static_cast<const ui::TWinControl&>(c);
         if (windowed.CanFocus() && !visited.count(&windowed))
-            findings.Add(TLayoutRule::Tabs, c, DescribeControl(c) + " can take the focus but Tab never reaches it");
+            findings.Add(TLayoutRule::Tabs, c,
+                         DescribeControl(c) + " can take the focus but Tab never reaches it");
     });
 }
 

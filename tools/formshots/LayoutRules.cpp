@@ -14,8 +14,8 @@ struct TRuleRow {
 };
 
 constexpr TRuleRow kRules[] = {
-    {TLayoutRule::Inside, "inside", CheckInside},    {TLayoutRule::Overlap, "overlap", CheckOverlap},
-    {TLayoutRule::Text, "text", CheckText},          {TLayoutRule::Buttons, "buttons", CheckButtons},
+    {TLayoutRule::Inside, "inside", CheckInside}, {TLayoutRule::Overlap, "overlap", CheckOverlap},
+    {TLayoutRule::Text, "text", CheckText},       {TLayoutRule::Buttons, "buttons", CheckButtons},
     {TLayoutRule::Tabs, "tabs", CheckTabs},
 };
 

@@ -65,12 +65,14 @@ TTextBoxes SpeedButtonText(const ui::TControl& c) {
 }
 
 TTextBoxes CheckText(const ui::TControl& c) {
-    return {{"caption", c.Caption(), DT_VCENTER | DT_SINGLELINE, win::Rect(kCheckRoom, 0, c.Width(), c.Height())}};
+    return {{"caption", c.Caption(), DT_VCENTER | DT_SINGLELINE,
+             win::Rect(kCheckRoom, 0, c.Width(), c.Height())}};
 }
 
 TTextBoxes GroupText(const ui::TControl& c) {
     const int32_t right = c.Width() - kEdge - kGroupGap;
-    return {{"caption", c.Caption(), DT_SINGLELINE, win::Rect(kGroupIndent, 0, right, ui::TextHeight(c.Font()))}};
+    return {
+        {"caption", c.Caption(), DT_SINGLELINE, win::Rect(kGroupIndent, 0, right, ui::TextHeight(c.Font()))}};
 }
 
 TTextBoxes PanelText(const ui::TControl& c) {
@@ -121,7 +123,8 @@ TTextBoxes ColumnTexts(const ui::TControl& c) {
         ui::TRect room = Inset(list.HeaderRect(column), kEdge);
         room.Left += kHeaderIndent;
         const std::string& caption = list.Columns(column).Caption;
-        boxes.push_back({"column '" + caption + "'", caption, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, room});
+        boxes.push_back(
+            {"column '" + caption + "'", caption, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, room});
     }
     return boxes;
 }
@@ -183,8 +186,8 @@ void CheckTexts(TLayoutFindings& findings, const ui::TControl& control, const TT
         const ui::TSize room{std::max(0, box.Room.Width()), std::max(0, box.Room.Height())};
         if (needed.cx <= room.cx && needed.cy <= room.cy) continue;
         findings.Add(TLayoutRule::Text, control,
-                     DescribeControl(control) + ": " + box.What + " \"" + box.Text + "\" needs " + DescribeSize(needed) +
-                         ", has " + DescribeSize(room));
+                     DescribeControl(control) + ": " + box.What + " \"" + box.Text + "\" needs " +
+                         DescribeSize(needed) + ", has " + DescribeSize(room));
     }
 }
 
@@ -192,7 +195,8 @@ void CheckTexts(TLayoutFindings& findings, const ui::TControl& control, const TT
 
 void CheckText(TLayoutFindings& findings) {
     CheckTexts(findings, findings.Form(), FormCaption(findings.Form()));
-    ForEachControl(findings.Form(), [&](const ui::TControl& control) { CheckTexts(findings, control, TextsOf(control)); });
+    ForEachControl(findings.Form(),
+                   [&](const ui::TControl& control) { CheckTexts(findings, control, TextsOf(control)); });
 }
 
 } // namespace formshots

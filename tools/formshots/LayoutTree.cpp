@@ -18,7 +18,8 @@ struct TInsetReader : ui::TWinControl {
     }
 };
 
-void VisitContainer(const ui::TWinControl& container, const std::function<void(const ui::TWinControl&)>& visit) {
+void VisitContainer(const ui::TWinControl& container,
+                    const std::function<void(const ui::TWinControl&)>& visit) {
     visit(container);
     for (const ui::TControl* child : VisibleChildren(container))
         if (IsContainer(*child)) VisitContainer(static_cast<const ui::TWinControl&>(*child), visit);
@@ -58,8 +59,8 @@ std::string ControlName(const ui::TControl& control) {
 }
 
 std::string DescribeBounds(const ui::TRect& rect) {
-    return "(" + std::to_string(rect.Left) + "," + std::to_string(rect.Top) + "," + std::to_string(rect.Width()) +
-           "," + std::to_string(rect.Height()) + ")";
+    return "(" + std::to_string(rect.Left) + "," + std::to_string(rect.Top) + "," +
+           std::to_string(rect.Width()) + "," + std::to_string(rect.Height()) + ")";
 }
 
 std::string DescribeControl(const ui::TControl& control) {

@@ -3,6 +3,7 @@
 // are checked; it receives each form once per tab while the form is up.
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Raster.h"
+#include "tests/tools/formshots/LayoutExpectations.h"
 #include "tools/formshots/FormShowing.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ void CheckPaints(const FormShot& shot) {
 void CheckForm(const FormShot& shot) {
     SCOPED_TRACE(shot.Name());
     CheckPaints(shot);
+    ExpectLayoutKept(shot);
 }
 
 std::vector<std::string> CatalogueClassNames() {

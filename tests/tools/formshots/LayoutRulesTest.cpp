@@ -87,14 +87,22 @@ TEST(LayoutRules, EachRuleFindsTheFaultItIsAbout) {
         {"a radio button below its group box's frame",
          [](TSampleDlg& d) { d.SecondRB->SetTop(80); },
          {{R::Inside, "SecondRB"}}},
-        {"a check box on its group box's caption line", [](TSampleDlg& d) { d.KeepCB->SetTop(6); }, {{R::Inside, "KeepCB"}}},
-        {"a button past the form's right edge", [](TSampleDlg& d) { d.CancelBtn->SetLeft(250); }, {{R::Inside, "CancelBtn"}}},
-        {"an edit on the group box", [](TSampleDlg& d) { d.NameEdt->SetLeft(190); }, {{R::Overlap, "NameEdt"}}},
+        {"a check box on its group box's caption line",
+         [](TSampleDlg& d) { d.KeepCB->SetTop(6); },
+         {{R::Inside, "KeepCB"}}},
+        {"a button past the form's right edge",
+         [](TSampleDlg& d) { d.CancelBtn->SetLeft(250); },
+         {{R::Inside, "CancelBtn"}}},
+        {"an edit on the group box",
+         [](TSampleDlg& d) { d.NameEdt->SetLeft(190); },
+         {{R::Overlap, "NameEdt"}}},
         {"a button caption wider than the button",
          [](TSampleDlg& d) { d.OKBtn->SetCaption("Generate All Layers"); },
          {{R::Text, "OKBtn"}}},
         {"a check box caption longer than the room after the box",
-         [](TSampleDlg& d) { d.KeepCB->SetCaption("&Keep the old layers of the board and all of their steps"); },
+         [](TSampleDlg& d) {
+             d.KeepCB->SetCaption("&Keep the old layers of the board and all of their steps");
+         },
          {{R::Text, "KeepCB"}}},
         {"a label that no longer sizes itself",
          [](TSampleDlg& d) {
@@ -110,18 +118,32 @@ TEST(LayoutRules, EachRuleFindsTheFaultItIsAbout) {
          },
          {{R::Text, "NameLbl"}}},
         {"a group box caption past its frame",
-         [](TSampleDlg& d) { d.OptionsGrp->SetCaption(" Options of the layers that are to be kept on the board "); },
+         [](TSampleDlg& d) {
+             d.OptionsGrp->SetCaption(" Options of the layers that are to be kept on the board ");
+         },
          {{R::Text, "OptionsGrp"}}},
         {"tabs past the page control's edge",
-         [](TSampleDlg& d) { d.MoreTab->SetCaption("Options of every layer, every step and every net of the board"); },
+         [](TSampleDlg& d) {
+             d.MoreTab->SetCaption("Options of every layer, every step and every net of the board");
+         },
          {{R::Text, "Pages"}}},
         {"a form caption past its title bar",
-         [](TSampleDlg& d) { d.SetCaption("A sample dialog whose caption is far too long for the title bar it is shown in"); },
+         [](TSampleDlg& d) {
+             d.SetCaption("A sample dialog whose caption is far too long for the title bar it is shown in");
+         },
          {{R::Text, "SampleDlg"}}},
-        {"OK and Cancel but no default button", [](TSampleDlg& d) { d.OKBtn->SetDefault(false); }, {{R::Buttons, "SampleDlg"}}},
-        {"two default buttons", [](TSampleDlg& d) { d.CancelBtn->SetDefault(true); }, {{R::Buttons, "SampleDlg"}}},
-        {"OK and Cancel but no cancel button", [](TSampleDlg& d) { d.CancelBtn->SetCancel(false); }, {{R::Buttons, "SampleDlg"}}},
-        {"an edit Tab never reaches", [](TSampleDlg& d) { d.NameEdt->SetTabStop(false); }, {{R::Tabs, "NameEdt"}}},
+        {"OK and Cancel but no default button",
+         [](TSampleDlg& d) { d.OKBtn->SetDefault(false); },
+         {{R::Buttons, "SampleDlg"}}},
+        {"two default buttons",
+         [](TSampleDlg& d) { d.CancelBtn->SetDefault(true); },
+         {{R::Buttons, "SampleDlg"}}},
+        {"OK and Cancel but no cancel button",
+         [](TSampleDlg& d) { d.CancelBtn->SetCancel(false); },
+         {{R::Buttons, "SampleDlg"}}},
+        {"an edit Tab never reaches",
+         [](TSampleDlg& d) { d.NameEdt->SetTabStop(false); },
+         {{R::Tabs, "NameEdt"}}},
         // What the rules leave alone.
         {"a hidden control is skipped",
          [](TSampleDlg& d) {
@@ -153,6 +175,16 @@ TEST(LayoutRules, EachRuleFindsTheFaultItIsAbout) {
              d.WidthEdt->SetTop(4);
          },
          {}},
+        {"a container drawn behind the controls on it frames them",
+         [](TSampleDlg& d) {
+             d.add<ui::TPanel>("FramePnl", {212, 4, 104, 50})->SendToBack();
+         },
+         {}},
+        {"a container drawn over a control covers it",
+         [](TSampleDlg& d) {
+             d.add<ui::TPanel>("FramePnl", {212, 4, 104, 50});
+         },
+         {{R::Overlap, "FramePnl"}, {R::Overlap, "FramePnl"}}},
         {"a button without OK and Cancel needs no default",
          [](TSampleDlg& d) {
              d.OKBtn->SetDefault(false);
@@ -176,7 +208,8 @@ TEST(LayoutRules, AFindingNamesTheFormThePlaceAndTheRoom) {
     dialog.SecondRB->SetTop(80);
     const std::vector<formshots::TLayoutViolation> found = CheckLayout(dialog);
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found[0].Text, "TSampleDlg: SecondRB (10,80,90,17) is not inside OptionsGrp's client area (2,15,196,73)");
+    EXPECT_EQ(found[0].Text,
+              "TSampleDlg: SecondRB (10,80,90,17) is not inside OptionsGrp's client area (2,15,196,73)");
     EXPECT_EQ(formshots::LayoutRuleName(found[0].Rule), "inside");
 }
 
