@@ -1,7 +1,7 @@
 #pragma once
-// Room for what an export writes back through its pointers: each call hands out a fresh, zeroed
-// region far larger than any export's buffer (texts of 256 or 260, flag arrays of 1001), so a
-// form brought up with them can never write past one.
+// Room for what an export reads and writes through its pointers: each call hands out a fresh,
+// zeroed region larger than any export's buffer (texts of 256 or 260, flag arrays of 1001, the
+// D-code filter of 9993), so no export reads or writes past one.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ private:
     private:
         std::vector<std::unique_ptr<T[]>> Regions_;
     };
-    static constexpr size_t kElements = 4096;
+    static constexpr size_t kElements = 16384;
 
     TRegions<char> Texts_;
     TRegions<int32_t> Ints_;

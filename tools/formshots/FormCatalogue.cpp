@@ -1,10 +1,10 @@
 #include "tools/formshots/FormCatalogue.h"
 
 #include "platform/ui/driver/StringGridActions.h"
+#include "platform/win/Buffer.h"
 #include "tools/formshots/AnswerRoom.h"
 #include "tools/formshots/ExampleBoard.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ namespace formshots {
 
 namespace {
 
+// The rows below are long enough without the session's full name.
 using S = TFormSession;
 
 // A form whose export takes nothing.
@@ -40,7 +41,6 @@ std::vector<TFormEntry> CoreAndLayerForms() {
         {"TEditAskBoxDlg",
          [](S& s) {
              TAnswerRoom r;
-             std::strcpy(r.Text(), "");
              s.Run<int32_t(const char*, char*, int32_t)>("QUILLON_RunEditAskBoxDialog",
                                                          "Layer name:", r.Text(), 0);
          }},
@@ -50,7 +50,7 @@ std::vector<TFormEntry> CoreAndLayerForms() {
          [](S& s) {
              TAnswerRoom r;
              char* folder = r.Text();
-             std::strcpy(folder, s.ScratchRoot().c_str());
+             win::CopyToBuffer(folder, win::kTextBufferSize, s.ScratchRoot().string());
              s.Run<int32_t(char*)>("QUILLON_GetDirectoryPath", folder);
          }},
         // The progress window is up while its task asks the engine for the files to load.

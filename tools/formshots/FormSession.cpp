@@ -2,6 +2,7 @@
 
 #include "platform/camvyro/EngineEntries.h"
 #include "platform/ui/Screen.h"
+#include "platform/win/Window.h"
 #include "tools/formshots/ExampleBoard.h"
 
 #include <dlfcn.h>
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kServerName = "PLOTWISE";
 constexpr const char* kDialogsLibrary = PROJECT_BIN_DIR "/Quillon.dll";
 constexpr const char* kPlugin = PROJECT_BIN_DIR "/Plotwise.dll";
+constexpr const char* kPanelClass = "TPLOTWISEPanel";
 // The plug-in's exports the engine calls to have the panel's lists built again.
 constexpr const char* kPanelRefreshes[] = {"CAMPanelUpdateLayerTree", "CAMSetInfoReport", "CAMRefreshDrcTree",
                                            "CAMRefreshNetsTree", "CAMRefreshODBStepsTree"};
@@ -60,6 +62,7 @@ void TFormSession::OpenExampleBoard() {
     ReadLayerFiles();
     SeedFormLists(*document);
     RefreshPanel();
+    FitPanelToDock();
 }
 
 // The board's other files, read by the engine into the document as it reads a user's import.
@@ -85,6 +88,16 @@ void* TFormSession::ExportAddress(const char* name) const {
     void* address = reinterpret_cast<void*>(win::GetProcAddress(Quillon_, name));
     if (!address) throw std::runtime_error(std::string("the dialogs library exports no ") + name);
     return address;
+}
+
+// The platform's dock gives the panel it holds the whole of its client area; the host stand-in
+// leaves a form at its own size, so the session does what the dock would.
+void TFormSession::FitPanelToDock() {
+    ui::TCustomForm* panel = FindForm(kPanelClass);
+    if (!panel) throw std::runtime_error("the shown document has no workspace panel");
+    win::TRect dock{};
+    win::GetClientRect(Host_->Windows().PanelDock(), &dock);
+    panel->SetBounds(0, 0, dock.Right - dock.Left, dock.Bottom - dock.Top);
 }
 
 ui::TCustomForm* TFormSession::FindForm(const std::string& className) {

@@ -47,6 +47,7 @@ private:
     void OpenExampleBoard();
     void ReadLayerFiles();
     void RefreshPanel();
+    void FitPanelToDock();
 
     TScratchFolder Scratch_;
     camvyro::ITestControl* Engine_ = nullptr;

@@ -1,6 +1,7 @@
 // Every form of the catalogue comes up the way the system brings it up, on the example board's
-// document, and paints at its design size. CheckForm is where the rules every form must keep
-// are checked; it receives each form once per tab while the form is up.
+// document, paints at its design size and, closed as a user cancels, leaves the settings files
+// and the document as they were. CheckForm is where the rules every form must keep are
+// checked; it receives each form once per tab while the form is up.
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Raster.h"
 #include "tests/tools/formshots/LayoutExpectations.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,19 @@ void CheckForm(const FormShot& shot) {
     ExpectLayoutKept(shot);
 }
 
+// Every file under the folder with its contents: the settings files of the session.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        files[file.path().string()] = text.str();
+    }
+    return files;
+}
+
 std::vector<std::string> CatalogueClassNames() {
     std::vector<std::string> names;
     for (const TFormEntry& entry : FormCatalogue()) names.push_back(entry.ClassName);
@@ -53,12 +71,18 @@ protected:
     std::unique_ptr<TFormSession> session;
 };
 
-TEST_P(Forms, ComeUpAndPaint) {
+TEST_P(Forms, ComeUpPaintAndCloseWithoutChanges) {
     const TFormEntry* entry = FindFormEntry(GetParam());
     ASSERT_NE(entry, nullptr);
+    const auto settings = FilesUnder(session->ScratchRoot());
+    const camvyro::TEngineDocument& document = *session->Engine().Document(session->EngineDocument());
+    const bool changed = document.Changed;
+
     const TShowOutcome outcome = ShowForm(*session, *entry, CheckForm);
     EXPECT_TRUE(outcome.Failure.empty()) << outcome.Failure;
     EXPECT_GT(outcome.Shots, 0);
+    EXPECT_EQ(FilesUnder(session->ScratchRoot()), settings) << "cancelling changed the settings files";
+    EXPECT_EQ(document.Changed, changed) << "cancelling changed the document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Forms, ::testing::ValuesIn(CatalogueClassNames()),
