@@ -20,24 +20,16 @@ struct TLayoutException {
     const char* Reason;
 };
 
-constexpr const char* kPanelAtDesignSize =
-    "the panel lays its pickers out from its docked height; at its design size the layer list's "
-    "least height leaves the analysis area too low for them";
 constexpr const char* kPictureCaption =
     "the button's caption is the design's placeholder; the picture beside it shows the mode";
 
 // Layouts the forms keep on purpose: their designs give these places, sizes and buttons.
 const TLayoutException kExceptions[] = {
     {"TAperturesDlg", TLayoutRule::Buttons, "TAperturesDlg",
-     "neither OK nor Cancel is the default: Enter and Escape stay with the grid's cell editing"},
+     "the design makes neither OK nor Cancel the default button, and names no cancel button"},
     {"TDXFAdvancedDlg", TLayoutRule::Text, "Mode1Button", kPictureCaption},
     {"TDXFAdvancedDlg", TLayoutRule::Text, "Mode2Button", kPictureCaption},
     {"TDXFAdvancedDlg", TLayoutRule::Text, "Mode3Button", kPictureCaption},
-    {"TPLOTWISEPanel", TLayoutRule::Inside, "ThemeTabControl", kPanelAtDesignSize},
-    {"TPLOTWISEPanel", TLayoutRule::Inside, "dxAperturesCbx", kPanelAtDesignSize},
-    {"TPLOTWISEPanel", TLayoutRule::Inside, "dxSnapCbx", kPanelAtDesignSize},
-    {"TPLOTWISEPanel", TLayoutRule::Inside, "dxUnitsCbx", kPanelAtDesignSize},
-    {"TPLOTWISEPanel", TLayoutRule::Inside, "dxCoordsEdit", kPanelAtDesignSize},
 };
 
 bool Covers(const TLayoutException& exception, const std::string& form, const TLayoutViolation& finding) {
