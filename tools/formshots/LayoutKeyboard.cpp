@@ -9,6 +9,7 @@
 #include "platform/ui/RadioButton.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace formshots {
