@@ -122,6 +122,10 @@ void Raster::FillRegion(const Region& area, COLORREF color, const DrawOp& op) {
     }
 }
 
+void Raster::FillClipped(const TRect& r, const TRect& clip, COLORREF color, const DrawOp& op) {
+    FillRegion(Region::FromRect(Intersection(r, clip)), color, op);
+}
+
 void Raster::Plot(int32_t x, int32_t y, COLORREF color, const DrawOp& op) {
     if (op.ClipRegion && !op.ClipRegion->Contains({x, y})) return;
     SetPixel(x, y, color);
@@ -265,12 +269,12 @@ GlyphRasterizer& Raster::Glyphs() const {
 void Raster::DrawText(const DrawOp& op) {
     TTextMetric tm = FontTextMetric(op.Font);
     TRect clip = op.Clip ? *op.Clip : TRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-    if (op.Opaque) FillRegion(Region::FromRect(Intersection(*op.Opaque, clip)), op.BkColor, op);
+    if (op.Opaque) FillClipped(*op.Opaque, clip, op.BkColor, op);
     int32_t total = 0;
     for (int32_t advance : op.Advances) total += advance;
     if (op.BkMode == OPAQUE) {
         TRect cell{op.Origin.X, op.Origin.Y, op.Origin.X + total, op.Origin.Y + tm.tmHeight};
-        FillRegion(Region::FromRect(Intersection(cell, clip)), op.BkColor, op);
+        FillClipped(cell, clip, op.BkColor, op);
     }
     if (Glyphs().Draws(op.Font))
         DrawGlyphs(op, tm, clip);
@@ -322,7 +326,7 @@ void Raster::DrawGlyphBoxes(const DrawOp& op, const TTextMetric& tm, const TRect
 
 void Raster::DrawTextLines(const DrawOp& op, const TTextMetric& tm, const TRect& clip) {
     auto line = [&](int32_t left, int32_t right, int32_t y) {
-        FillRegion(Region::FromRect(Intersection({left, y, right, y + 1}, clip)), op.TextColor, op);
+        FillClipped({left, y, right, y + 1}, clip, op.TextColor, op);
     };
     const int32_t baseline = op.Origin.Y + tm.tmAscent;
     const int32_t strikeOut = op.Origin.Y + tm.tmAscent / 2;

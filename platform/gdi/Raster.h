@@ -46,6 +46,8 @@ private:
     // The raster's pixels that the operation's clip leaves, as a box: shapes are built only there.
     TRect Limit(const DrawOp& op) const;
     void FillRegion(const Region& area, COLORREF color, const DrawOp& op);
+    // The rectangle's part inside the clip rectangle (and the operation's clip).
+    void FillClipped(const TRect& r, const TRect& clip, COLORREF color, const DrawOp& op);
     // Fills the shape with the brush, then its part outside the inner region with the pen.
     void FillShape(const Region& shape, const Region& inner, const DrawOp& op);
     void DrawPolygons(const DrawOp& op);
