@@ -3,6 +3,7 @@
 // (D-code - 10), exchanged with the engine's current document.
 #include "camdata/ApertureRecord.h"
 #include "camdata/CAMList.h"
+#include "platform/camvyro/EngineConstants.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace dialogs {
 
 inline constexpr int32_t kApertureUpperBound = 9990; // D10 to D10000
-inline constexpr size_t kCustomTextSize = 32768;
+inline constexpr size_t kCustomTextSize = camvyro::kCustomApertureTextSize;
 
 // The engine's custom aperture text of one record; one buffer serves every record of a list.
 class TCustomTextBuffer {

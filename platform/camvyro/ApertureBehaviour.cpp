@@ -80,7 +80,7 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_AperturesList(
     uint8_t* flag, int32_t* value1, int32_t* value2, double* rotation) {
     TEngineAperture* a = ApertureOf(DocumentOf(document), index);
     if (!a) return 0;
-    ExchangeText(mode, customName, a->CustomText);
+    ExchangeText(mode, customName, a->CustomText, kCustomApertureTextSize);
     Exchange(mode, xExtent, a->XExtent);
     Exchange(mode, yExtent, a->YExtent);
     Exchange(mode, shape, a->Shape);

@@ -339,7 +339,9 @@ int32_t TBeamBehaviour::CAMAPI_QueryDocumentData_GetListItem(int32_t selector, i
                                            : selector == kItemListStepRepeat ? &document->StepRepeat
                                                                              : nullptr;
     if (!list || static_cast<size_t>(index) >= list->size()) return 0;
-    WriteText(item, (*list)[static_cast<size_t>(index)]);
+    // A block's text is a custom aperture's, read into a buffer of that size.
+    WriteText(item, (*list)[static_cast<size_t>(index)],
+              selector == kItemListBlocks ? kCustomApertureTextSize : win::kTextBufferSize);
     return 1;
 }
 

@@ -20,15 +20,19 @@ using TRunDrillEasyDialog = int32_t (*)();
 
 constexpr const char* kSettingsFileName = "CAMVyro.INI";
 constexpr const char* kDrillExportSection = "DrillExport";
-constexpr int32_t kIsDrill = 1;
 constexpr int32_t kAllDrillLayers = 0;
 
-// What one drill file holds.
+// What one drill or mill file holds.
 struct TDrillJob {
     TExcellonFormat Format;
     int32_t Layer = kAllDrillLayers;
     std::string Header; // empty: the engine's own
+    TNcOutput Output = TNcOutput::Drill;
 };
+
+const char* OutputName(TNcOutput output) {
+    return output == TNcOutput::Mill ? "mill" : "drill";
+}
 
 enum class TAsked { Given, Cancelled, Failed };
 
@@ -76,7 +80,7 @@ TAsked AskExportDialog(TEngineDocument& document, uint8_t step, uint8_t report, 
     o.Step = step, o.Report = report, o.Layer = 0;
     {
         TCurrentDocument current(document.Handle);
-        if (run(document.Handle, kIsDrill) != 1) return TAsked::Cancelled;
+        if (run(document.Handle, job.Output == TNcOutput::Drill ? 1 : 0) != 1) return TAsked::Cancelled;
     }
     job.Format = {o.Lead, o.Trail, o.Units, o.Type, o.Zero};
     job.Header = o.Header;
@@ -131,7 +135,7 @@ bool WriteDrillFile(TEngineDocument& document, const std::string& path, const TD
     std::string text;
     return LayersToWrite(document, job.Layer, layers, reason) &&
            CollectDrillHoles(document, layers, holes, reason) && AssignDrillTools(document, holes, reason) &&
-           ExcellonText(document, job.Format, job.Header, holes, text, reason) &&
+           ExcellonText(document, job.Format, job.Header, holes, text, reason, job.Output) &&
            WriteOutputFile(path, text, reason);
 }
 
@@ -142,20 +146,18 @@ void SaveOrReport(TEngineDocument& document, const std::string& folder, const st
     const std::string path = file.empty() ? std::string() : win::ResolvePath(InFolder(folder, file));
     if (asked == TAsked::Given && file.empty()) reason = "no file name was given";
     if (reason.empty() && WriteDrillFile(document, path, job, reason)) return;
-    ShowEngineError("The drill file " + (path.empty() ? std::string() : path + " ") +
+    ShowEngineError(std::string("The ") + OutputName(job.Output) + " file " +
+                    (path.empty() ? std::string() : path + " ") +
                     "was not written: " + reason);
 }
 
-} // namespace
-
-void TDrillSaveBehaviour::My_ID_DRILL_SAVE(int32_t window, char* folder, char* file, int32_t integerDigits,
-                                           int32_t decimalDigits, int32_t units, int32_t coordinateType,
-                                           int32_t zeroSuppression, uint8_t useStepRepeat,
-                                           uint8_t writeReport, char* headerFile, int32_t layer) {
+// DrillSave and MillExport: the number format from the arguments, or asked for.
+void SaveNcFile(int32_t window, char* folder, char* file, const TExcellonFormat& format, uint8_t useStepRepeat,
+                uint8_t writeReport, char* headerFile, int32_t layer, TNcOutput output) {
     TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
     if (!document) return;
     const std::string base = ReadText(folder), name = ReadText(file);
-    TDrillJob job{{integerDigits, decimalDigits, units, coordinateType, zeroSuppression}, layer, {}};
+    TDrillJob job{format, layer, {}, output};
     std::string reason;
     TAsked asked = TAsked::Given;
     const std::string header = ReadText(headerFile);
@@ -164,6 +166,24 @@ void TDrillSaveBehaviour::My_ID_DRILL_SAVE(int32_t window, char* folder, char* f
     else if (!header.empty() && !ReadHeaderFile(win::ResolvePath(InFolder(base, header)), job.Header, reason))
         asked = TAsked::Failed;
     SaveOrReport(*document, base, name, asked, job, reason);
+}
+
+} // namespace
+
+void TDrillSaveBehaviour::My_ID_DRILL_SAVE(int32_t window, char* folder, char* file, int32_t integerDigits,
+                                           int32_t decimalDigits, int32_t units, int32_t coordinateType,
+                                           int32_t zeroSuppression, uint8_t useStepRepeat,
+                                           uint8_t writeReport, char* headerFile, int32_t layer) {
+    SaveNcFile(window, folder, file, {integerDigits, decimalDigits, units, coordinateType, zeroSuppression},
+               useStepRepeat, writeReport, headerFile, layer, TNcOutput::Drill);
+}
+
+void TDrillSaveBehaviour::My_ID_MILL_EXPORT(int32_t window, char* folder, char* file, int32_t integerDigits,
+                                            int32_t decimalDigits, int32_t units, int32_t coordinateType,
+                                            int32_t zeroSuppression, uint8_t useStepRepeat, uint8_t,
+                                            char* headerFile, int32_t layer) {
+    SaveNcFile(window, folder, file, {integerDigits, decimalDigits, units, coordinateType, zeroSuppression},
+               useStepRepeat, 0, headerFile, layer, TNcOutput::Mill);
 }
 
 void TDrillSaveBehaviour::My_ID_DRILL_SAVE_EASY(int32_t window, char* folder, char* file,

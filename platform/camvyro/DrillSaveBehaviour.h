@@ -1,6 +1,7 @@
 #pragma once
-// Behaviour of NC drill output: the engine writes the drill file itself (ExcellonText.h) into
-// the command's folder and file.
+// Behaviour of NC drill and mill output: the engine writes the file itself (ExcellonText.h)
+// into the command's folder and file. MillExport works as DrillSave does, with the slots of
+// the layers written as rout paths and the NC export dialog opened for milling.
 //
 // - A command that gives no number format (both digit counts 0, as from a menu) asks the user
 //   first: DrillSave through the NC export dialog of the dialogs library, whose number format,
@@ -24,6 +25,10 @@ struct TDrillSaveBehaviour {
                           int32_t decimalDigits, int32_t units, int32_t coordinateType,
                           int32_t zeroSuppression, uint8_t useStepRepeat, uint8_t writeReport,
                           char* headerFile, int32_t layer);
+    void My_ID_MILL_EXPORT(int32_t window, char* folder, char* file, int32_t integerDigits,
+                           int32_t decimalDigits, int32_t units, int32_t coordinateType,
+                           int32_t zeroSuppression, uint8_t useStepRepeat, uint8_t unused, char* headerFile,
+                           int32_t layer);
     void My_ID_DRILL_SAVE_EASY(int32_t window, char* folder, char* file, int32_t integerDigits,
                                int32_t decimalDigits, int32_t units, int32_t coordinateType,
                                int32_t zeroSuppression, int32_t drillLayer);

@@ -36,4 +36,8 @@ enum TItemList : int32_t {
 // size.
 inline constexpr size_t kCursorTextSize = 256;
 
+// The aperture list hands a custom aperture's text in a buffer of this size: a macro of many
+// primitives runs far past the usual text buffer.
+inline constexpr size_t kCustomApertureTextSize = 32768;
+
 } // namespace camvyro

@@ -2,6 +2,7 @@
 // arguments, runs its behaviour and then any scripted reaction.
 #include "platform/camvyro/EngineExports.h"
 #include "platform/camvyro/Behaviour.h"
+#include "platform/camvyro/UnservedOutput.h"
 #include "platform/win/Export.h"
 
 namespace camvyro {
@@ -13,13 +14,17 @@ TBehaviour& Behaviour() {
 } // namespace
 } // namespace camvyro
 
-// Calls the behaviour's member of that name when it has one.
+// Calls the behaviour's member of that name when it has one; an output command without one
+// says that nothing was written.
 #define ENGINE_RUN(name, result, args)                                                                       \
     [&](auto& b) -> result {                                                                                 \
-        if constexpr (requires { b.name args; })                                                             \
+        if constexpr (requires { b.name args; }) {                                                           \
             return static_cast<result>(b.name args);                                                         \
-        else                                                                                                 \
+        } else {                                                                                             \
+            if constexpr (constexpr auto* unserved = camvyro::UnservedOutput(#name); unserved != nullptr)       \
+                camvyro::ReportUnservedOutput(*unserved);                                                    \
             return result{};                                                                                 \
+        }                                                                                                    \
     }(camvyro::Behaviour())
 
 #define ENGINE_ENTRY(name, result, unbound, params, args, dll, cam)                                          \

@@ -159,6 +159,56 @@ private:
     long long LastX = 0, LastY = 0;
 };
 
+using THoles = std::vector<const TDrillHole*>;
+
+// A tool's holes as a drill file has them: hits, and slots as G85 pairs.
+bool DrillLines(const THoles& holes, TCoordinates& coordinates, std::vector<std::string>& lines,
+                std::string& reason) {
+    for (const TDrillHole* h : holes) {
+        std::string line;
+        if (!coordinates.Point(*h, h->X, h->Y, line, reason)) return false;
+        if (h->Slot) {
+            line += "G85";
+            if (!coordinates.Point(*h, h->EndX, h->EndY, line, reason)) return false;
+        }
+        lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool Continues(const TDrillHole* previous, const TDrillHole& slot) {
+    return previous != nullptr && previous->EndX == slot.X && previous->EndY == slot.Y;
+}
+
+// A coordinate line with its G code in front.
+bool MoveLine(const char* code, const TDrillHole& h, double x, double y, TCoordinates& coordinates,
+              std::vector<std::string>& lines, std::string& reason) {
+    std::string line = code;
+    if (!coordinates.Point(h, x, y, line, reason)) return false;
+    lines.push_back(std::move(line));
+    return true;
+}
+
+// A tool's holes as a mill file has them: the hits, then the slots as rout paths.
+bool MillLines(const THoles& holes, TCoordinates& coordinates, std::vector<std::string>& lines,
+               std::string& reason) {
+    THoles hits, slots;
+    for (const TDrillHole* h : holes) (h->Slot ? slots : hits).push_back(h);
+    if (!DrillLines(hits, coordinates, lines, reason)) return false;
+    const TDrillHole* previous = nullptr;
+    for (const TDrillHole* slot : slots) {
+        if (!Continues(previous, *slot)) {
+            if (previous != nullptr) lines.insert(lines.end(), {"M16", "G05"});
+            if (!MoveLine("G00", *slot, slot->X, slot->Y, coordinates, lines, reason)) return false;
+            lines.push_back("M15");
+        }
+        if (!MoveLine("G01", *slot, slot->EndX, slot->EndY, coordinates, lines, reason)) return false;
+        previous = slot;
+    }
+    if (previous != nullptr) lines.insert(lines.end(), {"M16", "G05"});
+    return true;
+}
+
 } // namespace
 
 std::string ExcellonFormatProblem(const TExcellonFormat& f) {
@@ -169,7 +219,8 @@ std::string ExcellonFormatProblem(const TExcellonFormat& f) {
 }
 
 bool ExcellonText(const TEngineDocument& document, const TExcellonFormat& format, const std::string& header,
-                  const std::vector<TDrillHole>& holes, std::string& text, std::string& reason) {
+                  const std::vector<TDrillHole>& holes, std::string& text, std::string& reason,
+                  TNcOutput output) {
     reason = ExcellonFormatProblem(format);
     if (!reason.empty()) return false;
     std::map<int32_t, std::vector<const TDrillHole*>> byTool;
@@ -185,15 +236,9 @@ bool ExcellonText(const TEngineDocument& document, const TExcellonFormat& format
         char select[16];
         std::snprintf(select, sizeof select, "T%02d", tool);
         lines.push_back(select);
-        for (const TDrillHole* h : toolHoles) {
-            std::string line;
-            if (!coordinates.Point(*h, h->X, h->Y, line, reason)) return false;
-            if (h->Slot) {
-                line += "G85";
-                if (!coordinates.Point(*h, h->EndX, h->EndY, line, reason)) return false;
-            }
-            lines.push_back(std::move(line));
-        }
+        const bool written = output == TNcOutput::Mill ? MillLines(toolHoles, coordinates, lines, reason)
+                                                       : DrillLines(toolHoles, coordinates, lines, reason);
+        if (!written) return false;
     }
     lines.push_back("M30");
     text.clear();

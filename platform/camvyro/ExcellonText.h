@@ -9,6 +9,15 @@
 //   X..Y..G85X..Y..     a slot from the first point to the second
 //   M30
 //
+// Mill output writes a tool's hits the same way, then its slots as rout paths: slots that
+// end where the next begins make one path.
+//
+//   G00X..Y..           move to the path's start
+//   M15                 tool down
+//   G01X..Y..           one line per slot, to its end
+//   M16                 tool up
+//   G05                 back to drilling
+//
 // - Lines end in CR LF. Coordinates have Lead integer and Trail decimal digits in inches
 //   (Units 0) or millimetres (any other Units); Zero 0 omits leading zeros (the header says TZ:
 //   trailing zeros are kept), 1 trailing zeros (LZ), anything else none.
@@ -32,11 +41,14 @@ struct TExcellonFormat {
     int32_t Lead = 2, Trail = 4, Units = 0, AbsInc = 0, Zero = 0;
 };
 
+enum class TNcOutput { Drill, Mill };
+
 // The reason the format cannot be written, empty when it can.
 std::string ExcellonFormatProblem(const TExcellonFormat& format);
 
 // The file's text for holes whose tools are assigned; false with the reason.
 bool ExcellonText(const TEngineDocument& document, const TExcellonFormat& format, const std::string& header,
-                  const std::vector<TDrillHole>& holes, std::string& text, std::string& reason);
+                  const std::vector<TDrillHole>& holes, std::string& text, std::string& reason,
+                  TNcOutput output = TNcOutput::Drill);
 
 } // namespace camvyro

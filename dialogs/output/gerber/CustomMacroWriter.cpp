@@ -11,8 +11,6 @@ namespace dialogs {
 
 namespace {
 
-constexpr size_t kItemLimit = 255;
-
 double NumberOr0(const std::vector<std::string_view>& fields, size_t index) {
     double value = 0;
     return ReadMacroNumber(fields, index, value) ? value : 0;
@@ -65,7 +63,6 @@ void TGerberExportLogic::WriteCustomMacro(TGerberTextFile& F, std::string_view B
         const std::string_view item = Body.substr(0, star);
         Body.remove_prefix(star + 1);
         if (item.empty() || (item.front() != '0' && item.front() != '1' && item.front() != '3')) continue;
-        if (item.size() >= kItemLimit) return;
         const std::vector<std::string_view> f = MacroFields(item);
         std::string line;
         if (item.front() == '0') {

@@ -17,7 +17,6 @@ using camvyro::kFirstDCode;
 
 namespace {
 
-constexpr size_t kMacroTextLimit = 255;
 // The regular octagon's corner diameter per flat-to-flat size, as the stretched one has it.
 constexpr double kOctagonRadius = 1.0824;
 
@@ -260,7 +259,7 @@ void TGerberExportLogic::WriteCustomApertureMacro(TGerberTextFile& F, int32_t D,
     const size_t star = text.find('*');
     if (star == std::string_view::npos) return;
     const std::string_view given = text.substr(0, star);
-    const std::string_view body = text.substr(star + 1).substr(0, kMacroTextLimit);
+    const std::string_view body = text.substr(star + 1); // whole: a cut macro is another pad
     std::string name = ValidMacroName(given.empty() ? Named("CUSTOM", D) : std::string(given));
     auto defined = definedMacros.find(name);
     if (defined != definedMacros.end() && defined->second == body) {

@@ -65,6 +65,19 @@ TEST_F(ApertureInfoTest, ReadsRowsUsedMarksAndBlocks) {
     EXPECT_EQ(text, "");
 }
 
+// Blocks of many primitives run far past a short text buffer: the table holds them whole.
+TEST_F(ApertureInfoTest, LongBlockTextsAreReadWhole) {
+    std::string block = "BIG*";
+    for (int k = 0; k < 60; ++k) block += "1,0.01," + std::to_string(k) + ",0*";
+    ASSERT_GT(block.size(), 600u);
+    Document().Blocks = {block};
+    TApertureInfo info(0, 0, 0);
+    info.Transfer(kEngineFills);
+    std::string text;
+    EXPECT_EQ(info.FindBlock("BIG", text), 0);
+    EXPECT_EQ(text, block);
+}
+
 TEST_F(ApertureInfoTest, UnitsAndTheSettingChooseTheSizeText) {
     struct Case {
         int32_t units;

@@ -1,6 +1,6 @@
-// NC drill output: the engine writes the holes of drill layers as an Excellon file in the
-// number format the command gives, and tells the user, through the plug-in's error box, why a
-// file was not written.
+// NC drill and mill output: the engine writes the holes of drill layers as an Excellon file in
+// the number format the command gives, mill output with the slots as rout paths, and tells the
+// user, through the plug-in's error box, why a file was not written.
 #include "PluginRecorder.h"
 #include "TempFolder.h"
 #include "fixtures/EngineStandIn.h"
@@ -70,6 +70,11 @@ protected:
         std::string fileText = file, headerText = header;
         DllApi::My_ID_DRILL_SAVE(window, folderText.data(), fileText.data(), f.Lead, f.Trail, f.Units, f.Type,
                                  f.Zero, 0, 0, headerText.data(), layer);
+    }
+    void Mill(const TFormat& f, const std::string& file, int32_t layer) {
+        std::string folderText = folder.path.string(), fileText = file, headerText;
+        DllApi::My_ID_MILL_EXPORT(window, folderText.data(), fileText.data(), f.Lead, f.Trail, f.Units, f.Type,
+                                  f.Zero, 0, 0, headerText.data(), layer);
     }
     std::string Written(const std::string& file = "out.drl") const {
         return TTempFolder::Read(folder.File(file));
@@ -160,6 +165,37 @@ TEST_F(DrillOutput, RoundFlashesAndStraightDrawsBecomeHitsAndSlotsWithToolsOfThe
     EXPECT_EQ(Document().Tools[4].DCode, 10);
     EXPECT_EQ(Document().Tools[5].Size, 200);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DrillOutput, MillOutputWritesJoinedSlotsAsOneRoutPathAndTheHitsBeforeThem) {
+    Layer(kCopperLayer, "outline.rou", "Drill Top");
+    Aperture(11, 200);
+    Add(camvyro::kKindDraw, 11, kCopperLayer, {{0, 0}, {1, 0}, {1, 1}}); // one path of two lines
+    Add(camvyro::kKindDrillSlot, 11, kCopperLayer, {{1, 1}, {0, 1}});    // goes on from its end
+    Add(camvyro::kKindDrillSlot, 11, kCopperLayer, {{2, 2}, {3, 2}});    // a path of its own
+    Add(camvyro::kKindFlash, 11, kCopperLayer, {{5, 5}});
+    Mill({2, 4, 0, 0, 0}, "out.rou", kCopperLayer);
+    EXPECT_EQ(Body(Written("out.rou")),
+              (std::vector<std::string>{"G90", "G05", "T04", "X50000Y50000", "G00X0Y0", "M15", "G01X10000Y0",
+                                        "G01X10000Y10000", "G01X0Y10000", "M16", "G05", "G00X20000Y20000", "M15",
+                                        "G01X30000Y20000", "M16", "G05", "M30"}));
+    Mill({2, 4, 0, 1, 0}, "inc.rou", kCopperLayer);
+    const std::vector<std::string> body = Body(Written("inc.rou"));
+    ASSERT_GE(body.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(body.begin() + 4, body.begin() + 7),
+              (std::vector<std::string>{"G00X-50000Y-50000", "M15", "G01X10000Y0"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DrillOutput, MillOutputThatCannotBeWrittenSaysSo) {
+    Layer(kCopperLayer, "top.gbr");
+    Aperture(12, 100, 9);
+    Add(camvyro::kKindFlash, 12, kCopperLayer, {{5, 5}});
+    Mill({2, 4, 0, 0, 0}, "out.rou", kCopperLayer);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"The mill file " + folder.File("out.rou") +
+                                                  " was not written: layer top.gbr: the Rectangle flash (D12) "
+                                                  "at X 5.0000 Y 5.0000 inch is not a drill hole"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out.rou")));
 }
 
 TEST_F(DrillOutput, AllLayersMeansEveryDrillLayerAndTheShortCommandWritesTheSame) {

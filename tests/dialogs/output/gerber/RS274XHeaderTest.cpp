@@ -2,6 +2,8 @@
 // the aperture macros and definitions of each shape family.
 #include "tests/dialogs/output/ExportEngine.h"
 
+#include <algorithm>
+
 using namespace dialogs;
 
 namespace {
@@ -177,6 +179,29 @@ TEST_F(RS274XHeader, EveryCustomApertureIsDefinedUnderAValidName) {
                            "0.000000,0.000000,0.0*\r\n%\r\n"
                            "%ADD10_1BAD_NAME*%\r\n%ADD11_1BAD_NAME*%\r\n%ADD12_1BAD_NAME_12*%\r\n"
                            "%ADD13C,0.000000*%\r\n%ADD14OUT*%\r\n");
+}
+
+// A rounded rectangle as board tools write it (a body, four corners, four edges) and an outline
+// of many corners run far past 255 characters: every primitive and every corner is written.
+TEST_F(RS274XHeader, LongCustomAperturesAreWrittenWhole) {
+    std::string roundRect = "RR*0,1,4,-0.017717,0.01378,-0.017717,-0.01378,0.017717,-0.01378,0.017717,0.01378*";
+    std::string edges;
+    for (const char* corner : {"-0.017717,0.01378", "-0.017717,-0.01378", "0.017717,-0.01378", "0.017717,0.01378"})
+        roundRect += std::string("1,1,0.019685,") + corner + "*";
+    for (const char* edge : {"-0.017717,0.01378,-0.017717,-0.01378", "-0.017717,-0.01378,0.017717,-0.01378",
+                             "0.017717,-0.01378,0.017717,0.01378", "0.017717,0.01378,-0.017717,0.01378"})
+        roundRect += std::string("3,1,0.019685,") + edge + "*";
+    ASSERT_GT(roundRect.size(), 255u);
+    std::string outline = "MANY*0,1,40";
+    for (int k = 0; k < 40; ++k) outline += "," + std::to_string(k) + ".5,-" + std::to_string(k) + ".25";
+    outline += "*";
+    SetAperture(10, Custom(roundRect));
+    SetAperture(11, Custom(outline));
+    const std::string written = Apertures();
+    const std::string macro = written.substr(0, written.find("%\r\n"));
+    EXPECT_EQ(std::count(macro.begin(), macro.end(), '\n'), 10) << macro; // the name line and nine primitives
+    EXPECT_NE(macro.find("20,1,0.019685,0.017717,0.013780,-0.017717,0.013780,0.0*"), std::string::npos) << macro;
+    EXPECT_NE(written.find("39.500000,-39.250000,0.500000,-0.250000,0.0*"), std::string::npos) << written;
 }
 
 TEST_F(RS274XHeader, CustomMacroCoordinatesFollowTheUnits) {
