@@ -85,11 +85,9 @@ void TTabControl::DefaultKeyDown(WORD key, TShiftState shift) {
 namespace {
 
 // A tab: a raised face open on the side of the page. The selected one stands 2 pixels further
-// out on every side and covers the page's edge under it, so that it joins the page.
+// out on every side, over the page's edge, so that it joins the page.
 void DrawTab(TCanvas& canvas, TRect tab, bool bottom, bool selected) {
-    if (selected)
-        tab =
-            win::Rect(tab.Left - 2, tab.Top - (bottom ? 1 : 2), tab.Right + 2, tab.Bottom + (bottom ? 2 : 1));
+    if (selected) tab = win::Rect(tab.Left - 2, tab.Top - 2, tab.Right + 2, tab.Bottom + 2);
     DrawFace(canvas, tab, clBtnFace, 0);
     if (gdi::DeviceContext* dc = canvas.Context())
         dc->DrawEdge(&tab, gdi::EDGE_RAISED,
