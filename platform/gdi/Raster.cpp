@@ -1,6 +1,8 @@
 #include "platform/gdi/Raster.h"
 
 #include "platform/gdi/FontMetrics.h"
+#include "platform/gdi/GlyphRasterizer.h"
+#include "platform/gdi/TextCharacters.h"
 #include "platform/win/AtomicFile.h"
 
 #include <algorithm>
@@ -13,7 +15,7 @@ namespace gdi {
 
 namespace {
 
-constexpr COLORREF kInvert = 0xFFFFFF;
+constexpr COLORREF kInvertMask = 0xFFFFFF;
 
 // Runs of on and off pixels of the dashed pen styles, starting with on.
 std::vector<int32_t> DashPattern(int32_t style) {
@@ -120,9 +122,18 @@ void Raster::FillRegion(const Region& area, COLORREF color, const DrawOp& op) {
     }
 }
 
+void Raster::FillClipped(const TRect& r, const TRect& clip, COLORREF color, const DrawOp& op) {
+    FillRegion(Region::FromRect(Intersection(r, clip)), color, op);
+}
+
 void Raster::Plot(int32_t x, int32_t y, COLORREF color, const DrawOp& op) {
     if (op.ClipRegion && !op.ClipRegion->Contains({x, y})) return;
-    SetPixel(x, y, color == kInvert ? (Pixel(x, y) ^ kInvert) : color);
+    SetPixel(x, y, color);
+}
+
+void Raster::Invert(int32_t x, int32_t y, const DrawOp& op) {
+    if (op.ClipRegion && !op.ClipRegion->Contains({x, y})) return;
+    SetPixel(x, y, Pixel(x, y) ^ kInvertMask);
 }
 
 namespace {
@@ -225,7 +236,7 @@ void Raster::DrawFocus(const DrawOp& op) {
     const TRect& r = op.Rect;
     if (r.IsEmpty()) return;
     auto dot = [&](int32_t x, int32_t y) {
-        if (((x + y) & 1) == 0) Plot(x, y, kInvert, op);
+        if (((x + y) & 1) == 0) Invert(x, y, op);
     };
     for (int32_t x = r.Left; x < r.Right; ++x) {
         dot(x, r.Top);
@@ -237,18 +248,70 @@ void Raster::DrawFocus(const DrawOp& op) {
     }
 }
 
+namespace {
+
+// The colour over the one under it at a coverage from 0 (none) to 255 (whole), channel by channel.
+COLORREF Blend(COLORREF over, COLORREF under, uint32_t coverage) {
+    COLORREF blended = 0;
+    for (int shift : {0, 8, 16}) {
+        uint32_t o = (over >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+        blended |= ((o * coverage + u * (255 - coverage) + 127) / 255) << shift;
+    }
+    return blended;
+}
+
+} // namespace
+
+GlyphRasterizer& Raster::Glyphs() const {
+    return glyphs_ ? *glyphs_ : GlyphRasterizer::Shared();
+}
+
 void Raster::DrawText(const DrawOp& op) {
     TTextMetric tm = FontTextMetric(op.Font);
     TRect clip = op.Clip ? *op.Clip : TRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-    auto fill = [&](const TRect& r, COLORREF color) {
-        FillRegion(Region::FromRect(Intersection(r, clip)), color, op);
-    };
-    if (op.Opaque) fill(*op.Opaque, op.BkColor);
+    if (op.Opaque) FillClipped(*op.Opaque, clip, op.BkColor, op);
     int32_t total = 0;
     for (int32_t advance : op.Advances) total += advance;
-    int32_t top = op.Origin.Y;
-    if (op.BkMode == OPAQUE) fill({op.Origin.X, top, op.Origin.X + total, top + tm.tmHeight}, op.BkColor);
+    if (op.BkMode == OPAQUE) {
+        TRect cell{op.Origin.X, op.Origin.Y, op.Origin.X + total, op.Origin.Y + tm.tmHeight};
+        FillClipped(cell, clip, op.BkColor, op);
+    }
+    if (Glyphs().Draws(op.Font))
+        DrawGlyphs(op, tm, clip);
+    else
+        DrawGlyphBoxes(op, tm, clip);
+    DrawTextLines(op, tm, clip);
+}
+
+void Raster::DrawGlyphs(const DrawOp& op, const TTextMetric& tm, const TRect& clip) {
+    const size_t drawn = std::min(op.Text.size(), op.Advances.size());
+    const TRect visible = Intersection(Limit(op), clip);
     int32_t x = op.Origin.X;
+    size_t next = 0; // the byte x stands at
+    for (const TextCharacter& c : DecodeText(std::string_view(op.Text).substr(0, drawn))) {
+        for (; next < c.First; ++next) x += op.Advances[next];
+        int32_t advance = 0;
+        for (size_t i = c.First; i < c.First + c.Count; ++i) advance += op.Advances[i];
+        TRect box{x, op.Origin.Y, x + std::max(1, advance), op.Origin.Y + tm.tmHeight};
+        TRect part = Intersection(box, visible);
+        if (part.IsEmpty()) continue;
+        GlyphCoverage glyph =
+            Glyphs().Glyph(op.Font, c.CodePoint, advance,
+                           {part.Left - x, part.Top - box.Top, part.Right - x, part.Bottom - box.Top});
+        for (int32_t py = part.Top; py < part.Bottom; ++py) {
+            for (int32_t px = part.Left; px < part.Right; ++px) {
+                uint8_t coverage = glyph.At(px - x, py - box.Top);
+                if (coverage == 0 || (op.ClipRegion && !op.ClipRegion->Contains({px, py}))) continue;
+                SetPixel(px, py, Blend(op.TextColor, Pixel(px, py), coverage));
+            }
+        }
+    }
+}
+
+// Without a font, or too small to read: each character but the blank as the outline of its box.
+void Raster::DrawGlyphBoxes(const DrawOp& op, const TTextMetric& tm, const TRect& clip) {
+    int32_t x = op.Origin.X;
+    const int32_t top = op.Origin.Y;
     for (size_t i = 0; i < op.Text.size() && i < op.Advances.size(); ++i) {
         int32_t advance = op.Advances[i];
         if (op.Text[i] != ' ') {
@@ -257,12 +320,21 @@ void Raster::DrawText(const DrawOp& op) {
                                        Region::FromRect(Shrunk(glyph, 1)), RGN_DIFF),
                        op.TextColor, op);
         }
-        int32_t baseline = top + tm.tmAscent;
-        if (op.Font.lfUnderline || int32_t(i) == op.UnderlineIndex) {
-            fill({x, baseline, x + advance, baseline + 1}, op.TextColor);
-        }
-        if (op.Font.lfStrikeOut)
-            fill({x, top + tm.tmAscent / 2, x + advance, top + tm.tmAscent / 2 + 1}, op.TextColor);
+        x += advance;
+    }
+}
+
+void Raster::DrawTextLines(const DrawOp& op, const TTextMetric& tm, const TRect& clip) {
+    auto line = [&](int32_t left, int32_t right, int32_t y) {
+        FillClipped({left, y, right, y + 1}, clip, op.TextColor, op);
+    };
+    const int32_t baseline = op.Origin.Y + tm.tmAscent;
+    const int32_t strikeOut = op.Origin.Y + tm.tmAscent / 2;
+    int32_t x = op.Origin.X;
+    for (size_t i = 0; i < op.Text.size() && i < op.Advances.size(); ++i) {
+        int32_t advance = op.Advances[i];
+        if (op.Font.lfUnderline || int32_t(i) == op.UnderlineIndex) line(x, x + advance, baseline);
+        if (op.Font.lfStrikeOut) line(x, x + advance, strikeOut);
         x += advance;
     }
 }

@@ -37,12 +37,7 @@ void TCheckBox::DefaultKeyPress(char key) {
 
 void TCheckBox::PaintControl(TCanvas& canvas) {
     canvas.FillRect(win::Rect(0, 0, Width(), Height()));
-    int32_t top = (Height() - 13) / 2;
-    TRect box = DrawFace(canvas, win::Rect(0, top, 13, top + 13), clWindow, gdi::EDGE_SUNKEN);
-    if (State_ != cbUnchecked) {
-        canvas.Brush().SetColor(State_ == cbGrayed ? clGrayText : clWindowText);
-        canvas.FillRect(win::Rect(box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2));
-    }
+    DrawCheckBox(canvas, TPoint{0, (Height() - kCheckBoxSize) / 2}, State_, EnabledWithParents());
     DrawCaption(canvas, win::Rect(17, 0, Width(), Height()), Caption(), gdi::DT_VCENTER | gdi::DT_SINGLELINE,
                 EnabledWithParents());
 }

@@ -120,7 +120,7 @@ LRESULT TComboBox::DialogCode() const {
 void TComboBox::PaintControl(TCanvas& canvas) {
     TRect inner = DrawFace(canvas, win::Rect(0, 0, Width(), Height()), Color(), gdi::EDGE_SUNKEN);
     TRect button = win::Rect(inner.Right - 16, inner.Top, inner.Right, inner.Bottom);
-    DrawFace(canvas, button, clBtnFace, gdi::EDGE_RAISED);
+    DrawArrowButton(canvas, button, TArrowDirection::Down, EnabledWithParents());
     inner.Right = button.Left;
     inner.Left += 1;
     DrawCaption(canvas, inner, Text(), gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX,

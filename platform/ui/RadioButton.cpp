@@ -27,13 +27,7 @@ void TRadioButton::DefaultKeyPress(char key) {
 
 void TRadioButton::PaintControl(TCanvas& canvas) {
     canvas.FillRect(win::Rect(0, 0, Width(), Height()));
-    int32_t top = (Height() - 13) / 2;
-    canvas.Brush().SetColor(clWindow);
-    canvas.Ellipse(0, top, 13, top + 13);
-    if (Checked_) {
-        canvas.Brush().SetColor(clWindowText);
-        canvas.Ellipse(4, top + 4, 9, top + 9);
-    }
+    DrawRadioCircle(canvas, TPoint{0, (Height() - kRadioSize) / 2}, Checked_, EnabledWithParents());
     DrawCaption(canvas, win::Rect(17, 0, Width(), Height()), Caption(), gdi::DT_VCENTER | gdi::DT_SINGLELINE,
                 EnabledWithParents());
 }

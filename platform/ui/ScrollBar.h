@@ -5,6 +5,8 @@
 // the code and the new position (which the handler may change), then sets it (OnChange).
 #include "platform/ui/WinControl.h"
 
+#include <utility>
+
 namespace ui {
 
 enum TScrollCode {
@@ -47,6 +49,8 @@ public:
 protected:
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     LRESULT DialogCode() const override;
+    // An arrow button at each end, the track between them, and the thumb at the position.
+    void PaintControl(TCanvas& canvas) override;
 
 private:
     TScrollBarKind Kind_ = sbHorizontal;
@@ -58,6 +62,8 @@ private:
     int32_t LargeChange_ = 1;
 
     int32_t Clamped(int32_t position) const;
+    // Where the thumb lies along a track of that length: its start and end from the track's start.
+    std::pair<int32_t, int32_t> ThumbSpan(int32_t track, int32_t thickness) const;
 };
 
 } // namespace ui

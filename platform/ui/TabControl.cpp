@@ -82,24 +82,49 @@ void TTabControl::DefaultKeyDown(WORD key, TShiftState shift) {
         UserChangeTo(TabIndex_ + 1);
 }
 
+namespace {
+
+// A tab: a raised face open on the side of the page. The selected one stands 2 pixels further
+// out on every side, over the page's edge, so that it joins the page.
+void DrawTab(TCanvas& canvas, TRect tab, bool bottom, bool selected) {
+    if (selected) tab = win::Rect(tab.Left - 2, tab.Top - 2, tab.Right + 2, tab.Bottom + 2);
+    DrawFace(canvas, tab, clBtnFace, 0);
+    if (gdi::DeviceContext* dc = canvas.Context())
+        dc->DrawEdge(&tab, gdi::EDGE_RAISED,
+                     gdi::BF_LEFT | gdi::BF_RIGHT | (bottom ? gdi::BF_BOTTOM : gdi::BF_TOP));
+}
+
+} // namespace
+
 void TTabControl::PaintControl(TCanvas& canvas) {
     canvas.FillRect(win::Rect(0, 0, Width(), Height()));
     TRect display = DisplayRect();
-    canvas.DrawEdge(win::Rect(display.Left - 2, display.Top - 2, display.Right + 2, display.Bottom + 2),
-                    gdi::EDGE_RAISED);
-    bool bottom = TabPosition_ == tpBottom;
-    int32_t row = TextHeight(Font()) + 8;
-    int32_t top = bottom ? display.Bottom + 2 : 0;
+    TRect page = win::Rect(display.Left - 2, display.Top - 2, display.Right + 2, display.Bottom + 2);
+    canvas.DrawEdge(page, gdi::EDGE_RAISED);
+    const bool bottom = TabPosition_ == tpBottom;
+    const int32_t row = TextHeight(Font()) + 8;
+    const int32_t top = bottom ? display.Bottom + 2 : 0;
+    // A tab's face reaches from its caption's box to the page.
+    auto paintTab = [&](int32_t index, const TRect& tab) {
+        DrawTab(canvas,
+                bottom ? win::Rect(tab.Left, page.Bottom, tab.Right, tab.Bottom - 2)
+                       : win::Rect(tab.Left, tab.Top + 2, tab.Right, page.Top),
+                bottom, index == TabIndex_);
+        DrawCaption(canvas, tab, TabCaption(index), gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE,
+                    EnabledWithParents());
+    };
+    TRect selected{};
     int32_t left = 2;
     for (int32_t i = 0; i < TabCount(); ++i) {
-        std::string caption = TabCaption(i);
-        int32_t width = TextExtent(Font(), caption).cx + 12;
+        int32_t width = TextExtent(Font(), TabCaption(i)).cx + 12;
         TRect tab = win::Rect(left, top, left + width, top + row - 2);
-        canvas.DrawEdge(tab, i == TabIndex_ ? gdi::EDGE_RAISED : gdi::EDGE_ETCHED);
-        DrawCaption(canvas, tab, caption, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE,
-                    EnabledWithParents());
+        if (i == TabIndex_)
+            selected = tab;
+        else
+            paintTab(i, tab);
         left += width;
     }
+    if (!selected.IsEmpty()) paintTab(TabIndex_, selected); // last, over its neighbours
 }
 
 } // namespace ui

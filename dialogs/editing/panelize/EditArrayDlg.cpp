@@ -52,6 +52,8 @@ TEditArrayDlg::TEditArrayDlg() {
     CancelBtn->SetCaption("Cancel");
     CancelBtn->SetCancel(true);
     SetArrayLayout(*this, *TabControl, *OKBtn, *CancelBtn, kSmallBox);
+    // The picture belongs to the large layout: the small one has no room for it.
+    PreviewImg->Hide();
 
     TGlobalDocumentData data;
     data.Transfer(kEngineFills);
@@ -240,6 +242,7 @@ void TEditArrayDlg::FieldExited(TField Field) {
 void TEditArrayDlg::TogglePreview() {
     previewOpen = !previewOpen;
     SetArrayLayout(*this, *TabControl, *OKBtn, *CancelBtn, previewOpen ? kLargeBox : kSmallBox);
+    PreviewImg->SetVisible(previewOpen);
     PreviewBtn->SetCaption(previewOpen ? "&Close Preview..." : "&Show Preview...");
     DrawPreview();
 }

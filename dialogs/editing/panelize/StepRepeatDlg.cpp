@@ -87,6 +87,8 @@ TStepRepeatDlg::TStepRepeatDlg(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) :
 
 void TStepRepeatDlg::SetLayout(int32_t BoxWidth) {
     SetArrayLayout(*this, *TabControl, *OKBtn, *CancelBtn, BoxWidth);
+    // The picture belongs to the large layout: the small one has no room for it.
+    PreviewImg->SetVisible(BoxWidth == kLargeBox);
 }
 
 double* TStepRepeatDlg::LengthOf(TField Field) {

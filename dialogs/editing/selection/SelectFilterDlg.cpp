@@ -43,6 +43,8 @@ TSelectFilterDlg::TSelectFilterDlg(TSelectFilter Given)
     SetBorderIcons(0);
     SetClientWidth(316);
     SetClientHeight(263);
+    // Four lines: the label keeps its width and takes the height of its lines.
+    HelpLbl->SetWordWrap(true);
     HelpLbl->SetCaption("Enter numbers and/or ranges separated by commas.\nFor example:  1,3,5-12\n"
                         "Exclude  =  !   For example:   !10,!30-50\nALL  =  Blank");
     DcodeLbl->SetCaption("Dcode");

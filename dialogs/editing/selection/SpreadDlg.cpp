@@ -21,6 +21,8 @@ TSpreadDlg::TSpreadDlg() {
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(324);
     SetClientHeight(137);
+    // Two lines: the label keeps its width and takes the height of its lines.
+    SizeLbl->SetWordWrap(true);
     SizeLbl->SetCaption(
         std::string(document.UnitsCode != 0 ? "Size(mm.): (per side)" : "Size(in.): (per side)") +
         "\n(Use (-) value for Reduction)");

@@ -62,7 +62,7 @@ private:
     ui::packs::TTeComboBox* JustifyCbx =
         OptionsGrp->add<ui::packs::TTeComboBox>("JustifyCbx", {60, 66, 110, 21});
     ui::TLabel* HeightLbl = OptionsGrp->add<ui::TLabel>("HeightLbl", {180, 18, 60, 13});
-    ui::packs::TTeEdit* HeightEdt = OptionsGrp->add<ui::packs::TTeEdit>("HeightEdt", {250, 14, 80, 21});
+    ui::packs::TTeEdit* HeightEdt = OptionsGrp->add<ui::packs::TTeEdit>("HeightEdt", {250, 16, 80, 21});
     ui::TLabel* RotateLbl = OptionsGrp->add<ui::TLabel>("RotateLbl", {180, 44, 60, 13});
     ui::packs::TTeEdit* RotateEdt = OptionsGrp->add<ui::packs::TTeEdit>("RotateEdt", {250, 40, 80, 21});
     ui::TLabel* XScaleLbl = OptionsGrp->add<ui::TLabel>("XScaleLbl", {180, 70, 60, 13});

@@ -30,6 +30,7 @@ TApertureOpenDlg::TApertureOpenDlg() : FileOpenDlg(new ui::TOpenDialog(this)) {
     OkButton->SetCaption("OK");
     OkButton->SetDefault(true);
     CancelButton->SetCaption("Cancel");
+    CancelButton->SetCancel(true);
     BrowseButton->OnClick = [this](ui::TObject*) { BrowseButtonClick(); };
 }
 

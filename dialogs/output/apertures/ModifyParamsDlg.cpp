@@ -76,6 +76,7 @@ TModifyParamsDlg::TModifyParamsDlg(int32_t Left, int32_t Top, const std::string&
     OKBtn->SetCaption("OK");
     OKBtn->SetDefault(true);
     CancelBtn->SetCaption("Cancel");
+    CancelBtn->SetCancel(true);
     for (TValue value : {kFirstValue, kRingCount, kSecondValue, kAirGap})
         ValueEdit(value)->OnChange = [this, value](ui::TObject*) { ValueChanged(value); };
 }

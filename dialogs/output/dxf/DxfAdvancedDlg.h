@@ -28,11 +28,11 @@ private:
         OwpSheet->add<ui::packs::TTeRadioButton>("Mode1Button", {12, 16, 20, 17});
     ui::TImage* Mode1Image = OwpSheet->add<ui::TImage>("Mode1Image", {36, 8, 100, 100});
     ui::packs::TTeRadioButton* Mode2Button =
-        OwpSheet->add<ui::packs::TTeRadioButton>("Mode2Button", {144, 16, 20, 17});
-    ui::TImage* Mode2Image = OwpSheet->add<ui::TImage>("Mode2Image", {168, 8, 100, 100});
+        OwpSheet->add<ui::packs::TTeRadioButton>("Mode2Button", {140, 16, 20, 17});
+    ui::TImage* Mode2Image = OwpSheet->add<ui::TImage>("Mode2Image", {164, 8, 100, 100});
     ui::packs::TTeRadioButton* Mode3Button =
-        OwpSheet->add<ui::packs::TTeRadioButton>("Mode3Button", {276, 16, 20, 17});
-    ui::TImage* Mode3Image = OwpSheet->add<ui::TImage>("Mode3Image", {300, 8, 100, 100});
+        OwpSheet->add<ui::packs::TTeRadioButton>("Mode3Button", {268, 16, 20, 17});
+    ui::TImage* Mode3Image = OwpSheet->add<ui::TImage>("Mode3Image", {292, 8, 100, 100});
     ui::packs::TTeThemeCheckBox* FillCheckBox =
         OwpSheet->add<ui::packs::TTeThemeCheckBox>("FillCheckBox", {12, 124, 200, 17});
     ui::packs::TTeThemeCheckBox* AddEndcapCheckBox =

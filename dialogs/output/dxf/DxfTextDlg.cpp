@@ -19,7 +19,7 @@ constexpr const char* kShxFolder = "SHXFONT";
 TDxfTextDlg::TDxfTextDlg() {
     SetCaption("DXF text options");
     SetBorderStyle(ui::bsDialog);
-    SetClientWidth(346);
+    SetClientWidth(360);
     SetClientHeight(199);
     ShxRadioButton->SetCaption("AutoCAD SHX");
     TTFRadioButton->SetCaption("TrueType");

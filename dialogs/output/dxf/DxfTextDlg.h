@@ -22,7 +22,7 @@ public:
 
 private:
     ui::packs::TKsCustomTabControl* tePages =
-        add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 330, 150});
+        add<ui::packs::TKsCustomTabControl>("tePages", {8, 8, 344, 150});
     ui::TTabSheet* FontSheet = tePages->AddPage("FontSheet", "Default Font Style");
     ui::TTabSheet* TrueTypeSheet = tePages->AddPage("TrueTypeSheet", "True Type Font Options");
     ui::TTabSheet* WidthSheet = tePages->AddPage("WidthSheet", "Text Line Width / Fill Mode");
@@ -51,9 +51,9 @@ private:
     ui::packs::TTeEdit* UseRatioEditBox =
         WidthSheet->add<ui::packs::TTeEdit>("UseRatioEditBox", {220, 44, 80, 21});
 
-    ui::packs::TTeButton* OkButton = add<ui::packs::TTeButton>("OkButton", {182, 166, 75, 25}, ui::mrOk);
+    ui::packs::TTeButton* OkButton = add<ui::packs::TTeButton>("OkButton", {196, 166, 75, 25}, ui::mrOk);
     ui::packs::TTeButton* CancelButton =
-        add<ui::packs::TTeButton>("CancelButton", {263, 166, 75, 25}, ui::mrCancel);
+        add<ui::packs::TTeButton>("CancelButton", {277, 166, 75, 25}, ui::mrCancel);
     TNumberEditFields numbers{OkButton};
 
     const TDxfInControls settings{{{UseSameWidthEditBox, "DefText", "0.007"},

@@ -77,19 +77,19 @@ private:
     ui::TTabSheet* FileSheet = tePages->AddPage("FileSheet", "File");
 
     ui::packs::TAdvStringGrid* LayersGrid =
-        LayersSheet->add<ui::packs::TAdvStringGrid>("LayersGrid", {4, 4, 300, 270});
-    ui::TLabel* UnitsLabel = LayersSheet->add<ui::TLabel>("UnitsLabel", {312, 8, 40, 13});
-    TXPComboBox* UnitsBox = LayersSheet->add<TXPComboBox>("UnitsBox", {312, 24, 120, 21});
-    ui::TLabel* ScaleLabel = LayersSheet->add<ui::TLabel>("ScaleLabel", {312, 52, 40, 13});
-    ui::packs::TTeEdit* ScaleEdit = LayersSheet->add<ui::packs::TTeEdit>("ScaleEdit", {312, 68, 120, 21});
+        LayersSheet->add<ui::packs::TAdvStringGrid>("LayersGrid", {4, 4, 284, 270});
+    ui::TLabel* UnitsLabel = LayersSheet->add<ui::TLabel>("UnitsLabel", {296, 8, 40, 13});
+    TXPComboBox* UnitsBox = LayersSheet->add<TXPComboBox>("UnitsBox", {296, 24, 120, 21});
+    ui::TLabel* ScaleLabel = LayersSheet->add<ui::TLabel>("ScaleLabel", {296, 52, 40, 13});
+    ui::packs::TTeEdit* ScaleEdit = LayersSheet->add<ui::packs::TTeEdit>("ScaleEdit", {296, 68, 120, 21});
     ui::packs::TTeThemeCheckBox* HideWizardCheckBox =
-        LayersSheet->add<ui::packs::TTeThemeCheckBox>("HideWizardCheckBox", {312, 100, 128, 30});
+        LayersSheet->add<ui::packs::TTeThemeCheckBox>("HideWizardCheckBox", {296, 100, 143, 30});
     ui::packs::TTeButton* AperturesButton =
-        LayersSheet->add<ui::packs::TTeButton>("AperturesButton", {312, 180, 120, 25});
+        LayersSheet->add<ui::packs::TTeButton>("AperturesButton", {296, 180, 120, 25});
     ui::packs::TTeButton* OptionsButton =
-        LayersSheet->add<ui::packs::TTeButton>("OptionsButton", {312, 212, 120, 25});
+        LayersSheet->add<ui::packs::TTeButton>("OptionsButton", {296, 212, 120, 25});
     ui::packs::TTeButton* MergeButton =
-        LayersSheet->add<ui::packs::TTeButton>("MergeButton", {312, 244, 120, 25});
+        LayersSheet->add<ui::packs::TTeButton>("MergeButton", {296, 244, 120, 25});
 
     ui::TLabel* ApertureFileLabel = FileSheet->add<ui::TLabel>("ApertureFileLabel", {12, 16, 120, 13});
     ui::packs::TTeButton* ApertureOpenButton =

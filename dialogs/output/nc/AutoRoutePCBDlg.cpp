@@ -24,7 +24,7 @@ TAutoRoutePCBDlg::TAutoRoutePCBDlg() {
     SetCaption("Auto Route PCB");
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(320);
-    SetClientHeight(219);
+    SetClientHeight(235);
     ToolGrpBox->SetCaption("&Select Tool ");
     PathGrpBox->SetCaption(" &Path Extension ");
     PlungeLbl->SetCaption("Plunge Point Extension ");

@@ -31,21 +31,21 @@ private:
     uint8_t retractInvalid = 0;
 
     ui::packs::TKsCustomTabControl* TabControl =
-        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 312, 176});
+        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 312, 192});
     ui::packs::TTeThemeGroupBox* ToolGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 8, 294, 52});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 24, 294, 52});
     TXPComboBox* ToolCbx = ToolGrpBox->add<TXPComboBox>("ToolCbx", {10, 20, 274, 21});
     ui::packs::TTeThemeGroupBox* PathGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("PathGrpBox", {8, 68, 294, 96});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("PathGrpBox", {8, 84, 294, 96});
     ui::TLabel* PlungeLbl = PathGrpBox->add<ui::TLabel>("PlungeLbl", {10, 24, 130, 13});
     ui::TImage* PlungePicture = PathGrpBox->add<ui::TImage>("PlungePicture", {144, 16, 32, 32});
     ui::packs::TTeEdit* PlungeEdt = PathGrpBox->add<ui::packs::TTeEdit>("PlungeEdt", {184, 20, 100, 21});
     ui::TLabel* RetractLbl = PathGrpBox->add<ui::TLabel>("RetractLbl", {10, 64, 130, 13});
     ui::TImage* RetractPicture = PathGrpBox->add<ui::TImage>("RetractPicture", {144, 56, 32, 32});
     ui::packs::TTeEdit* RetractEdt = PathGrpBox->add<ui::packs::TTeEdit>("RetractEdt", {184, 60, 100, 21});
-    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {160, 186, 75, 25}, ui::mrOk);
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {160, 202, 75, 25}, ui::mrOk);
     ui::packs::TTeButton* CancelBtn =
-        add<ui::packs::TTeButton>("CancelBtn", {241, 186, 75, 25}, ui::mrCancel);
+        add<ui::packs::TTeButton>("CancelBtn", {241, 202, 75, 25}, ui::mrCancel);
 
     int32_t ReadTool();
     double Extension(const std::string& text) const;

@@ -26,10 +26,10 @@ private:
     ui::packs::TKsCustomTabControl* TabControl =
         add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 254, 176});
     ui::packs::TTeThemeGroupBox* LayerGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {8, 8, 236, 56});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {8, 24, 236, 50});
     TXPComboBox* LayerCbx = LayerGrpBox->add<TXPComboBox>("LayerCbx", {12, 22, 212, 21});
     ui::packs::TTeThemeGroupBox* UnitsGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("UnitsGrpBox", {8, 72, 236, 90});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("UnitsGrpBox", {8, 80, 236, 90});
     ui::TLabel* UnitsLbl = UnitsGrpBox->add<ui::TLabel>("UnitsLbl", {12, 22, 212, 13});
     ui::packs::TTeButton* UnitsBtn = UnitsGrpBox->add<ui::packs::TTeButton>("UnitsBtn", {12, 50, 75, 25});
     ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {102, 186, 75, 25}, ui::mrOk);

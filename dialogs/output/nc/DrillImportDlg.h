@@ -27,12 +27,12 @@ private:
     ui::packs::TKsCustomTabControl* TabControl =
         add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 263, 184});
     ui::packs::TTeThemeGroupBox* SettingsGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("SettingsGrpBox", {8, 8, 245, 76});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("SettingsGrpBox", {8, 24, 245, 72});
     ui::TLabel* UnitsLbl = SettingsGrpBox->add<ui::TLabel>("UnitsLbl", {12, 20, 220, 13});
     ui::packs::TTeButton* SettingsBtn =
         SettingsGrpBox->add<ui::packs::TTeButton>("SettingsBtn", {12, 42, 75, 25});
     ui::packs::TTeThemeGroupBox* ShapeHoleGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("ShapeHoleGrpBox", {8, 92, 245, 80});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("ShapeHoleGrpBox", {8, 102, 245, 78});
     ui::packs::TTeEdit* SizeEdt = ShapeHoleGrpBox->add<ui::packs::TTeEdit>("SizeEdt", {12, 20, 120, 21});
     ui::packs::TTeButton* ToolTableBtn =
         ShapeHoleGrpBox->add<ui::packs::TTeButton>("ToolTableBtn", {12, 48, 90, 25});

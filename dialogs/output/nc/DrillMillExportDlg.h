@@ -27,11 +27,11 @@ private:
 
     ui::packs::TKsCustomTabControl* TabControl =
         add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 279, 376});
-    ui::TLabel* SelLayerLbl = TabControl->add<ui::TLabel>("SelLayerLbl", {8, 10, 80, 13});
-    TXPComboBox* SelLayerCbx = TabControl->add<TXPComboBox>("SelLayerCbx", {8, 26, 261, 21});
+    ui::TLabel* SelLayerLbl = TabControl->add<ui::TLabel>("SelLayerLbl", {8, 24, 80, 13});
+    TXPComboBox* SelLayerCbx = TabControl->add<TXPComboBox>("SelLayerCbx", {8, 40, 261, 21});
     ui::packs::TTeThemeGroupBox* HeaderGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("HeaderGrpBox", {8, 54, 261, 180});
-    ui::TMemo* dxHeaderMemo = HeaderGrpBox->add<ui::TMemo>("dxHeaderMemo", {8, 18, 245, 154});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("HeaderGrpBox", {8, 68, 261, 166});
+    ui::TMemo* dxHeaderMemo = HeaderGrpBox->add<ui::TMemo>("dxHeaderMemo", {8, 18, 245, 140});
     ui::packs::TTeThemeGroupBox* SettingsGrpBox =
         TabControl->add<ui::packs::TTeThemeGroupBox>("SettingsGrpBox", {8, 240, 261, 128});
     ui::TLabel* UnitsLbl = SettingsGrpBox->add<ui::TLabel>("UnitsLbl", {12, 20, 237, 13});

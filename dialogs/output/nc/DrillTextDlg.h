@@ -30,10 +30,10 @@ private:
     ui::packs::TKsCustomTabControl* TabControl =
         add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 265, 180});
     ui::packs::TTeThemeGroupBox* MessageGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("MessageGrpBox", {8, 8, 247, 52});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("MessageGrpBox", {8, 24, 247, 48});
     ui::packs::TTeEdit* MsgEdt = MessageGrpBox->add<ui::packs::TTeEdit>("MsgEdt", {12, 20, 223, 21});
     ui::packs::TTeThemeGroupBox* OptionsGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("OptionsGrpBox", {8, 68, 247, 96});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("OptionsGrpBox", {8, 78, 247, 96});
     ui::TLabel* HeightLbl = OptionsGrpBox->add<ui::TLabel>("HeightLbl", {12, 24, 70, 13});
     ui::packs::TTeEdit* HeightEdt = OptionsGrpBox->add<ui::packs::TTeEdit>("HeightEdt", {100, 20, 135, 21});
     ui::TLabel* OrientationLbl = OptionsGrpBox->add<ui::TLabel>("OrientationLbl", {12, 60, 70, 13});

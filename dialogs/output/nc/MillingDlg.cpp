@@ -19,7 +19,7 @@ TMillingDlg::TMillingDlg() {
     SetCaption("Milling");
     SetBorderStyle(ui::bsDialog);
     SetClientWidth(320);
-    SetClientHeight(243);
+    SetClientHeight(259);
     LayerGrpBox->SetCaption(" Select &Layer");
     ToolGrpBox->SetCaption(" Select &Tool");
     DeleteChckBox->SetCaption("&Delete Old Objects");

@@ -26,19 +26,19 @@ private:
     int32_t StoredLayerIndex = 0;
 
     ui::packs::TKsCustomTabControl* TabControl =
-        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 312, 200});
-    ui::TImage* Picture = TabControl->add<ui::TImage>("Picture", {8, 8, 80, 80});
+        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 312, 216});
+    ui::TImage* Picture = TabControl->add<ui::TImage>("Picture", {8, 24, 80, 80});
     ui::packs::TTeThemeGroupBox* LayerGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {96, 8, 206, 52});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("LayerGrpBox", {96, 24, 206, 52});
     TXPComboBox* LayerCbx = LayerGrpBox->add<TXPComboBox>("LayerCbx", {10, 20, 186, 21});
     ui::packs::TTeThemeGroupBox* ToolGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 96, 294, 52});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 112, 294, 52});
     TXPComboBox* ToolCbx = ToolGrpBox->add<TXPComboBox>("ToolCbx", {10, 20, 274, 21});
     ui::packs::TTeThemeCheckBox* DeleteChckBox =
-        TabControl->add<ui::packs::TTeThemeCheckBox>("DeleteChckBox", {8, 160, 200, 17});
-    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {160, 210, 75, 25}, ui::mrOk);
+        TabControl->add<ui::packs::TTeThemeCheckBox>("DeleteChckBox", {8, 176, 200, 17});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {160, 226, 75, 25}, ui::mrOk);
     ui::packs::TTeButton* CancelBtn =
-        add<ui::packs::TTeButton>("CancelBtn", {241, 210, 75, 25}, ui::mrCancel);
+        add<ui::packs::TTeButton>("CancelBtn", {241, 226, 75, 25}, ui::mrCancel);
 };
 
 } // namespace dialogs

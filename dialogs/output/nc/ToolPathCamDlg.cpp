@@ -19,7 +19,7 @@ TToolPathCamDlg::TToolPathCamDlg() {
     SetBorderStyle(ui::bsDialog);
     SetBorderIcons(0);
     SetClientWidth(300);
-    SetClientHeight(243);
+    SetClientHeight(259);
     ToolGrpBox->SetCaption(" Select Tool ");
     OffsetGrpBox->SetCaption(" Tool Offset ");
     LeftRadioBtn->SetCaption("&Left");
@@ -31,6 +31,7 @@ TToolPathCamDlg::TToolPathCamDlg() {
     OKBtn->SetCaption("OK");
     OKBtn->SetDefault(true);
     CancelBtn->SetCaption("Cancel");
+    CancelBtn->SetCancel(true);
     ToolCbx->OnChange = [this](ui::TObject*) { ToolCbxChange(); };
     LeftRadioBtn->OnClick = [this](ui::TObject*) { SideClick(kSideLeft); };
     RightRadioBtn->OnClick = [this](ui::TObject*) { SideClick(kSideRight); };

@@ -43,12 +43,12 @@ private:
     std::unique_ptr<TDocumentTools> tools = std::make_unique<TDocumentTools>();
 
     ui::packs::TKsCustomTabControl* TabControl =
-        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 292, 200});
+        add<ui::packs::TKsCustomTabControl>("TabControl", {4, 4, 292, 216});
     ui::packs::TTeThemeGroupBox* ToolGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 8, 274, 52});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("ToolGrpBox", {8, 24, 274, 52});
     TXPComboBox* ToolCbx = ToolGrpBox->add<TXPComboBox>("ToolCbx", {10, 20, 254, 21});
     ui::packs::TTeThemeGroupBox* OffsetGrpBox =
-        TabControl->add<ui::packs::TTeThemeGroupBox>("OffsetGrpBox", {8, 68, 120, 96});
+        TabControl->add<ui::packs::TTeThemeGroupBox>("OffsetGrpBox", {8, 84, 120, 96});
     ui::packs::TTeRadioButton* LeftRadioBtn =
         OffsetGrpBox->add<ui::packs::TTeRadioButton>("LeftRadioBtn", {10, 20, 100, 17});
     ui::packs::TTeRadioButton* RightRadioBtn =
@@ -56,12 +56,12 @@ private:
     ui::packs::TTeRadioButton* NoneRadioBtn =
         OffsetGrpBox->add<ui::packs::TTeRadioButton>("NoneRadioBtn", {10, 68, 100, 17});
     ui::packs::TTeButton* ToggleDirBtn =
-        TabControl->add<ui::packs::TTeButton>("ToggleDirBtn", {140, 72, 140, 25});
-    ui::packs::TTeButton* PlungeBtn = TabControl->add<ui::packs::TTeButton>("PlungeBtn", {140, 104, 140, 25});
+        TabControl->add<ui::packs::TTeButton>("ToggleDirBtn", {140, 88, 140, 25});
+    ui::packs::TTeButton* PlungeBtn = TabControl->add<ui::packs::TTeButton>("PlungeBtn", {140, 120, 140, 25});
     ui::packs::TTeButton* RetractBtn =
-        TabControl->add<ui::packs::TTeButton>("RetractBtn", {140, 136, 140, 25});
-    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {140, 210, 75, 25});
-    ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {221, 210, 75, 25});
+        TabControl->add<ui::packs::TTeButton>("RetractBtn", {140, 152, 140, 25});
+    ui::packs::TTeButton* OKBtn = add<ui::packs::TTeButton>("OKBtn", {140, 226, 75, 25});
+    ui::packs::TTeButton* CancelBtn = add<ui::packs::TTeButton>("CancelBtn", {221, 226, 75, 25});
 
     void ToolCbxChange();
     void SideClick(int32_t Value);

@@ -60,7 +60,7 @@ private:
         QuickLoadSheet->add<ui::packs::TTeThemeGroupBox>("ExtensionsGrp", {8, 8, 380, 150});
     std::array<ui::packs::TTeEdit*, 5> MaskEdts{};
     ui::packs::TTeThemeGroupBox* QuickGrp =
-        QuickLoadSheet->add<ui::packs::TTeThemeGroupBox>("QuickGrp", {8, 166, 380, 80});
+        QuickLoadSheet->add<ui::packs::TTeThemeGroupBox>("QuickGrp", {8, 166, 380, 88});
     ui::TLabel* MaxSizeLbl = QuickGrp->add<ui::TLabel>("MaxSizeLbl", {10, 22, 120, 13});
     ui::packs::TTeEdit* MaxSizeEdt = QuickGrp->add<ui::packs::TTeEdit>("MaxSizeEdt", {140, 18, 80, 21});
     std::array<ui::packs::TTeThemeCheckBox*, 4> QuickChks{};

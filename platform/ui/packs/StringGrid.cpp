@@ -1,5 +1,6 @@
 #include "platform/ui/packs/StringGrid.h"
 
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/WinNames.h"
 
@@ -157,6 +158,7 @@ void TAdvStringGrid::PaintCell(int32_t col, int32_t row, const TRect& rect) {
         canvas.MoveTo(rect.Right - 1, rect.Top);
         canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
         canvas.LineTo(rect.Left - 1, rect.Bottom - 1);
+        if (IsFixed(col, row)) canvas.DrawEdge(rect, gdi::BDR_RAISEDINNER); // a header stands out
     }
     if (OnDrawCell) {
         OnDrawCell(this, col, row, rect);
@@ -165,10 +167,7 @@ void TAdvStringGrid::PaintCell(int32_t col, int32_t row, const TRect& rect) {
     bool checked = false;
     if (GetCheckBoxState(col, row, checked)) {
         int32_t x = (rect.Left + rect.Right) / 2 - 6, y = (rect.Top + rect.Bottom) / 2 - 6;
-        canvas.Brush().SetColor(clWindow);
-        canvas.Pen().SetColor(clWindowText);
-        canvas.Rectangle(x, y, x + 13, y + 13);
-        if (checked) canvas.Polyline({{x + 3, y + 6}, {x + 5, y + 9}, {x + 10, y + 3}});
+        DrawCheckBox(canvas, TPoint{x, y}, checked ? cbChecked : cbUnchecked, EnabledWithParents());
         return;
     }
     static constexpr UINT kAlignment[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};

@@ -17,7 +17,7 @@
 // - Painting: each shown cell is filled with its colour (fixed cells clBtnFace, others the
 //   grid's Color unless the cell has its own), then OnDrawCell draws it when set, else the
 //   grid draws its check box or its text (the editor's text while it is being edited) with
-//   the cell's alignment; grid lines follow goGridLines.
+//   the cell's alignment; grid lines follow goGridLines, and with them fixed cells are raised.
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/packs/StringGridModel.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/packs/TreeList.h"
 
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/WinNames.h"
@@ -246,8 +247,7 @@ void TdxTreeList::PaintHeaders(const TdxTreeListLayout& layout) {
     constexpr UINT kFormat = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX;
     auto header = [&](TRect r, const std::string& caption) {
         canvas.Brush().SetStyle(bsSolid);
-        canvas.Brush().SetColor(clBtnFace);
-        TRect inner = canvas.DrawEdge(r, gdi::EDGE_RAISED);
+        TRect inner = DrawFace(canvas, r, clBtnFace, gdi::EDGE_RAISED);
         canvas.Brush().SetStyle(bsClear);
         canvas.Font().SetColor(clBtnText);
         inner.Left += 2;
@@ -259,6 +259,40 @@ void TdxTreeList::PaintHeaders(const TdxTreeListLayout& layout) {
     }
     for (int32_t column = 0; column < ColumnCount(); ++column)
         header(layout.HeaderRect(column), Columns(column).Caption);
+}
+
+namespace {
+
+constexpr int32_t kExpandButtonSize = 9;
+
+// The box that opens and closes a node: a minus while its children show, else a plus.
+void DrawExpandButton(TCanvas& canvas, const TRect& slot, bool expanded) {
+    const int32_t left = slot.Left + (slot.Width() - kExpandButtonSize) / 2;
+    const int32_t top = slot.Top + (slot.Height() - kExpandButtonSize) / 2;
+    const int32_t middle = kExpandButtonSize / 2;
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clWindow);
+    canvas.FillRect(Rect(left, top, left + kExpandButtonSize, top + kExpandButtonSize));
+    canvas.Brush().SetColor(clBtnShadow);
+    canvas.FrameRect(Rect(left, top, left + kExpandButtonSize, top + kExpandButtonSize));
+    canvas.Brush().SetColor(clWindowText);
+    canvas.FillRect(Rect(left + 2, top + middle, left + kExpandButtonSize - 2, top + middle + 1));
+    if (!expanded)
+        canvas.FillRect(Rect(left + middle, top + 2, left + middle + 1, top + kExpandButtonSize - 2));
+}
+
+} // namespace
+
+void TdxTreeList::PaintGridLines(const TdxTreeListLayout& layout, const TRect& row) {
+    TCanvas& canvas = Canvas();
+    canvas.Pen().SetColor(GridLineColor);
+    canvas.MoveTo(row.Left, row.Bottom - 1);
+    canvas.LineTo(row.Right, row.Bottom - 1);
+    for (int32_t column = 0; column < ColumnCount(); ++column) {
+        int32_t right = layout.ColumnLeft(column) + layout.ColumnWidth(column) - 1;
+        canvas.MoveTo(right, row.Top);
+        canvas.LineTo(right, row.Bottom);
+    }
 }
 
 void TdxTreeList::PaintRow(const TdxTreeListLayout& layout, const TdxTreeListNode& node) {
@@ -278,11 +312,9 @@ void TdxTreeList::PaintRow(const TdxTreeListLayout& layout, const TdxTreeListNod
         cell.Left += 2;
         canvas.DrawText(node.Strings(column), cell, gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX);
     }
-    if (HasOption(toShowGrid)) {
-        canvas.Pen().SetColor(GridLineColor);
-        canvas.MoveTo(row.Left, row.Bottom - 1);
-        canvas.LineTo(row.Right, row.Bottom - 1);
-    }
+    if (HasOption(toShowGrid)) PaintGridLines(layout, row);
+    if (TRect button = layout.PartRect(&node, htButton); !button.IsEmpty())
+        DrawExpandButton(canvas, button, node.Expanded());
     if (node.Focused() && Focused()) canvas.DrawFocusRect(label);
 }
 

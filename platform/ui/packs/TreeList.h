@@ -18,10 +18,11 @@
 //   kDragThreshold pixels starts a drag; the release asks OnDragOverNode (target nullptr
 //   below the last row), then runs OnDragDropNode, or, without one, moves the node before the
 //   target (or to the end).
-// - Painting: band and column headers, then the shown rows' texts; selected nodes on the
-//   highlight colour (the whole row with toRowSelect, else from the text on), grid lines in
-//   GridLineColor with toShowGrid. Images are left to the owner's image lists, which this
-//   list does not draw.
+// - Painting: band and column headers (raised button faces), then the shown rows' texts;
+//   selected nodes on the highlight colour (the whole row with toRowSelect, else from the
+//   text on), the expand button (a plus, or a minus while open) of nodes that have one, grid
+//   lines under each row and right of each column in GridLineColor with toShowGrid. Images
+//   are left to the owner's image lists, which this list does not draw.
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/packs/TreeListLayout.h"
@@ -118,6 +119,7 @@ private:
     void UpdatePageRows();
     void PaintHeaders(const TdxTreeListLayout& layout);
     void PaintRow(const TdxTreeListLayout& layout, const TdxTreeListNode& node);
+    void PaintGridLines(const TdxTreeListLayout& layout, const TRect& row);
     void EditorKeyDown(WORD& key, TShiftState shift);
     void FinishDrag(TPoint at);
 };

@@ -1,6 +1,7 @@
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/GlyphRasterizer.h"
 
 #include <gtest/gtest.h>
 
@@ -241,19 +242,22 @@ TEST(Raster, LinesStepAlongTheLongerAxisAndAreCutToTheRaster) {
 }
 
 TEST(Raster, TextCellsShowBackgroundGlyphsAndPrefix) {
+    if (!gdi::GlyphRasterizer::Shared().HasFont())
+        GTEST_SKIP() << "no DejaVu Sans installed (fonts-dejavu-core)";
     gdi::Raster raster(40, 20);
     gdi::DeviceContext dc(raster);
     dc.SetBkColor(kRed);
     dc.TextOut(0, 0, "A");
-    // Cell 6 x 13; the glyph box is columns 0..4 and rows 2..10, the gap column 5 stays background.
-    ExpectPixels(raster, {{{0, 2}, kBlack},
-                          {{4, 10}, kBlack},
-                          {{2, 5}, kRed},
-                          {{5, 5}, kRed},
-                          {{0, 12}, kRed},
-                          {{0, 1}, kRed},
-                          {{6, 5}, kWhite},
-                          {{0, 13}, kWhite}});
+    // Cell 6 x 13: the glyph inks columns 0..4 between the internal leading and the baseline;
+    // every pixel of the cell is the background or black over it, the gap column stays background.
+    EXPECT_GT(5 * 9 - raster.CountPixels({0, 2, 5, 11}, kRed), 10);
+    EXPECT_EQ(raster.CountPixels({5, 0, 6, 13}, kRed), 13);
+    EXPECT_EQ(raster.CountPixels({0, 0, 6, 2}, kRed), 12);
+    EXPECT_EQ(raster.CountPixels({0, 11, 6, 13}, kRed), 12);
+    for (int32_t y = 0; y < 13; ++y) {
+        for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(raster.Pixel(x, y) & 0xFFFF00u, 0u) << x << "," << y;
+    }
+    EXPECT_EQ(raster.CountPixels({0, 0, 40, 20}, kWhite), 40 * 20 - 6 * 13);
 
     gdi::Raster label(40, 20);
     gdi::DeviceContext labelDc(label);
@@ -261,7 +265,31 @@ TEST(Raster, TextCellsShowBackgroundGlyphsAndPrefix) {
     TRect box{0, 0, 40, 20};
     labelDc.DrawText("&ab", -1, &box, 0);
     // The underline is the row below the baseline under "a" only.
-    ExpectPixels(label, {{{0, 11}, kBlack}, {{4, 11}, kBlack}, {{5, 11}, kWhite}, {{2, 5}, kWhite}});
+    ExpectPixels(label, {{{0, 11}, kBlack}, {{4, 11}, kBlack}, {{5, 11}, kWhite}});
+}
+
+TEST(Raster, PensAndBrushesOfEveryColourDrawTheirColour) {
+    struct Case {
+        const char* name;
+        COLORREF background;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"white on black", kBlack, kWhite},
+        {"white on white", kWhite, kWhite},
+        {"red on white", kWhite, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gdi::Raster raster(10, 10, c.background);
+        gdi::DeviceContext dc(raster);
+        SolidColour tools(dc, c.colour);
+        dc.MoveToEx(0, 2, nullptr);
+        dc.LineTo(10, 2);
+        dc.Ellipse(2, 4, 8, 10);
+        EXPECT_EQ(raster.CountPixels({0, 2, 10, 3}, c.colour), 10);
+        EXPECT_EQ(raster.Pixel(5, 7), c.colour);
+    }
 }
 
 TEST(Raster, FocusRectangleInvertsEveryOtherPixel) {

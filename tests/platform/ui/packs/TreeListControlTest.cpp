@@ -1,3 +1,4 @@
+#include "platform/gdi/Raster.h"
 #include "platform/gdi/Recorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -287,6 +288,31 @@ TEST(TreeListControl, PaintsHeadersShownRowsAndTheSelection) {
                                                "Drill", "3"}));
     EXPECT_TRUE(highlighted);
     EXPECT_TRUE(gridLine);
+}
+
+TEST(TreeListControl, ExpandButtonsShowAPlusWhileClosedAndAMinusWhileOpen) {
+    TListDlg dlg;
+    dlg.SetBorderStyle(bsNone);
+    dlg.List->SetBounds(0, 0, 300, 200);
+    dlg.List->SetOptions(dlg.List->Options() | toShowButtons | toShowRoot);
+    dlg.List->Items(0)->AddChild()->SetStrings(0, "Top pads");
+    dlg.List->Items(1)->AddChild()->SetStrings(0, "Bottom pads");
+    dlg.List->Items(0)->SetExpanded(true);
+    gdi::Raster raster(300, 200);
+    gdi::DeviceContext dc(raster);
+    dlg.PaintTo(dc, 0, 0);
+    for (auto [index, open] : {std::pair{0, true}, {1, false}}) {
+        SCOPED_TRACE(dlg.List->Items(index)->Text());
+        TRect slot = dlg.List->PartRect(dlg.List->Items(index), htButton);
+        ASSERT_FALSE(slot.IsEmpty());
+        // A box of 9 x 9 centred in the slot, with its bars through the middle.
+        TPoint middle{slot.Left + (slot.Width() - 9) / 2 + 4, slot.Top + (slot.Height() - 9) / 2 + 4};
+        EXPECT_EQ(raster.Pixel(middle.X, middle.Y - 4), ColorToRGB(clBtnShadow)) << "the frame";
+        EXPECT_EQ(raster.Pixel(middle.X - 2, middle.Y), ColorToRGB(clWindowText)) << "the bar across";
+        EXPECT_EQ(raster.Pixel(middle.X, middle.Y - 2), ColorToRGB(open ? clWindow : clWindowText))
+            << "the bar upright";
+    }
+    EXPECT_TRUE(dlg.List->PartRect(dlg.List->Items(0)->Items(0), htButton).IsEmpty()) << "a leaf has none";
 }
 
 TEST(TreeListControl, ScreenRowRectanglesAreTheRowRectanglesAtTheClientOrigin) {
