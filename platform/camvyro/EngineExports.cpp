@@ -21,8 +21,8 @@ TBehaviour& Behaviour() {
         if constexpr (requires { b.name args; }) {                                                           \
             return static_cast<result>(b.name args);                                                         \
         } else {                                                                                             \
-            if constexpr (constexpr auto* unserved = camvyro::UnservedOutput(#name); unserved != nullptr)       \
-                camvyro::ReportUnservedOutput(*unserved);                                                    \
+            if constexpr (camvyro::IsUnservedOutput(#name))                                                  \
+                camvyro::ReportUnservedOutput(*camvyro::UnservedOutput(#name));                              \
             return result{};                                                                                 \
         }                                                                                                    \
     }(camvyro::Behaviour())

@@ -2,6 +2,7 @@
 // The output commands whose files this engine stand-in does not write. Reaching one tells the
 // user so through the plug-in's error box, so that a session step never reports a file as
 // written that was not; every other entry without a behaviour stays silent.
+#include <iterator>
 #include <string_view>
 
 namespace camvyro {
@@ -21,6 +22,14 @@ inline constexpr TUnservedOutput kUnservedOutputs[] = {
     {"My_ID_INSPECT_REPORTS_APERTURE", "aperture reports"},
     {"My_ID_INSPECT_REPORTS_LIBRARY", "aperture library reports"},
 };
+
+// Whether the entry is listed. It looks rows up by index: the exports decide at compile time,
+// and with UBSan's checks a comparison of row addresses is no constant expression.
+constexpr bool IsUnservedOutput(std::string_view entry) {
+    for (size_t row = 0; row < std::size(kUnservedOutputs); ++row)
+        if (kUnservedOutputs[row].Entry == entry) return true;
+    return false;
+}
 
 constexpr const TUnservedOutput* UnservedOutput(std::string_view entry) {
     for (const TUnservedOutput& output : kUnservedOutputs)
