@@ -21,8 +21,8 @@ TBehaviour& Behaviour() {
         if constexpr (requires { b.name args; }) {                                                           \
             return static_cast<result>(b.name args);                                                         \
         } else {                                                                                             \
-            if constexpr (constexpr auto* unserved = camvyro::UnservedOutput(#name); unserved != nullptr)       \
-                camvyro::ReportUnservedOutput(*unserved);                                                    \
+            if constexpr (constexpr int row = camvyro::UnservedOutputRow(#name); row >= 0)                   \
+                camvyro::ReportUnservedOutput(camvyro::kUnservedOutputs[row]);                               \
             return result{};                                                                                 \
         }                                                                                                    \
     }(camvyro::Behaviour())
