@@ -21,8 +21,8 @@ TBehaviour& Behaviour() {
         if constexpr (requires { b.name args; }) {                                                           \
             return static_cast<result>(b.name args);                                                         \
         } else {                                                                                             \
-            if constexpr (camvyro::IsUnservedOutput(#name))                                                  \
-                camvyro::ReportUnservedOutput(*camvyro::UnservedOutput(#name));                              \
+            if constexpr (constexpr int row = camvyro::UnservedOutputRow(#name); row >= 0)                   \
+                camvyro::ReportUnservedOutput(camvyro::kUnservedOutputs[row]);                               \
             return result{};                                                                                 \
         }                                                                                                    \
     }(camvyro::Behaviour())

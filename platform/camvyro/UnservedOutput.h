@@ -2,6 +2,7 @@
 // The output commands whose files this engine stand-in does not write. Reaching one tells the
 // user so through the plug-in's error box, so that a session step never reports a file as
 // written that was not; every other entry without a behaviour stays silent.
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
@@ -23,18 +24,12 @@ inline constexpr TUnservedOutput kUnservedOutputs[] = {
     {"My_ID_INSPECT_REPORTS_LIBRARY", "aperture library reports"},
 };
 
-// Whether the entry is listed. It looks rows up by index: the exports decide at compile time,
-// and with UBSan's checks a comparison of row addresses is no constant expression.
-constexpr bool IsUnservedOutput(std::string_view entry) {
+// The entry's row of the table, -1 when it has none. An index rather than a pointer, so that
+// the export macro can decide at compile time (a sanitized build cannot compare addresses then).
+constexpr int UnservedOutputRow(std::string_view entry) {
     for (size_t row = 0; row < std::size(kUnservedOutputs); ++row)
-        if (kUnservedOutputs[row].Entry == entry) return true;
-    return false;
-}
-
-constexpr const TUnservedOutput* UnservedOutput(std::string_view entry) {
-    for (const TUnservedOutput& output : kUnservedOutputs)
-        if (output.Entry == entry) return &output;
-    return nullptr;
+        if (kUnservedOutputs[row].Entry == entry) return static_cast<int>(row);
+    return -1;
 }
 
 // "This engine stand-in does not write netlists: nothing was written."

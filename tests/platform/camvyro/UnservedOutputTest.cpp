@@ -45,8 +45,9 @@ TEST_F(UnservedOutput, EveryOutputCommandWithoutAWriterSaysNothingWasWritten) {
     ASSERT_EQ(calls.size(), std::size(camvyro::kUnservedOutputs)) << "a listed entry has no case here";
     for (const auto& [entry, call] : calls) {
         SCOPED_TRACE(entry);
-        const camvyro::TUnservedOutput* unserved = camvyro::UnservedOutput(entry);
-        ASSERT_NE(unserved, nullptr);
+        const int row = camvyro::UnservedOutputRow(entry);
+        ASSERT_GE(row, 0);
+        const camvyro::TUnservedOutput* unserved = &camvyro::kUnservedOutputs[row];
         PluginCalls().clear();
         call();
         EXPECT_EQ(Errors(), (std::vector<std::string>{"This engine stand-in does not write " +
