@@ -72,6 +72,7 @@ void TAperturesDlg::SetUpGrid() {
     }
     g.DefaultRowHeight = 19;
     g.SetRowHeights(0, 38);
+    g.WordWrap = true; // the headers take two lines
     g.SetOptions(goGridLines | goRangeSelect | goColSizing | goEditing | goTabs | goEnterMoves);
     g.SetShowHint(true);
     g.SetColor(kGridColor);

@@ -101,6 +101,7 @@ void TToolTableDlg::SetUpGrid() {
     g.SetOptions(ui::packs::goGridLines | ui::packs::goRangeSelect | ui::packs::goColSizing |
                  ui::packs::goEditing | ui::packs::goEnterMoves);
     g.DefaultRowHeight = kRowHeight;
+    g.WordWrap = true;
     g.SetColor(kGridColor);
     g.SetShowHint(true);
     for (int32_t col = 0; col < kColumns; ++col) {

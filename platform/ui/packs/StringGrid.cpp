@@ -4,8 +4,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/WinNames.h"
 
-#include <algorithm>
-
 namespace ui::packs {
 
 TAdvStringGrid::TAdvStringGrid(TComponent* owner) : TCustomControl(owner) {
@@ -170,13 +168,28 @@ void TAdvStringGrid::PaintCell(int32_t col, int32_t row, const TRect& rect) {
         DrawCheckBox(canvas, TPoint{x, y}, checked ? cbChecked : cbUnchecked, EnabledWithParents());
         return;
     }
+    PaintCellText(col, row, rect);
+}
+
+void TAdvStringGrid::PaintCellText(int32_t col, int32_t row, const TRect& rect) {
     static constexpr UINT kAlignment[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};
-    bool edited = Editing() && col == Col() && row == Row();
-    TRect text = Rect(rect.Left + 2, rect.Top, rect.Right - 2, rect.Bottom);
+    TCanvas& canvas = Canvas();
+    const bool edited = Editing() && col == Col() && row == Row();
+    const std::string& text = edited ? EditText() : Cells(col, row);
+    TRect box = Rect(rect.Left + 2, rect.Top, rect.Right - 2, rect.Bottom);
+    const UINT alignment = kAlignment[CellAlignment(col, row)] | gdi::DT_NOPREFIX;
     canvas.Brush().SetStyle(bsClear);
-    canvas.DrawText(edited ? EditText() : Cells(col, row), text,
-                    kAlignment[CellAlignment(col, row)] | gdi::DT_VCENTER | gdi::DT_SINGLELINE |
-                        gdi::DT_NOPREFIX);
+    // Broken lines are centred by measuring them first (DT_VCENTER holds for one line only); a
+    // cell too low for them keeps its text on one line.
+    TRect measured = box;
+    const int32_t height =
+        WordWrap ? canvas.DrawText(text, measured, alignment | gdi::DT_WORDBREAK | gdi::DT_CALCRECT) : 0;
+    if (!WordWrap || height > box.Height()) {
+        canvas.DrawText(text, box, alignment | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
+        return;
+    }
+    box.Top += (box.Height() - height) / 2;
+    canvas.DrawText(text, box, alignment | gdi::DT_WORDBREAK);
 }
 
 LRESULT TAdvStringGrid::DialogCode() const {

@@ -41,6 +41,9 @@ public:
     TClickCellEvent OnClickCell;
     TGridHeaderClickEvent OnHeaderClick;
     TDrawCellEvent OnDrawCell;
+    // Cell texts break between words onto further lines, centred in the cell's height, where the
+    // cell is high enough for them.
+    bool WordWrap = false;
 
 protected:
     void MouseSelect(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
@@ -58,6 +61,7 @@ private:
     void UpdateVisibleCells();
     void OpenEditorOnEntry();
     void PaintCell(int32_t col, int32_t row, const TRect& rect);
+    void PaintCellText(int32_t col, int32_t row, const TRect& rect);
 };
 
 } // namespace ui::packs

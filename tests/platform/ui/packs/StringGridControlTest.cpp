@@ -234,6 +234,41 @@ TEST(StringGridControl, PaintsCellColoursAndHandsCellsToTheOwner) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"0,0", "1,0", "2,0", "0,1", "1,1", "2,1"}));
 }
 
+TEST(StringGridControl, WordWrapBreaksACellTextIntoCentredLines) {
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 200, 100);
+    auto* grid = form.add<TAdvStringGrid>("Headers", {0, 0, 120, 60});
+    grid->SetColCount(1);
+    grid->SetRowCount(1);
+    grid->SetFixedRows(0);
+    grid->SetFixedCols(0);
+    grid->SetColWidths(0, 50);
+    grid->SetRowHeights(0, 38);
+    grid->SetCells(0, 0, "Rotation (deg)");
+    const auto lines = [&] {
+        gdi::Recorder recorder;
+        gdi::DeviceContext dc(recorder);
+        form.PaintTo(dc, 0, 0);
+        std::vector<std::pair<std::string, int32_t>> texts; // each line and its top
+        for (const gdi::DrawOp& op : recorder.Ops())
+            if (op.Kind == gdi::DrawKind::Text) texts.emplace_back(op.Text, op.Origin.Y);
+        return texts;
+    };
+    const auto single = lines();
+    ASSERT_EQ(single.size(), 1u); // one line, cut at the cell's edge
+    grid->WordWrap = true;
+    const auto wrapped = lines();
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(wrapped[0].first, "Rotation");
+    EXPECT_EQ(wrapped[1].first, "(deg)");
+    const int32_t lineHeight = wrapped[1].second - wrapped[0].second;
+    EXPECT_GT(lineHeight, 0);
+    EXPECT_EQ(wrapped[0].second, (38 - 2 * lineHeight) / 2); // the pair centred in the row
+    grid->SetRowHeights(0, lineHeight + 2);
+    EXPECT_EQ(lines().size(), 1u); // no room for a second line
+}
+
 TEST(StringGridControl, ScreenRectanglesAreTheCellRectanglesAtTheClientOrigin) {
     TTableDlg dlg;
     dlg.SetBounds(120, 80, 500, 300);
