@@ -2,7 +2,7 @@
 // arguments, runs its behaviour and then any scripted reaction.
 #include "platform/camvyro/EngineExports.h"
 #include "platform/camvyro/Behaviour.h"
-#include "platform/camvyro/UnservedOutput.h"
+#include "platform/camvyro/UnservedFileCommands.h"
 #include "platform/win/Export.h"
 
 namespace camvyro {
@@ -14,15 +14,15 @@ TBehaviour& Behaviour() {
 } // namespace
 } // namespace camvyro
 
-// Calls the behaviour's member of that name when it has one; an output command without one
-// says that nothing was written.
+// Calls the behaviour's member of that name when it has one; a file command without one says
+// that nothing was written or read.
 #define ENGINE_RUN(name, result, args)                                                                       \
     [&](auto& b) -> result {                                                                                 \
         if constexpr (requires { b.name args; }) {                                                           \
             return static_cast<result>(b.name args);                                                         \
         } else {                                                                                             \
-            if constexpr (constexpr int row = camvyro::UnservedOutputRow(#name); row >= 0)                   \
-                camvyro::ReportUnservedOutput(camvyro::kUnservedOutputs[row]);                               \
+            if constexpr (constexpr int row = camvyro::UnservedFileCommandRow(#name); row >= 0)              \
+                camvyro::ReportUnservedFileCommand(camvyro::kUnservedFileCommands[row]);                     \
             return result{};                                                                                 \
         }                                                                                                    \
     }(camvyro::Behaviour())

@@ -1,8 +1,8 @@
-// Output commands whose files the engine stand-in does not write say so in the error box, so
-// that a session step fails instead of reporting a file that was never written.
+// File commands whose files the engine stand-in neither writes nor reads say so in the error
+// box, so that a session step fails instead of reporting a file written or read that was not.
 #include "PluginRecorder.h"
 #include "fixtures/EngineStandIn.h"
-#include "platform/camvyro/UnservedOutput.h"
+#include "platform/camvyro/UnservedFileCommands.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class UnservedOutput : public EngineTest {
+class UnservedFileCommands : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -31,7 +31,7 @@ protected:
     char folder[260] = "/tmp", file[260] = "out.txt", empty[260] = "";
 };
 
-TEST_F(UnservedOutput, EveryOutputCommandWithoutAWriterSaysNothingWasWritten) {
+TEST_F(UnservedFileCommands, EveryFileCommandWithoutABehaviourSaysNothingWasWrittenOrRead) {
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
         {"My_ID_FILE_EXPORT_IPCD350", [&] { DllApi::My_ID_FILE_EXPORT_IPCD350(window, folder, file); }},
         {"My_ID_FILE_EXPORT_IPCD356", [&] { DllApi::My_ID_FILE_EXPORT_IPCD356(window, folder, file); }},
@@ -41,21 +41,25 @@ TEST_F(UnservedOutput, EveryOutputCommandWithoutAWriterSaysNothingWasWritten) {
         {"My_ID_FILE_SAVE_DXF", [&] { DllApi::My_ID_FILE_SAVE_DXF(window, folder, file, empty, empty, 0, 0); }},
         {"My_ID_INSPECT_REPORTS_APERTURE", [&] { DllApi::My_ID_INSPECT_REPORTS_APERTURE(window, folder, file); }},
         {"My_ID_INSPECT_REPORTS_LIBRARY", [&] { DllApi::My_ID_INSPECT_REPORTS_LIBRARY(window, folder, file); }},
+        {"My_ID_FILE_IMPORT_HPGL", [&] { DllApi::My_ID_FILE_IMPORT_HPGL(window, folder, file, 0, empty); }},
+        {"My_ID_FILE_IMPORT_NETLIST", [&] { DllApi::My_ID_FILE_IMPORT_NETLIST(window, file); }},
+        {"My_ID_FILE_IMPORT_ODB", [&] { DllApi::My_ID_FILE_IMPORT_ODB(window, folder); }},
+        {"My_ID_FILE_OPENLIB", [&] { DllApi::My_ID_FILE_OPENLIB(window, file); }},
     };
-    ASSERT_EQ(calls.size(), std::size(camvyro::kUnservedOutputs)) << "a listed entry has no case here";
+    ASSERT_EQ(calls.size(), std::size(camvyro::kUnservedFileCommands)) << "a listed entry has no case here";
     for (const auto& [entry, call] : calls) {
         SCOPED_TRACE(entry);
-        const int row = camvyro::UnservedOutputRow(entry);
+        const int row = camvyro::UnservedFileCommandRow(entry);
         ASSERT_GE(row, 0);
-        const camvyro::TUnservedOutput* unserved = &camvyro::kUnservedOutputs[row];
+        const camvyro::TUnservedFileCommand& unserved = camvyro::kUnservedFileCommands[row];
         PluginCalls().clear();
         call();
-        EXPECT_EQ(Errors(), (std::vector<std::string>{"This engine stand-in does not write " +
-                                                      std::string(unserved->What) + ": nothing was written."}));
+        EXPECT_EQ(Errors(), (std::vector<std::string>{"This engine stand-in does not " + std::string(unserved.Work) +
+                                                      ": nothing was " + std::string(unserved.Done) + "."}));
     }
 }
 
-TEST_F(UnservedOutput, OtherEntriesWithoutABehaviourStaySilent) {
+TEST_F(UnservedFileCommands, OtherEntriesWithoutABehaviourStaySilent) {
     PluginCalls().clear();
     DllApi::My_ID_FILE_PRINT_PREVIEW(window);
     DllApi::My_ID_INSPECT_REPORTS_DRILL(window);
