@@ -7,6 +7,7 @@ namespace dialogs {
 bool TGerberTextFile::Create(std::string_view FileName) {
     writer.reset();
     pending.clear();
+    pending.reserve(kReserve);
     failure.clear();
     name = FileName;
     auto created = std::make_unique<win::TAtomicFileWriter>(win::ResolvePath(FileName));

@@ -42,7 +42,10 @@ public:
     const std::string& Failure() const { return failure; }
 
 private:
-    static constexpr size_t kFlushSize = 1 << 20;
+    // Large enough that writes cost nothing beside the formatting, small enough to stay out of
+    // the session's peak memory; reserved once, with room for the longest single write.
+    static constexpr size_t kFlushSize = 64 << 10;
+    static constexpr size_t kReserve = 2 * kFlushSize;
     void Flush();
     void NoteFailure(std::string_view Reason);
 
