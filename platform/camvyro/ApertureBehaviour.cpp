@@ -3,12 +3,18 @@
 #include "platform/win/Paths.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace camvyro {
 namespace {
 
-TEngineAperture* ApertureOf(TEngineDocument* document, int32_t index) {
-    return document && document->ValidAperture(index) ? &document->Apertures[index] : nullptr;
+// The slot an exchange of that mode works on: a read works on a copy, so that reading an
+// empty slot makes no block of the table.
+TEngineAperture* ApertureOf(TEngineDocument* document, int32_t index, int32_t mode, TEngineAperture& copy) {
+    if (!document || !document->ValidAperture(index)) return nullptr;
+    if (mode != kRead) return &document->Apertures[size_t(index)];
+    copy = std::as_const(document->Apertures)[size_t(index)];
+    return &copy;
 }
 
 std::string BlockName(const std::string& text) {
@@ -25,7 +31,8 @@ int32_t TApertureBehaviour::ShapeIndex(std::string_view name) {
 }
 
 int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_ShapeList(int32_t mode, int32_t index, char* shape) {
-    TEngineAperture* aperture = ApertureOf(Current(), index);
+    TEngineAperture copy;
+    TEngineAperture* aperture = ApertureOf(Current(), index, mode, copy);
     if (!aperture || !shape) return 0;
     if (mode == kRead)
         WriteText(shape, kApertureShapeNames[aperture->Shape]);
@@ -36,7 +43,8 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_ShapeList(int32_t mode, int
 
 int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_XYList(int32_t mode, int32_t index, double* x,
                                                             double* y) {
-    TEngineAperture* aperture = ApertureOf(Current(), index);
+    TEngineAperture copy;
+    TEngineAperture* aperture = ApertureOf(Current(), index, mode, copy);
     if (!aperture) return 0;
     Exchange(mode, x, aperture->XExtent);
     Exchange(mode, y, aperture->YExtent);
@@ -45,14 +53,17 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_XYList(int32_t mode, int32_
 
 int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_CustomApt(int32_t mode, int32_t document, int32_t index,
                                                                char* text) {
-    TEngineAperture* aperture = ApertureOf(DocumentOf(document), index);
+    TEngineAperture copy;
+    TEngineAperture* aperture = ApertureOf(DocumentOf(document), index, mode, copy);
     if (!aperture) return 0;
     ExchangeText(mode, text, aperture->CustomText);
     return 1;
 }
 
 void TApertureBehaviour::CAMAPI_QueryDocumentData_GetCustomStr(int32_t index, char* text) {
-    if (TEngineAperture* aperture = ApertureOf(Current(), index)) WriteText(text, aperture->CustomText);
+    const TEngineDocument* document = Current();
+    if (document && document->ValidAperture(index))
+        WriteText(text, std::as_const(document->Apertures)[size_t(index)].CustomText);
 }
 
 int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_GetCustomRect(int32_t handle, char* text, int32_t,
@@ -60,7 +71,9 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_GetCustomRect(int32_t handl
     TEngineDocument* document = DocumentOf(handle);
     const std::string wanted = BlockName(ReadText(text));
     if (!document || wanted.empty()) return 0;
-    for (TEngineAperture& aperture : document->Apertures) {
+    const TEngineApertureTable& apertures = document->Apertures;
+    for (size_t index = 0; index < apertures.size(); ++index) {
+        const TEngineAperture& aperture = apertures[index];
         if (BlockName(aperture.CustomText) != wanted) continue;
         // Sizes are kept in 1/10000 inch; this one answers in mils.
         double xMils = aperture.XExtent / 10, yMils = aperture.YExtent / 10;
@@ -78,7 +91,8 @@ int32_t TApertureBehaviour::CAMAPI_QueryDocumentData_AperturesList(
     double* spokeAngle, int32_t* spokeCount, double* spokeWidth, double* airGap, double* ringWidth,
     double* ringGap, int32_t* ringCount, double* lineWidth, double* lineLength, double* moireRotation,
     uint8_t* flag, int32_t* value1, int32_t* value2, double* rotation) {
-    TEngineAperture* a = ApertureOf(DocumentOf(document), index);
+    TEngineAperture copy;
+    TEngineAperture* a = ApertureOf(DocumentOf(document), index, mode, copy);
     if (!a) return 0;
     ExchangeText(mode, customName, a->CustomText, kCustomApertureTextSize);
     Exchange(mode, xExtent, a->XExtent);
@@ -139,7 +153,7 @@ int32_t TApertureBehaviour::My_ID_FILE_OPEN_APERTURE_EX(int32_t window, char*, c
     TEngineDocument* document = THookBehaviour::DocumentOfWindow(window);
     std::error_code error;
     if (!document || !std::filesystem::is_regular_file(win::ResolvePath(ReadText(aptFile)), error)) return 0;
-    if (emptyExisting) document->Apertures.assign(kApertureCount, TEngineAperture{});
+    if (emptyExisting) document->Apertures.Clear();
     return 1;
 }
 
@@ -166,12 +180,12 @@ int32_t TApertureBehaviour::FindOrDefine(TEngineDocument& document, int32_t star
                                          double x, double y) {
     const int32_t first = std::max(startIndex, 0);
     for (int32_t index = first; index < kApertureCount; ++index) {
-        const TEngineAperture& a = document.Apertures[index];
+        const TEngineAperture& a = std::as_const(document.Apertures)[size_t(index)];
         if (a.Shape == shape && a.XExtent == x && a.YExtent == y) return index;
     }
     for (int32_t index = first; index < kApertureCount; ++index) {
-        TEngineAperture& a = document.Apertures[index];
-        if (a.Defined()) continue;
+        if (std::as_const(document.Apertures)[size_t(index)].Defined()) continue;
+        TEngineAperture& a = document.Apertures[size_t(index)];
         a = TEngineAperture{};
         a.Shape = shape;
         a.XExtent = a.Width = a.Diameter = a.OuterDiameter = x;

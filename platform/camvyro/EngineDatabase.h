@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,67 @@ struct TEngineAperture {
     std::string CustomText;
     bool Defined() const { return Shape != kNoApertureShape; }
     friend bool operator==(const TEngineAperture&, const TEngineAperture&) = default;
+};
+
+// The document's aperture slots, index = D-code - 10. A document defines a few dozen of its
+// 9,990 slots: they are kept in blocks, a block made on the first writable access into it, and
+// a slot of a block never made reads as an undefined aperture. Reading through a const table
+// makes nothing, so whole-table reads go through one.
+class TEngineApertureTable {
+public:
+    TEngineApertureTable() = default;
+    TEngineApertureTable(const TEngineApertureTable& other) { *this = other; }
+    TEngineApertureTable& operator=(const TEngineApertureTable& other) {
+        for (size_t b = 0; b < kBlocks; ++b)
+            blocks_[b] = other.blocks_[b] ? std::make_unique<TBlock>(*other.blocks_[b]) : nullptr;
+        return *this;
+    }
+    TEngineApertureTable(TEngineApertureTable&&) = default;
+    TEngineApertureTable& operator=(TEngineApertureTable&&) = default;
+
+    static constexpr size_t size() { return size_t(kApertureCount); }
+    const TEngineAperture& operator[](size_t index) const {
+        const auto& block = blocks_[index / kBlockSize];
+        return block ? (*block)[index % kBlockSize] : Undefined();
+    }
+    TEngineAperture& operator[](size_t index) {
+        auto& block = blocks_[index / kBlockSize];
+        if (!block) block = std::make_unique<TBlock>();
+        return (*block)[index % kBlockSize];
+    }
+    // Every slot in order, read only.
+    class const_iterator {
+    public:
+        const_iterator(const TEngineApertureTable& table, size_t index) : table_(&table), index_(index) {}
+        const TEngineAperture& operator*() const { return (*table_)[index_]; }
+        const_iterator& operator++() { return ++index_, *this; }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const TEngineApertureTable* table_;
+        size_t index_;
+    };
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, size()}; }
+    // Every slot undefined again.
+    void Clear() {
+        for (auto& block : blocks_) block.reset();
+    }
+    friend bool operator==(const TEngineApertureTable& a, const TEngineApertureTable& b) {
+        for (size_t i = 0; i < size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+private:
+    static constexpr size_t kBlockSize = 32;
+    static constexpr size_t kBlocks = (size_t(kApertureCount) + kBlockSize - 1) / kBlockSize;
+    using TBlock = std::array<TEngineAperture, kBlockSize>;
+    static const TEngineAperture& Undefined() {
+        static const TEngineAperture undefined;
+        return undefined;
+    }
+    std::array<std::unique_ptr<TBlock>, kBlocks> blocks_;
 };
 
 struct TEngineTool {
@@ -263,7 +325,7 @@ struct TEngineDocument {
     std::string RootFolder;
     std::map<std::string, int32_t> Switches; // view switches the state queries ask ("Fill" ...)
     std::array<TEngineLayer, kLayerCount + 1> Layers{};
-    std::vector<TEngineAperture> Apertures = std::vector<TEngineAperture>(kApertureCount);
+    TEngineApertureTable Apertures;
     std::array<TEngineTool, kToolCount + 1> Tools{};
     int32_t SelectedTool = 0; // the NC tool the tool-adding commands use
     TNCImportOptions NCImport;

@@ -21,7 +21,7 @@ constexpr const char* kUnreadableAnswer = "the reader's answer was not understoo
 // What the import changed in the child's copy of the document.
 std::optional<TLayerChanges> ChangesOfImport(TEngine& engine, TEngineDocument& document,
                                              const LayerRecord& record, const std::string& path) {
-    const std::vector<TEngineAperture> apertures = document.Apertures;
+    const TEngineApertureTable apertures = document.Apertures;
     const auto tools = document.Tools;
     const size_t primitives = document.Primitives.size(), stepRepeats = document.StepRepeat.size();
     const int32_t layer = ImportLayer(engine, document, record, path);
@@ -29,9 +29,9 @@ std::optional<TLayerChanges> ChangesOfImport(TEngine& engine, TEngineDocument& d
     TLayerChanges changes;
     changes.LayerNo = layer;
     changes.Layer = document.Layers[layer];
+    const TEngineApertureTable& now = document.Apertures;
     for (size_t i = 0; i < apertures.size(); ++i)
-        if (document.Apertures[i] != apertures[i])
-            changes.Apertures.emplace_back(int32_t(i), document.Apertures[i]);
+        if (now[i] != apertures[i]) changes.Apertures.emplace_back(int32_t(i), now[i]);
     for (size_t n = 0; n < tools.size(); ++n)
         if (document.Tools[n] != tools[n]) changes.Tools.emplace_back(int32_t(n), document.Tools[n]);
     changes.StepRepeat.assign(document.StepRepeat.begin() + stepRepeats, document.StepRepeat.end());

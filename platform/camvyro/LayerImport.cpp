@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace camvyro {
 namespace {
@@ -64,10 +65,10 @@ int32_t PlaceAperture(TEngineDocument& document, int32_t dcode, const TEngineApe
         if (SameAperture(slot, aperture)) return dcode;
     }
     for (int32_t index = 0; index < kApertureCount; ++index) {
-        TEngineAperture& slot = document.Apertures[index];
-        if (SameAperture(slot, aperture)) return index + 10;
-        if (!slot.Defined()) {
-            slot = aperture;
+        const TEngineAperture& found = std::as_const(document.Apertures)[size_t(index)];
+        if (SameAperture(found, aperture)) return index + 10;
+        if (!found.Defined()) {
+            document.Apertures[size_t(index)] = aperture;
             return index + 10;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace camvyro {
 namespace {
@@ -65,8 +66,10 @@ TMinimumTrace MinimumTraceOf(TEngineDocument& document) {
     for (int32_t handle : document.TraceSelection) {
         const TEnginePrimitive* trace = document.Primitive(handle);
         const int32_t index = trace ? trace->DCode - 10 : -1;
-        if (!document.ValidAperture(index) || !document.Apertures[size_t(index)].Defined()) continue;
-        const double size = document.Apertures[size_t(index)].XExtent;
+        if (!document.ValidAperture(index)) continue;
+        const TEngineAperture& aperture = std::as_const(document.Apertures)[size_t(index)];
+        if (!aperture.Defined()) continue;
+        const double size = aperture.XExtent;
         if (size >= narrowest) continue;
         narrowest = size;
         minimum = {trace->DCode, size / kUnitsPerInch};

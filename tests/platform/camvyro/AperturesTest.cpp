@@ -15,7 +15,7 @@ protected:
 };
 
 struct TApertureFields {
-    char Custom[256] = {};
+    char Custom[camvyro::kCustomApertureTextSize] = {}; // the size the exchange writes up to
     double XExtent = 0, YExtent = 0;
     int32_t Shape = 0;
     double Diameter = 0, SquareSize = 0, Width = 0, Height = 0, CornerRadius = 0, CornerWidth = 0;
@@ -117,6 +117,33 @@ TEST_F(EngineApertures, ToolsOneToNinetyNineReadBackAsWritten) {
         EXPECT_EQ(
             CAMAPI_QueryDocumentData_MillList(1, tool, nullptr, &s, &c, &f, &sp, &z, &t, &p, &d, text, &u),
             0);
+}
+
+// Slots never written read as undefined; writes, copies and clearing behave as on a plain
+// array of every slot.
+TEST(EngineApertureTable, ReadsUnwrittenSlotsAsUndefinedAndKeepsWhatIsWritten) {
+    camvyro::TEngineApertureTable table;
+    const camvyro::TEngineApertureTable& read = table;
+    EXPECT_EQ(read.size(), size_t(camvyro::kApertureCount));
+    EXPECT_FALSE(read[0].Defined());
+    EXPECT_FALSE(read[read.size() - 1].Defined());
+    table[40].Shape = 7, table[40].Diameter = 20;
+    table[read.size() - 1].CustomText = "LAST*1,1*";
+    camvyro::TEngineApertureTable copy = table;
+    table[40].Diameter = 30;
+    EXPECT_EQ(copy[40].Diameter, 20);
+    EXPECT_EQ(read[40].Diameter, 30);
+    EXPECT_EQ(copy[read.size() - 1].CustomText, "LAST*1,1*");
+    EXPECT_FALSE(read[41].Defined()); // a neighbour in the same block
+    size_t defined = 0;
+    for (const camvyro::TEngineAperture& a : read) defined += a.Defined();
+    EXPECT_EQ(defined, 1u);
+    EXPECT_FALSE(copy == table);
+    table[40].Diameter = 20;
+    EXPECT_TRUE(copy == table);
+    table.Clear();
+    EXPECT_FALSE(read[40].Defined());
+    EXPECT_TRUE(read[read.size() - 1].CustomText.empty());
 }
 
 } // namespace
