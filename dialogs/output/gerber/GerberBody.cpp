@@ -17,15 +17,19 @@ namespace {
 
 // An arc whose centre lies this close to its start (engine units, both axes) is drawn as lines.
 constexpr double kFlatArcLimit = 100;
-constexpr size_t kMaxPadding = 6;
+// The widest format has nine integer and nine decimal digits (one digit each); a format read
+// from elsewhere beyond that gets no padding rather than a line of zeros.
+constexpr int64_t kMaxPadding = 18;
 
 int32_t EngineCoordinate(double value) {
     return static_cast<int32_t>(std::clamp<int64_t>(RoundEven(value), INT32_MIN, INT32_MAX));
 }
 
+// Every digit the format gives is written: with trailing zeros omitted a reader aligns the
+// digits from the left, so one missing leading zero moves the point by a power of ten.
 size_t Padding(size_t length, int32_t Lead, int32_t Trail) {
     const int64_t shortfall = int64_t(Lead) + Trail - int64_t(length);
-    return shortfall >= 1 && shortfall <= int64_t(kMaxPadding) ? size_t(shortfall) : 0;
+    return shortfall >= 1 && shortfall <= kMaxPadding ? size_t(shortfall) : 0;
 }
 
 std::string LayerName(const TGerberExportLogic& w) {

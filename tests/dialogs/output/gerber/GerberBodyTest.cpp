@@ -91,6 +91,9 @@ TEST_F(GerberBody, CoordinateWordsFollowTheZeroAndCoordinateModes) {
     const Case cases[] = {
         {1, 0, 2, 4, 1.5, -0.25, "X015Y-0025"},
         {1, 0, 2, 4, 0, 1, "X0Y01"},
+        // Formats of eight digits and more keep every leading zero too.
+        {1, 0, 3, 5, 0.0001, 0.5, "X0000001Y0005"},
+        {1, 0, 3, 6, -0.000002, 0.5, "X-000000002Y0005"},
         {2, 0, 2, 3, 1.5, 0.002, "X01500Y00002"},
         {0, 1, 2, 3, 1.5, 0.25, "X1500Y250"}, // the first increment runs from the origin
         {0, 0, 3, 5, 0.123456, 2, "X12346Y200000"},
@@ -154,12 +157,24 @@ TEST_F(GerberBody, ArcsCloseToTheirCentreOrWithoutBulgeOrEndAreLines) {
 }
 
 TEST_F(GerberBody, ArcOffsetsKeepTheirLeadingZerosWithTrailingZerosOmitted) {
-    Format().Zero = 1;
-    Writer().CurrentDCode = 10;
-    // Centre 0.0123 inch left of the start: a half circle to the left.
-    Write(Beam(1, 10, {{1, 1, 1, kGCodeArcStart}, {1 - 0.0246, 1, 0, kGCodeArcEnd}}));
-    const std::string text = Text();
-    EXPECT_NE(text.find("G03X00975I-00012J0D01*"), std::string::npos) << text;
+    struct Case {
+        int32_t Lead, Trail;
+        const char* words;
+    };
+    const Case cases[] = {
+        {2, 3, "G03X00975Y01I-00012J0D01*"},
+        {3, 6, "G03X0009754Y001000006I-000012300J000000003D01*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Format().Zero = 1, Format().Lead = c.Lead, Format().Trail = c.Trail;
+        writer.reset();
+        Writer().CurrentDCode = 10;
+        // Centre 0.0123 inch left of the start and 3 millionths above it: a half circle.
+        Write(Beam(1, 10, {{1, 1, 1, kGCodeArcStart}, {1 - 0.0246, 1.000006, 0, kGCodeArcEnd}}));
+        const std::string text = Text();
+        EXPECT_NE(text.find(c.words), std::string::npos) << text;
+    }
 }
 
 TEST_F(GerberBody, ArcCentresFollowTheBulge) {
