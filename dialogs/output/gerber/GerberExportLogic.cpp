@@ -26,22 +26,12 @@ TGerberTask TaskOfMode(uint8_t Mode) {
     }
 }
 
-// Output units per engine unit, by the number of decimal digits.
+// Output units per engine unit (a millionth of an inch), by the number of decimal digits: the
+// numbers written must be in the unit the format statement declares.
 double ScaleOfTrail(int32_t Trail) {
-    switch (Trail) {
-    case 1:
-        return 0.00001;
-    case 2:
-        return 0.0001;
-    case 3:
-        return 0.001;
-    case 4:
-        return 0.01;
-    case 5:
-        return 0.1;
-    default:
-        return 1.0;
-    }
+    constexpr double kScales[] = {0.000001, 0.00001, 0.0001, 0.001, 0.01, 0.1, 1.0, 10.0, 100.0, 1000.0};
+    constexpr int32_t kScaleCount = int32_t(sizeof kScales / sizeof kScales[0]);
+    return Trail >= 0 && Trail < kScaleCount ? kScales[Trail] : 1.0;
 }
 
 } // namespace

@@ -97,6 +97,9 @@ TEST_F(GerberBody, CoordinateWordsFollowTheZeroAndCoordinateModes) {
         {2, 0, 2, 3, 1.5, 0.002, "X01500Y00002"},
         {0, 1, 2, 3, 1.5, 0.25, "X1500Y250"}, // the first increment runs from the origin
         {0, 0, 3, 5, 0.123456, 2, "X12346Y200000"},
+        // The numbers follow the declared decimals outside 1 to 6 as well.
+        {0, 0, 2, 7, 0.5, 0.25, "X5000000Y2500000"},
+        {0, 0, 5, 0, 3, 2, "X3Y2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
