@@ -23,9 +23,8 @@ void AppendScaled(std::string& line, double value, double scale, const char* aft
 
 // Answers false when the item ends the macro.
 bool AppendOutline(std::string& line, const std::vector<std::string_view>& f, double scale) {
-    double count = 0;
-    if (!ReadMacroNumber(f, 2, count) || RoundEven(count) <= 0) return false;
-    const int64_t n = RoundEven(count);
+    const int64_t n = OutlinePointCount(f);
+    if (n <= 0) return false;
     const char exposure = f.size() > 1 && !f[1].empty() ? f[1].front() : '1';
     line += "4,";
     line += exposure;

@@ -16,7 +16,6 @@ namespace dialogs {
 namespace {
 
 constexpr double kFireUnits = 100000;
-constexpr size_t kItemLimit = 255;
 
 std::string N(double value) {
     std::string text;
@@ -177,36 +176,36 @@ void TGerberExportLogic::WriteFire9000Custom(TGerberTextFile& F, int32_t D, cons
     const size_t star = text.find('*');
     if (star == std::string_view::npos || star == 0) return;
     text.remove_prefix(star + 1);
+    // Custom items are in inches, as in the RS-274-X macro; the list counts in its own unit.
+    const double units = kFireUnits * MacroScale;
     F.Write(Aperture(D));
     for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*')) {
-        const std::string_view item = text.substr(0, std::min(at, kItemLimit));
+        const std::string_view item = text.substr(0, at); // whole: a cut outline loses its corners
         text.remove_prefix(at + 1);
         const std::vector<std::string_view> f = MacroFields(item);
         double exposure = 1, x = 0, y = 0;
         if (!item.empty() && item.front() == '0') {
-            double count = 0;
-            ReadMacroNumber(f, 2, count);
             if (f.size() > 1 && !f[1].empty() && f[1].front() == '0') F.Write("-");
             F.Write("POL,");
-            for (int64_t k = 0; k < RoundEven(count); ++k) {
+            const int64_t count = OutlinePointCount(f);
+            for (int64_t k = 0; k < count; ++k) {
                 if (k > 0) F.Write("G04%STR,");
                 ReadMacroNumber(f, 3 + 2 * size_t(k), x);
                 ReadMacroNumber(f, 4 + 2 * size_t(k), y);
-                F.Write("X" + N(x * kFireUnits) + ",");
-                F.WriteLine("Y" + N(y * kFireUnits) + ",%*");
+                F.Write("X" + N(x * units) + ",");
+                F.WriteLine("Y" + N(y * units) + ",%*");
             }
-            F.Write("G04%STR,X" + N(x * kFireUnits) + ",Y" + N(y * kFireUnits));
+            F.Write("G04%STR,X" + N(x * units) + ",Y" + N(y * units));
         } else if (!item.empty() && (item.front() == '1' || item.front() == '3')) {
             ReadMacroNumber(f, 1, exposure);
             if (RoundEven(exposure) == 0) F.Write("-");
             std::array<double, 5> v{};
             for (size_t k = 0; k < v.size(); ++k) ReadMacroNumber(f, 2 + k, v[k]);
             if (item.front() == '1')
-                F.Write("CIR," + N(v[0] * kFireUnits) + ",X" + N(v[1] * kFireUnits) + ",Y" +
-                        N(v[2] * kFireUnits));
+                F.Write("CIR," + N(v[0] * units) + ",X" + N(v[1] * units) + ",Y" + N(v[2] * units));
             else
-                F.Write("LNE," + N(v[0] * kFireUnits) + ",X" + N(v[1] * kFireUnits) + ",Y" +
-                        N(v[2] * kFireUnits) + ",X" + N(v[3] * kFireUnits) + ",Y" + N(v[4] * kFireUnits));
+                F.Write("LNE," + N(v[0] * units) + ",X" + N(v[1] * units) + ",Y" + N(v[2] * units) + ",X" +
+                        N(v[3] * units) + ",Y" + N(v[4] * units));
         }
         if (text.find('*') != std::string_view::npos) {
             F.WriteLine(";%*");

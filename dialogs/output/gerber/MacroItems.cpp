@@ -1,5 +1,7 @@
 #include "dialogs/output/gerber/MacroItems.h"
 
+#include "dialogs/output/gerber/GerberNumbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,6 +34,14 @@ bool ReadMacroNumber(const std::vector<std::string_view>& fields, size_t index, 
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+int64_t OutlinePointCount(const std::vector<std::string_view>& fields) {
+    double count = 0;
+    if (!ReadMacroNumber(fields, 2, count)) return 0;
+    const int64_t pairs = fields.size() > 3 ? int64_t(fields.size() - 3) / 2 : 0;
+    const int64_t n = RoundEven(std::min(count, double(pairs)));
+    return n > 0 ? std::min(n, pairs) : 0;
 }
 
 std::array<TOctagonPoint, 9> OctagonPoints(double w, double h) {

@@ -233,13 +233,38 @@ TEST_F(GerberExportTasks, Fire9000ApertureListInTheUnitsOfItsDocument) {
     EXPECT_NE(text.find("G04%UNIT=M;%*\r\n"), std::string::npos);
     EXPECT_NE(text.find("G04%APR,2540000.%*\r\n"
                         "G04%A10:CIR,25400,X0,Y0.%*\r\n"
-                        "G04%A11:CIR,5000,X0,Y0;%*\r\n"
-                        "G04%-LNE,1000,X0,Y0,X10000,Y0.%*\r\n"
+                        "G04%A11:CIR,127000,X0,Y0;%*\r\n"
+                        "G04%-LNE,25400,X0,Y0,X254000,Y0.%*\r\n"
                         "G04%A12:CIR,127000,X0,Y0;%*\r\n"
                         "G04%-CIR,50800,X0,Y0.%*\r\n"
                         "G04%EOA.%*\r\n"),
               std::string::npos)
         << text;
+}
+
+// An outline of many corners runs far past 255 characters; another claims a million corners
+// and holds three: every corner held is written, and no other.
+TEST_F(GerberExportTasks, Fire9000CustomOutlinesKeepTheCornersTheyHold) {
+    Document().GerberType = 2;
+    camvyro::TEngineAperture many, inflated;
+    many.Shape = inflated.Shape = 0;
+    many.CustomText = "MANY*0,1,40";
+    for (int k = 0; k < 40; ++k) many.CustomText += "," + std::to_string(k) + ".5,-" + std::to_string(k) + ".25";
+    many.CustomText += "*";
+    inflated.CustomText = "BIG*0,1,1000000,0,0,0.1,0,0,0.1*";
+    SetAperture(11, many);
+    SetAperture(12, inflated);
+    AddFlash(1, 0);
+    Export(1, Path("top.gbr"), 0);
+    const std::string text = ReadText(Path("top.gbr"));
+    EXPECT_NE(text.find("G04%STR,X3850000,Y-3825000,%*\r\nG04%STR,X3950000,Y-3925000,%*\r\n"
+                        "G04%STR,X3950000,Y-3925000.%*\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("G04%A12:POL,X0,Y0,%*\r\nG04%STR,X10000,Y0,%*\r\nG04%STR,X0,Y10000,%*\r\n"
+                        "G04%STR,X0,Y10000.%*\r\nG04%EOA.%*\r\n"),
+              std::string::npos)
+        << text.substr(0, 4000);
 }
 
 // 3,048 mm has four integer digits: with trailing zeros omitted a 3.4 reader would take 304.8 mm.

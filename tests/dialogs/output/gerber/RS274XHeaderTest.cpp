@@ -204,6 +204,13 @@ TEST_F(RS274XHeader, LongCustomAperturesAreWrittenWhole) {
     EXPECT_NE(written.find("39.500000,-39.250000,0.500000,-0.250000,0.0*"), std::string::npos) << written;
 }
 
+// A point count beyond the corners the item holds would leave the outline short of numbers.
+TEST_F(RS274XHeader, CustomOutlinesCountTheCornersTheyHold) {
+    SetAperture(10, Custom("BIG*0,1,1000000,0,0,0.1,0,0,0.1*"));
+    EXPECT_EQ(Apertures(), "%AMBIG*\r\n4,1,3,0.000000,0.000000,0.100000,0.000000,0.000000,0.100000,"
+                           "0.000000,0.000000,0.0*\r\n%\r\n%ADD10BIG*%\r\n");
+}
+
 TEST_F(RS274XHeader, CustomMacroCoordinatesFollowTheUnits) {
     SetAperture(10, Custom("C*1,1,0.1,0.2,-0.3*"));
     Format().Units = 1;
