@@ -12,6 +12,14 @@
 
 using namespace dialogs;
 
+namespace {
+// The writer holds a name of this many characters at most; a longer one would be cut, and the
+// layer written to another file.
+constexpr size_t kLongestFileName = 255;
+constexpr const char* kFileNameTooLong =
+    ": too long a path (more than 255 characters), so no file was written";
+} // namespace
+
 MODULE_EXPORT void QUILLON_RunExportGerber(int32_t Layer, const char* FileName, int32_t ArcsAsLines,
                                            int32_t FireRes, uint8_t Mode) {
     // The write that fails sets the code; a layer refused for its contents sets none.
@@ -20,6 +28,10 @@ MODULE_EXPORT void QUILLON_RunExportGerber(int32_t Layer, const char* FileName, 
     const bool ran = Guarded(
         [&] {
             const std::string name(win::BufferText(FileName, win::MAX_PATH));
+            if (name.size() > kLongestFileName) {
+                failure = name + kFileNameTooLong;
+                return true;
+            }
             try {
                 TGerberExportLogic writer(Layer, name, ArcsAsLines, FireRes, Mode);
                 writer.Run();

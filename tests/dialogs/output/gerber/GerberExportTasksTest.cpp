@@ -249,7 +249,8 @@ TEST_F(GerberExportTasks, Fire9000CustomOutlinesKeepTheCornersTheyHold) {
     camvyro::TEngineAperture many, inflated;
     many.Shape = inflated.Shape = 0;
     many.CustomText = "MANY*0,1,40";
-    for (int k = 0; k < 40; ++k) many.CustomText += "," + std::to_string(k) + ".5,-" + std::to_string(k) + ".25";
+    for (int k = 0; k < 40; ++k)
+        many.CustomText += "," + std::to_string(k) + ".5,-" + std::to_string(k) + ".25";
     many.CustomText += "*";
     inflated.CustomText = "BIG*0,1,1000000,0,0,0.1,0,0,0.1*";
     SetAperture(11, many);

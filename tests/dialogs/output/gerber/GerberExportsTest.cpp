@@ -54,6 +54,22 @@ TEST_F(GerberExports, ExportWritesTheLayerUnderTheProgressWindow) {
     EXPECT_EQ(Result(), "0");
 }
 
+// A name the writer cannot hold whole would have been cut, and the layer written to another file.
+TEST_F(GerberExports, ANameTooLongToHoldWritesNoFileAndSaysWhy) {
+    SetAperture(10, RoundAperture(100));
+    AddPrimitive(Flash(10, 1, 1));
+    const std::string folder = Path("deep");
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/" + std::string(252 - folder.size(), 'n') + ".gbr"; // 257 characters
+    for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(mode));
+        QUILLON_RunExportGerber(1, file.c_str(), 0, 0, mode);
+        EXPECT_EQ(Result(), std::to_string(win::ERROR_WRITE_FAULT) + " " + file +
+                                ": too long a path (more than 255 characters), so no file was written");
+        EXPECT_TRUE(Files(folder).empty());
+    }
+}
+
 TEST_F(GerberExports, AWindowWithoutTaskAnswersOneAndNoResult) {
     int32_t result = 7;
     EXPECT_EQ(QUILLON_RunProgressBarDialog(9, 10, &result, nullptr), 1);
