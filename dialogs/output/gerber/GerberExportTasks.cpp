@@ -22,6 +22,8 @@ using camvyro::kCursorTextSize;
 using camvyro::kItemListStepRepeat;
 using camvyro::kListLayer;
 
+constexpr const char* kLayerWrittenInPart = ", so the file holds the layer only up to there";
+
 // The layer's next primitive while the task goes on; 0 at the end or when it is stopped.
 int32_t NextPrimitive(TPrimitiveWalk& walk, IExportProgress& Progress) {
     return Progress.Continue() ? walk.Next() : 0;
@@ -35,6 +37,23 @@ void FetchTypeAndPolarity(TGerberExportLogic& w) {
 
 void NoteFailure(TGerberExportLogic& w, const TGerberTextFile& F) {
     if (w.Failure.empty()) w.Failure = F.Failure();
+}
+
+// A task that ends before the layer's last primitive has not written the layer: the file is
+// finished, and the export says that it holds only part of it.
+bool EndedEarly(TGerberExportLogic& w, std::string_view why) {
+    if (w.Failure.empty()) w.Failure = w.FileName + ": " + std::string(why) + kLayerWrittenInPart;
+    return false;
+}
+
+bool StepRepeatPastTable(TGerberExportLogic& w, int32_t s, int32_t upper) {
+    const std::string table =
+        upper > 0 ? "the table of entries 1 to " + std::to_string(upper) : "the empty table";
+    return EndedEarly(w, "a primitive's step-and-repeat entry " + std::to_string(s) + " is not in " + table);
+}
+
+bool WalkEnded(TGerberExportLogic& w, const TPrimitiveWalk& walk) {
+    return !walk.Broken() || EndedEarly(w, "the engine's list of the layer's primitives could not be read");
 }
 
 bool CreateFile(TGerberExportLogic& w, TGerberTextFile& F) {
@@ -108,7 +127,7 @@ int32_t StepRepeatUpper(const TGerberExportLogic& w) {
 bool FollowStepRepeat(TGerberExportLogic& w, TGerberTextFile& F, int32_t s, int32_t upper,
                       int32_t& currentSR) {
     if (s == currentSR) return true;
-    if (s > upper) return false;
+    if (s > upper) return StepRepeatPastTable(w, s, upper);
     w.CloseStepRepeat(F);
     if (s > 0) {
         const std::string line = StepRepeatLine(w, s);
@@ -140,7 +159,7 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
         } else if (beam.ListItem > 0 && !suppressed) {
             const int32_t s = beam.ListItem;
             if (s != currentSR) {
-                if (s > upper) return false;
+                if (s > upper) return StepRepeatPastTable(w, s, upper);
                 const std::string line = StepRepeatLine(w, s);
                 if (!line.empty()) {
                     w.WriteLayerBlock(F, BlockCount, i);
@@ -156,7 +175,7 @@ bool WriteFilePass(TGerberExportLogic& w, TGerberTextFile& F, IExportProgress& P
         WritePrimitive(w, F, beam);
         Progress.Step(++done, w.Total);
     }
-    return !walk.Broken();
+    return WalkEnded(w, walk);
 }
 
 // A coordinate the number format cannot hold stops the export: the file being written is given
@@ -230,7 +249,7 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
             Progress.Step(++done, w.Total);
         }
         if (F.IsOpen()) FinishFile(w, F);
-        if (walk.Broken() || ended || !w.Failure.empty()) return;
+        if (!WalkEnded(w, walk) || ended || !w.Failure.empty()) return;
     }
 }
 

@@ -125,14 +125,18 @@ TEST_F(GerberExportTasks, CompositeFilesKeepTheirRepeatedCopies) {
                               "%SR*%\r\nM02*");
 }
 
+// The file is finished, and the export says it holds only part of the layer.
 TEST_F(GerberExportTasks, ABadStepAndRepeatIndexStillFinishesTheFile) {
     AddFlash(1, 0);
     AddFlash(2, 0, 9);
     AddFlash(3, 1);
-    Export(1, Path("top.gbr"), 1);
+    Document().StepRepeat = {"", "1,1,1,0,0"};
+    const std::string why = ": a primitive's step-and-repeat entry 9 is not in the table of entries 1 to 1, "
+                            "so the file holds the layer only up to there";
+    EXPECT_EQ(Export(1, Path("top.gbr"), 1), Path("top.gbr") + why);
     const std::string body = Body("top.gbr");
     EXPECT_TRUE(body.ends_with("X1000Y1000D03*\r\n%SR*%\r\nM02*")) << body;
-    Export(1, Path("composite.gbr"), 0);
+    EXPECT_EQ(Export(1, Path("composite.gbr"), 0), Path("composite.gbr") + why);
     EXPECT_TRUE(Body("composite.gbr").ends_with("X1000Y1000D03*\r\nM02*")) << Body("composite.gbr");
     EXPECT_FALSE(Exists("composite.C1"));
 }
