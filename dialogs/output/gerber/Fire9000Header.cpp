@@ -44,8 +44,9 @@ const char* ResolutionLine(int32_t FireRes) {
     }
 }
 
+// Any other value is written as the body writes it: leading zeros omitted.
 const char* ZeroText(int32_t Zero) {
-    return Zero == 0 ? "L;%*" : Zero == 1 ? "T;%*" : Zero == 2 ? "N;%*" : "";
+    return Zero == 1 ? "T;%*" : Zero == 2 ? "N;%*" : "L;%*";
 }
 
 } // namespace
@@ -60,8 +61,7 @@ void TGerberExportLogic::WriteFire9000Header(TGerberTextFile& F, std::string_vie
     F.WriteLine("G04%PAR.%*");
     if (const char* mode = ModeLine(AbsInc)) F.WriteLine(mode);
     F.WriteLine(Units == 0 ? "G04%UNIT=I;%*" : "G04%UNIT=M;%*");
-    F.Write("G04%ZERO="), F.Write(ZeroText(Zero));
-    if (*ZeroText(Zero)) F.WriteLine("");
+    F.WriteLine(std::string("G04%ZERO=") + ZeroText(Zero));
     F.WriteLine("G04%FORM=" + std::to_string(Lead) + "." + std::to_string(Trail) + ";%*");
     F.WriteLine(Negative == 1 ? "G04%IMTP=NEGATIVE;%*" : "G04%IMTP=POSITIVE;%*");
     if (const char* resolution = ResolutionLine(FireRes)) F.WriteLine(resolution);

@@ -222,6 +222,21 @@ TEST_F(GerberExportTasks, Fire9000FilesBeginWithTheirParameterBlock) {
     EXPECT_NE(last.find("G04%MRGE=PAINT;%*\r\nG04%NEXT==\"-\";%*\r\nG04%NFLG=P;%*\r\n"), std::string::npos);
 }
 
+// A zero mode the plotter has no letter for is written as the body writes it, on its own line.
+TEST_F(GerberExportTasks, Fire9000ZeroLineNamesTheBodysZeroMode) {
+    Document().GerberType = 2;
+    AddFlash(1, 0);
+    const std::pair<int32_t, const char*> cases[] = {{0, "L"}, {1, "T"}, {2, "N"}, {7, "L"}, {-1, "L"}};
+    for (const auto& [zero, letter] : cases) {
+        SCOPED_TRACE(zero);
+        Format().Zero = zero;
+        Export(1, Path("top.gbr"), 0);
+        EXPECT_NE(
+            ReadText(Path("top.gbr")).find("G04%ZERO=" + std::string(letter) + ";%*\r\nG04%FORM=2.3;%*\r\n"),
+            std::string::npos);
+    }
+}
+
 TEST_F(GerberExportTasks, Fire9000ApertureListInTheUnitsOfItsDocument) {
     Document().GerberType = 2;
     Format().Units = 1;
