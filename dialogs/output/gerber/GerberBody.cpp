@@ -80,7 +80,7 @@ void TGerberExportLogic::WriteLayerBlock(TGerberTextFile& F, int32_t& BlockCount
     ++BlockCount;
     std::string name;
     FileNamePart(FileName, 0, name);
-    F.WriteLine("%LN" + name + "-" + std::to_string(BlockCount) + "*%");
+    F.WriteLine("%LN" + WithoutBlockMarks(name) + "-" + std::to_string(BlockCount) + "*%");
     F.WriteLine(SubLayer % 2 != 0 ? "%LPC*%" : "%LPD*%");
 }
 

@@ -20,6 +20,9 @@ namespace dialogs {
 // LastX and LastY when the next coordinate word must carry both axes.
 inline constexpr int32_t kUnknownCoordinate = 1999999998;
 inline constexpr const char* kProductName = "PlotwiseVyro";
+// A text put into the file as a comment or a name, without the "*" and "%" that would end its
+// block or its parameter there.
+std::string WithoutBlockMarks(std::string_view text);
 
 class TGerberExportLogic;
 class IExportProgress;

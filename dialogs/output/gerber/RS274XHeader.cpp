@@ -31,13 +31,6 @@ std::string Fixed(double value) {
     return text;
 }
 
-std::string WithoutHeadMarks(std::string_view name) {
-    std::string text;
-    for (char c : name)
-        if (c != '*' && c != '%') text += c;
-    return text;
-}
-
 char ZeroLetter(int32_t Zero) {
     return Zero == 1 ? 'T' : 'L'; // with no zeros omitted every digit is written, which L reads
 }
@@ -74,10 +67,17 @@ std::string HoleModifier(const TApertureRecord& Record, double Factor) {
 
 } // namespace
 
+std::string WithoutBlockMarks(std::string_view name) {
+    std::string text;
+    for (char c : name)
+        if (c != '*' && c != '%') text += c;
+    return text;
+}
+
 void TGerberExportLogic::WriteRS274XHeader(TGerberTextFile& F) {
     if (!AperturesWritable(F)) return;
     F.WriteLine(std::string("G04 ") + kProductName + " RS274-X Output*");
-    F.WriteLine("G04 File Name:" + WithoutHeadMarks(FileName) + " *");
+    F.WriteLine("G04 File Name:" + WithoutBlockMarks(FileName) + " *");
     const std::string digits = std::to_string(Lead) + std::to_string(Trail);
     F.WriteLine(std::string("%FS") + ZeroLetter(Zero) + (Incremental() ? 'I' : 'A') + "X" + digits + "Y" +
                 digits + "*%");

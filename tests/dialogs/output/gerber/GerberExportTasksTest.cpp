@@ -84,6 +84,15 @@ TEST_F(GerberExportTasks, SingleFileHasOneClosedBlockPerSubLayer) {
     EXPECT_EQ(progress.Steps, 2);
 }
 
+// A layer named "Top 100%*" is written to a file of that name: its blocks are named without
+// the marks that would end the parameter there.
+TEST_F(GerberExportTasks, BlockNamesKeepTheirParameterWhole) {
+    AddFlash(1, 0);
+    Export(1, Path("Top 100%*.gbr"), 1);
+    EXPECT_EQ(Body("Top 100%*.gbr"), "G01*\r\n%LNTop 100-1*%\r\n%LPD*%\r\n%SRX1Y1I0J0*%\r\nG54D10*\r\n"
+                                     "X1000Y1000D03*\r\n%SR*%\r\nM02*");
+}
+
 TEST_F(GerberExportTasks, StepAndRepeatEntriesOpenTheirOwnBlocks) {
     Document().StepRepeat = {"", "1,1,1,0,0", "bad", "1,2,3,0.5,0.25"};
     AddFlash(1, 0);
