@@ -182,9 +182,9 @@ void TExportCentroidDlg::ExportList() {
     for (const auto& [key, value] : kOutputEntries) SettingsFile().WriteString(kSection, key, value);
     auto files = CreateDorvelDialog<TWriteTempFilesDlg>(0, kWriteCentroid, 1);
     if (!files->RunDialog()) return;
-    const std::string path = (SettingsFile().ReadString(kSection, kFolderKey, "") +
-                              SettingsFile().ReadString(kSection, kFilesKey, kDefaultFile))
-                                 .substr(0, kMaxLine);
+    // Whole: a cut path would name another file or folder.
+    const std::string path = SettingsFile().ReadString(kSection, kFolderKey, "") +
+                             SettingsFile().ReadString(kSection, kFilesKey, kDefaultFile);
     std::string reason;
     if (!win::WriteFileAtomically(win::ResolvePath(path), FileText(), reason))
         ui::MessageDlg(kCreateError + path + ": " + reason, ui::mtError, {ui::mbOK}, 0);

@@ -115,6 +115,20 @@ TEST_F(ExportCentroidDlg, ListsThePartsAndWritesThemAsEdited) {
     EXPECT_EQ(Settings().ReadString("ExportCentroid", "Types", ""), "Part Centroid");
 }
 
+TEST_F(ExportCentroidDlg, AFolderNearTheNameLimitGetsTheWholeFileName) {
+    std::string folder = Path("deep");
+    while (folder.size() < 245) folder += "/folder";
+    std::filesystem::create_directories(folder);
+    AddPart(0, 0, "0805", "R1");
+    driver.answer("Export Part Centroids", [](Form& f) {
+        f.click("Export List...");
+        f.ok();
+    });
+    AnswerFiles(folder + "/");
+    ASSERT_EQ(QUILLON_RunExportCentroidDialog(), 1);
+    EXPECT_TRUE(ReadText(folder + "/Cam.pcf").starts_with("PlotwiseVyro\r\n"));
+}
+
 TEST_F(ExportCentroidDlg, ADocumentWithoutPartsCannotExport) {
     AddNoise();
     driver.answer("TExportCentroidDlg", [](Form& f) {
