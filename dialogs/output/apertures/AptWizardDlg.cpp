@@ -52,7 +52,8 @@ constexpr std::array<TTemplateToken, 24> kTokens = {{
 // An INI reader drops the blanks around a value and one pair of quotes around it, so a text
 // with either, such as the template "D"<D> <DI> "MIL", is quoted once more to read back whole.
 void WriteText(ui::TIniFile& rules, const std::string& key, std::string_view text) {
-    const bool quoted = text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
+    const bool quoted =
+        text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
     if (quoted || win::TrimBlanks(text) != text)
         rules.WriteString(kSection, key, '"' + std::string(text) + '"');
     else

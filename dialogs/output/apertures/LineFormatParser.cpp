@@ -69,7 +69,8 @@ private:
     // Text the scan must match as it stands: a "%" of it would start a conversion of its own,
     // one that reads into a value nobody passed.
     void Literal(std::string_view part) {
-        for (const char c : part) decl.ScanFormat += c == '%' ? std::string_view("%%") : std::string_view(&c, 1);
+        for (const char c : part)
+            decl.ScanFormat += c == '%' ? std::string_view("%%") : std::string_view(&c, 1);
     }
 
     size_t Keyword(size_t open) {
