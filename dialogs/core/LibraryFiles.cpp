@@ -1,17 +1,13 @@
 #include "dialogs/core/LibraryFiles.h"
 
 #include "binding/EngineLibrary.h"
-#include "camdata/QuillonUtils.h"
 #include "platform/win/FileSystem.h"
 
 namespace dialogs {
 
 const std::string& LibraryFolder() {
-    static const std::string folder = [] {
-        std::string text = ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
-        if (text.size() > kShortTextLimit) text.resize(kShortTextLimit);
-        return text;
-    }();
+    // Whole: a cut folder would put the library's files somewhere else.
+    static const std::string folder = ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
     return folder;
 }
 

@@ -222,8 +222,8 @@ void TDcodeLayerReportDlg::SaveBtnClick() {
     SetModalResult(ui::mrOk);
     char root[win::kTextBufferSize] = {};
     CAMApi::CAMAPI_QueryDocumentData_GetRootDir(document, root);
-    const std::string fileName = (std::string(win::BufferText(root, sizeof root)) + kDcodeLayerReportName)
-                                     .substr(0, win::kTextBufferSize - 1);
+    // Whole: a cut name would write, and open, another file.
+    const std::string fileName = std::string(win::BufferText(root, sizeof root)) + kDcodeLayerReportName;
     std::string reason;
     if (!WriteDcodeLayerReport(Report(fileName), reason)) {
         ui::MessageDlg(kCreateError + fileName + ": " + reason, ui::mtError, {ui::mbOK}, 0);

@@ -5,6 +5,7 @@
 #include "dialogs/editing/rules/DRCRules.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/StringList.h"
+#include "platform/win/AsciiCase.h"
 
 #include <string_view>
 
@@ -24,13 +25,12 @@ std::string Flag(bool on) {
     return on ? "1" : "0";
 }
 
-// The text after the key and the one character that follows it (normally a blank); empty
-// when the line lacks the key.
+// The text after the key, without the blanks around it ("Size= 5.0" and a hand-written
+// "Size=5.0" alike); empty when the line lacks the key.
 std::string_view ValueOf(std::string_view line, std::string_view key) {
     const size_t at = line.find(key);
     if (at == std::string_view::npos) return {};
-    const size_t start = at + key.size() + 1;
-    return start < line.size() ? line.substr(start) : std::string_view();
+    return win::TrimBlanks(line.substr(at + key.size()));
 }
 
 bool ReadVersion(std::string_view line) {
@@ -41,9 +41,7 @@ bool ReadVersion(std::string_view line) {
 }
 
 void ApplyRecord(const std::vector<std::string>& lines, size_t at) {
-    std::string_view description = ValueOf(lines[at], kDescriptionKey);
-    while (!description.empty() && description.front() == ' ') description.remove_prefix(1);
-    const int32_t rule = RuleOfDescription(description);
+    const int32_t rule = RuleOfDescription(ValueOf(lines[at], kDescriptionKey));
     if (rule == 0) return;
     WriteDRCRuleTexts(rule, ValueOf(lines[at + 2], kCheckKey), ValueOf(lines[at + 3], kFixKey),
                       ValueOf(lines[at + 1], kSizeKey));

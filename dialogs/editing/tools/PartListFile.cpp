@@ -8,14 +8,8 @@
 #include <fstream>
 
 namespace dialogs {
-namespace {
-
-constexpr size_t kPathLimit = 255;
-
-} // namespace
-
 std::string PartListFilePath() {
-    return (LibraryFolder() + kPartListFileName).substr(0, kPathLimit);
+    return LibraryFolder() + kPartListFileName;
 }
 
 std::vector<std::string> ReadPartList(const std::string& Path) {

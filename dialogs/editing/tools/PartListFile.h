@@ -9,7 +9,7 @@ namespace dialogs {
 
 inline constexpr const char* kPartListFileName = "PARTS.INF";
 
-// The file beside the library, its full name at most 255 characters.
+// The file beside the library.
 std::string PartListFilePath();
 // Every line of the file, whole, since the file is rewritten from them; none when it is absent.
 std::vector<std::string> ReadPartList(const std::string& Path);

@@ -5,6 +5,7 @@
 #include "dialogs/output/apertures/WizardRuleFiles.h"
 #include "host/HostMessageForm.h"
 #include "platform/ui/IniFiles.h"
+#include "platform/win/AsciiCase.h"
 #include "platform/win/FileSystem.h"
 
 #include <array>
@@ -48,15 +49,26 @@ constexpr std::array<TTemplateToken, 24> kTokens = {{
     {"<S>tring", "<S>"},
 }};
 
+// An INI reader drops the blanks around a value and one pair of quotes around it, so a text
+// with either, such as the template "D"<D> <DI> "MIL", is quoted once more to read back whole.
+void WriteText(ui::TIniFile& rules, const std::string& key, std::string_view text) {
+    const bool quoted =
+        text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
+    if (quoted || win::TrimBlanks(text) != text)
+        rules.WriteString(kSection, key, '"' + std::string(text) + '"');
+    else
+        rules.WriteString(kSection, key, text);
+}
+
 // The parsed line formats, numbered from 1, and how many there are.
 void StoreLineFormats(ui::TIniFile& rules, const std::vector<TLineFormatDecl>& formats) {
     for (size_t i = 0; i < formats.size(); ++i) {
         const std::string k = std::to_string(i + 1);
         const TLineFormatDecl& f = formats[i];
-        rules.WriteString(kSection, "EDIT" + k, f.Template);
+        WriteText(rules, "EDIT" + k, f.Template);
         rules.WriteInteger(kSection, "SHAPE" + k, f.ShapeIndex);
-        rules.WriteString(kSection, "ENDSHAPE" + k, f.ShapeKeyword);
-        rules.WriteString(kSection, "SEARCH" + k, f.ScanFormat);
+        WriteText(rules, "ENDSHAPE" + k, f.ShapeKeyword);
+        WriteText(rules, "SEARCH" + k, f.ScanFormat);
         rules.WriteInteger(kSection, "SSVAL" + k, f.ValueCount);
     }
     rules.WriteInteger(kSection, "TotalShapes", int32_t(formats.size()));
@@ -250,13 +262,13 @@ void TAptWizardDlg::SaveButtonClick() {
     // Line formats of an earlier, longer save would read back after this one's; a format whose
     // line formats the wizard does not edit keeps them.
     if (lineFormat == 0) rules.EraseSection(kSection);
-    rules.WriteString(kSection, "Extension", ExtensionBox->Text());
-    rules.WriteString(kSection, "MoveTo", MoveToBox->Text());
-    rules.WriteString(kSection, "StopAt", StopAtBox->Text());
+    WriteText(rules, "Extension", ExtensionBox->Text());
+    WriteText(rules, "MoveTo", MoveToBox->Text());
+    WriteText(rules, "StopAt", StopAtBox->Text());
     rules.WriteInteger(kSection, "LineFormat", lineFormat);
     rules.WriteInteger(kSection, "Units", UnitsBox->ItemIndex());
     rules.WriteInteger(kSection, "Multiple", MultipleCheckBox->Checked() ? 1 : 0);
-    rules.WriteString(kSection, "Scale", ScaleBox->Text());
+    WriteText(rules, "Scale", ScaleBox->Text());
     rules.WriteInteger(kSection, "MoveToAdditional", IntegerFromText(SkipAdditionalBox->Text()));
     if (lineFormat == 0) StoreLineFormats(rules, formats);
     store.Commit();

@@ -52,7 +52,7 @@ public:
                 if (c == '>')
                     Report(": excess > found");
                 else
-                    decl.ScanFormat += c;
+                    Literal(std::string_view(&c, 1));
                 ++i;
             }
         }
@@ -66,6 +66,13 @@ private:
 
     void Report(const std::string& part) { messages.push_back(prefix + part); }
 
+    // Text the scan must match as it stands: a "%" of it would start a conversion of its own,
+    // one that reads into a value nobody passed.
+    void Literal(std::string_view part) {
+        for (const char c : part)
+            decl.ScanFormat += c == '%' ? std::string_view("%%") : std::string_view(&c, 1);
+    }
+
     size_t Keyword(size_t open) {
         const size_t close = text.find(kQuote, open + 1);
         if (close == std::string_view::npos) {
@@ -76,7 +83,7 @@ private:
         if (Contains(keyword, "<")) {
             Report(": template within shape \"" + keyword + "\" not allowed");
         } else {
-            decl.ScanFormat += keyword;
+            Literal(keyword);
             decl.ShapeKeyword = keyword;
         }
         return close + 1;

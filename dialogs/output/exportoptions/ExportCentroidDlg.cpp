@@ -66,15 +66,15 @@ std::string Coordinate(double value) {
     return text;
 }
 
-// "R007" for R7, "LED002" for LED2: the prefix is everything before the first digit. Empty
-// unless there is a prefix and the rest is a number of at least 1.
+// "R007" for R7, "LED002" for LED2: the prefix is everything before the first digit. A
+// designator of another form (U1A, J1-2, R0) is kept as it stands, so no part loses its name.
 std::string ReferenceDesignator(std::string_view refDes) {
     const size_t digits = refDes.find_first_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos) return "";
+    if (digits == 0 || digits == std::string_view::npos) return std::string(refDes);
     const std::string_view rest = refDes.substr(digits);
     int32_t number = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    if (error != std::errc() || end != rest.data() + rest.size() || number < 1) return "";
+    if (error != std::errc() || end != rest.data() + rest.size() || number < 1) return std::string(refDes);
     char text[32];
     std::snprintf(text, sizeof text, "%.3d", number);
     return std::string(refDes.substr(0, digits)) + text;
@@ -182,9 +182,9 @@ void TExportCentroidDlg::ExportList() {
     for (const auto& [key, value] : kOutputEntries) SettingsFile().WriteString(kSection, key, value);
     auto files = CreateDorvelDialog<TWriteTempFilesDlg>(0, kWriteCentroid, 1);
     if (!files->RunDialog()) return;
-    const std::string path = (SettingsFile().ReadString(kSection, kFolderKey, "") +
-                              SettingsFile().ReadString(kSection, kFilesKey, kDefaultFile))
-                                 .substr(0, kMaxLine);
+    // Whole: a cut path would name another file or folder.
+    const std::string path = SettingsFile().ReadString(kSection, kFolderKey, "") +
+                             SettingsFile().ReadString(kSection, kFilesKey, kDefaultFile);
     std::string reason;
     if (!win::WriteFileAtomically(win::ResolvePath(path), FileText(), reason))
         ui::MessageDlg(kCreateError + path + ": " + reason, ui::mtError, {ui::mbOK}, 0);

@@ -66,13 +66,15 @@ std::vector<std::string> ParseToolLine(const std::string& Line) {
     std::vector<std::string> fields;
     const size_t equals = Line.find('=');
     std::string rest = equals == std::string::npos ? std::string() : Line.substr(equals + 1);
-    for (size_t comma = rest.find(','); comma != std::string::npos; comma = rest.find(',')) {
+    size_t comma = rest.find(',');
+    for (; comma != std::string::npos && fields.size() < kSplitFields; comma = rest.find(',')) {
         fields.push_back(rest.substr(0, comma));
         rest.erase(0, comma + 1);
     }
-    // The text after the last comma is a field too (a version 1 line ends with its D-code),
-    // unless the comment was cut at a comma of its own.
-    if (fields.size() <= kSplitFields && !rest.empty()) fields.push_back(rest);
+    // What follows the ninth comma is the comment, commas of its own included, so a comment
+    // the table saved reads back whole. A shorter line ends with its last field (a version 1
+    // line with its D-code).
+    if (!rest.empty()) fields.push_back(rest);
     return fields;
 }
 

@@ -31,9 +31,8 @@ enum class TMillRouteRead { Read, BadVersion };
 TMillRouteRead ReadMillRouteTableLines(const std::vector<std::string>& Lines, double Divisor,
                                        std::vector<TNCToolRecord>& Tools);
 
-// The fields of a tool line after its first "=": split at every comma; the text after the last
-// comma is one more field while no more than nine were split off, so a comment is cut at its
-// first comma.
+// The fields of a tool line after its first "=": split at the first nine commas; the rest is
+// one more field, so a comment keeps its own commas.
 std::vector<std::string> ParseToolLine(const std::string& Line);
 
 } // namespace dialogs

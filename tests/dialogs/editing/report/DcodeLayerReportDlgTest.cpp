@@ -179,6 +179,18 @@ TEST_F(DcodeLayerReportDlg, SaveWritesTheReportAndHasThePluginOpenIt) {
     EXPECT_NE(text.find("\r\nL1: top             2.000   1.000   1       2   \r\n"), std::string::npos);
 }
 
+TEST_F(DcodeLayerReportDlg, ARootFolderNearTheNameLimitGetsTheWholeReportName) {
+    std::string root = Path("deep");
+    while (root.size() < 245) root += "/folder";
+    std::filesystem::create_directories(root);
+    Document().RootFolder = root + "/";
+    driver.answer("Dcode / Layer Report", [](Form& f) { f.click("SaveBtn"); });
+    ASSERT_EQ(Run(), 1);
+    const std::string report = root + "/Dcode-Layer.rpt";
+    EXPECT_TRUE(std::filesystem::exists(report));
+    EXPECT_EQ(TPluginInProcess::Opened(), (std::vector<std::pair<std::string, int32_t>>{{report, 1}}));
+}
+
 TEST_F(DcodeLayerReportDlg, AFileThatCannotBeCreatedIsReportedAndNotOpened) {
     Document().RootFolder = Path("missing") + "/";
     driver.answer("Dcode / Layer Report", [](Form& f) { f.click("SaveBtn"); });

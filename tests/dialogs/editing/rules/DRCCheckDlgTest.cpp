@@ -234,6 +234,7 @@ TEST_F(DRCCheckDlg, OpenMatchesDescriptionsWithoutCaseAndReachesRulesWithoutARow
               "Description=   MIN. PAD DIAMETER\nSize= 9.5 \nCheck= 0\nFix= 1\n\n"
               "Description= Acid Traps\nSize= 3.0\nCheck= 0\nFix= 1\n\n"
               "Description= No Such Rule\nSize= 1.0\nCheck= 0\nFix= 0\n\n"
+              "Description=Min. Trace Width \nSize=12.0\nCheck=0\nFix=1\n\n" // written by hand
               "Description= Net Shorts\nCheck= 0\n"); // cut short by the end of the file
     SetSetting("Check_Net_Shorts", "1");
     ChooseFile("TOpenDialog", file);
@@ -249,6 +250,9 @@ TEST_F(DRCCheckDlg, OpenMatchesDescriptionsWithoutCaseAndReachesRulesWithoutARow
     EXPECT_EQ(Setting("Size_Min_Pad"), "9.5");
     EXPECT_EQ(Setting("Check_Acid_Traps"), "0");
     EXPECT_EQ(Setting("Size_Acid_Traps"), "3.0");
+    EXPECT_EQ(Setting("Size_Min_Track"), "12.0");
+    EXPECT_EQ(Setting("Check_Min_Track"), "0");
+    EXPECT_EQ(Setting("Fix_Min_Track"), "1");
     EXPECT_EQ(Setting("Check_Net_Shorts"), "1");
 }
 

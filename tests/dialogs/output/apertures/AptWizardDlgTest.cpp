@@ -96,6 +96,28 @@ TEST_F(AptWizardDlg, SavesTheTemplateRowsInGridOrderAndLoadsThemAgain) {
     });
 }
 
+TEST_F(AptWizardDlg, QuotesAndBlanksAroundATextLoadBackAsTyped) {
+    const std::string moveTo = "\"APERTURE LIST\"", stopAt = "  END", edit = "\"D\"<D> <DI> \"MIL\"";
+    Run([&](Form& f) {
+        FillSettings(f);
+        f.type("MoveToBox", moveTo);
+        f.type("StopAtBox", stopAt);
+        f.select("tePages", "Line Formats");
+        ui::driver::pickInCell(f, kGrid, 1, 1, "Round");
+        ui::driver::typeIntoCell(f, kGrid, 2, 1, edit);
+        f.click("SaveButton");
+        f.click("ExitButton");
+    });
+    EXPECT_EQ(Key("SEARCH1"), "D%lf %lf MIL");
+    Run([&](Form& f) {
+        f.select("WizardNameBox", name);
+        EXPECT_EQ(f.find("MoveToBox").Text(), moveTo);
+        EXPECT_EQ(f.find("StopAtBox").Text(), stopAt);
+        EXPECT_EQ(ui::driver::findGrid(f, kGrid).Cells(2, 1), edit);
+        f.closeBox();
+    });
+}
+
 TEST_F(AptWizardDlg, AnyParseErrorShowsTheErrorsAndWritesNothing) {
     Run([](Form& f) {
         auto& pages = static_cast<ui::TPageControl&>(f.find("tePages"));

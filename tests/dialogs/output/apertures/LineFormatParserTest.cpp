@@ -19,6 +19,8 @@ TEST(LineFormatParser, GoodTemplatesBecomeScanFormats) {
         {"Round", "<D> \"ROUND\" <DI>", "ROUND", "%lf ROUND %lf", 7, 2},
         {"Moire", "<A> <S> \"M\" <LL> <HO> <AA>", "M", "%lf %*s M %lf %lf %lf", 28, 4},
         {"Custom", "\"A\" \"B\" <D>,<W>x<H>", "B", "A B %lf,%lfx%lf", 0, 3},
+        // A "%" of the file stands for itself, not for a conversion.
+        {"Round", "<D> \"R%s\" <DI> 5%", "R%s", "%lf R%%s %lf 5%%", 7, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

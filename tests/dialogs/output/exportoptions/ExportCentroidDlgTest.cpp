@@ -33,8 +33,8 @@ TEST(CentroidRow, ReadsCentreSideRotationNameAndDesignator) {
         {-250000, 0, 0, false, "0805", "TP3", {"TP003", "-0.25000", "0.00000", "", "", "0805"}},
         {0, 0, 0, false, "SO8", "IC1", {"IC001", "0.00000", "0.00000", "", "", "SO8"}},
         {0, 0, 0, false, "LED", "LED2", {"LED002", "0.00000", "0.00000", "", "", "LED"}},
-        {0, 0, 0, false, "X", "7", {"", "0.00000", "0.00000", "", "", "X"}},
-        {0, 0, 0, false, "X", "R7a", {"", "0.00000", "0.00000", "", "", "X"}},
+        {0, 0, 0, false, "X", "7", {"7", "0.00000", "0.00000", "", "", "X"}},
+        {0, 0, 0, false, "X", "U1A", {"U1A", "0.00000", "0.00000", "", "", "X"}},
         {0,
          0,
          0,
@@ -42,8 +42,9 @@ TEST(CentroidRow, ReadsCentreSideRotationNameAndDesignator) {
          "SO8|Bottom|180|x",
          "C1234",
          {"C1234", "0.00000", "0.00000", "Bottom", "180|x", "SO8"}},
-        {0, 0, 0, false, "|Thru|0", "R0", {"", "0.00000", "0.00000", "Thru", "0", ""}},
+        {0, 0, 0, false, "|Thru|0", "R0", {"R0", "0.00000", "0.00000", "Thru", "0", ""}},
         {0, 0, 0, false, "P", "", {"", "0.00000", "0.00000", "", "", "P"}},
+        {0, 0, 0, false, "P", "J1-2", {"J1-2", "0.00000", "0.00000", "", "", "P"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
@@ -113,6 +114,20 @@ TEST_F(ExportCentroidDlg, ListsThePartsAndWritesThemAsEdited) {
                                          "TP003     0.00000 0.00000                     TESTPOINT-LONG\r\n");
     EXPECT_EQ(Settings().ReadString("ExportCentroid", "Folder", ""), Path(""));
     EXPECT_EQ(Settings().ReadString("ExportCentroid", "Types", ""), "Part Centroid");
+}
+
+TEST_F(ExportCentroidDlg, AFolderNearTheNameLimitGetsTheWholeFileName) {
+    std::string folder = Path("deep");
+    while (folder.size() < 245) folder += "/folder";
+    std::filesystem::create_directories(folder);
+    AddPart(0, 0, "0805", "R1");
+    driver.answer("Export Part Centroids", [](Form& f) {
+        f.click("Export List...");
+        f.ok();
+    });
+    AnswerFiles(folder + "/");
+    ASSERT_EQ(QUILLON_RunExportCentroidDialog(), 1);
+    EXPECT_TRUE(ReadText(folder + "/Cam.pcf").starts_with("PlotwiseVyro\r\n"));
 }
 
 TEST_F(ExportCentroidDlg, ADocumentWithoutPartsCannotExport) {

@@ -48,7 +48,9 @@ TEST(MillRouteTableFile, ReadsToolLinesByVersion) {
     };
     const Case cases[] = {
         {2, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0,Via Holes", 320, 9500, 0, "Via Holes"},
-        {2, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0,Via,Holes", 320, 9500, 0, "Via"},
+        {2, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0,Via,Holes", 320, 9500, 0, "Via,Holes"},
+        {2, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0,Drill, Via, 2x", 320, 9500, 0,
+         "Drill, Via, 2x"},
         {1, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0,Via", 320, 9500, 1, ""},
         {1, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500", 320, 9500, 1, ""},
         {2, "TOOL=3,0.0320,0.0320,10.0,20000.0,0.0100,0.0,9500,0", 320, 9500, 0, ""},
@@ -99,13 +101,13 @@ TEST(MillRouteTableFile, WhatIsWrittenReadsBackTheSame) {
     auto tools = EmptyTools();
     tools[7].Size = 250, tools[7].Comp = 250, tools[7].Feed = 8, tools[7].ZAxis = 40, tools[7].DCode = 9502;
     tools[7].Plate = 0;
-    std::strcpy(tools[7].Comments.data(), "Slots");
+    std::strcpy(tools[7].Comments.data(), "Slots, 2 Passes");
     auto back = EmptyTools();
     ASSERT_EQ(ReadMillRouteTableLines(MillRouteTableLines(tools, kInch), kInch, back), TMillRouteRead::Read);
     EXPECT_DOUBLE_EQ(back[7].Size, 250);
     EXPECT_DOUBLE_EQ(back[7].ZAxis, 40);
     EXPECT_EQ(back[7].Plate, 0);
-    EXPECT_STREQ(back[7].Comments.data(), "Slots");
+    EXPECT_STREQ(back[7].Comments.data(), "Slots, 2 Passes");
     EXPECT_STREQ(back[8].Comments.data(), " ");
 }
 
