@@ -219,9 +219,11 @@ void WriteComposites(TGerberExportLogic& w, IExportProgress& Progress) {
     FetchTypeAndPolarity(w);
     TBeamData beam(w.Document, 0);
     TPrimitiveRestore restore(w.Document);
+    // The first file written has the name asked for, also when sub-layer 0 has nothing.
+    const std::string firstName = w.FileName;
     for (int32_t i = 0; i <= w.CompositeUpper && Progress.Continue(); ++i) {
-        if (i > 0) w.FileName = CompositeFileName(w.FileName, fileCount);
-        const std::string nextName = WithoutFolder(CompositeFileName(w.FileName, fileCount + 1));
+        w.FileName = fileCount == 0 ? firstName : CompositeFileName(firstName, fileCount);
+        const std::string nextName = WithoutFolder(CompositeFileName(firstName, fileCount + 1));
         TPrimitiveWalk walk(w.Document, kListLayer, w.Layer);
         if (walk.Empty()) continue;
         const int32_t upper = StepRepeatUpper(w);

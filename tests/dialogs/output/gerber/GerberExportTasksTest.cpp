@@ -62,6 +62,16 @@ TEST_F(GerberExportTasks, CompositesGoToOneFileEachNumberedByTheFilesWritten) {
     EXPECT_NE(ReadText(Path("top.C1")).find("%ADD10C,0.010000*%"), std::string::npos);
 }
 
+TEST_F(GerberExportTasks, AnEmptyFirstSubLayerLeavesTheNameAskedForToTheNext) {
+    WriteText(Path("top.gbr"), "old layer");
+    AddFlash(2, 1);
+    AddFlash(3, 2);
+    Export(1, Path("top.gbr"), 0);
+    EXPECT_EQ(Body("top.gbr"), "G01*\r\nG54D10*\r\nX2000Y2000D03*\r\nM02*");
+    EXPECT_EQ(Body("top.C1"), "G01*\r\nG54D10*\r\nX3000Y3000D03*\r\nM02*");
+    EXPECT_FALSE(Exists("top.C0"));
+}
+
 TEST_F(GerberExportTasks, CancelFinishesTheCurrentFileAndStartsNoOther) {
     AddFlash(1, 0);
     AddFlash(2, 0);
