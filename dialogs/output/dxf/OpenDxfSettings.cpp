@@ -1,8 +1,10 @@
 // The import dialog's files: an aperture file loaded into the engine, and DXF settings files
 // saved from the dialog and read back into it.
 #include "binding/CAMApi.h"
+#include "camdata/ApertureList.h"
 #include "camdata/QuillonUtils.h"
 #include "camdata/SettingsFile.h"
+#include "camdata/TransferDirection.h"
 #include "dialogs/output/dxf/DxfKeywords.h"
 #include "dialogs/output/dxf/DxfUnits.h"
 #include "dialogs/output/dxf/OpenDxfDlg.h"
@@ -38,6 +40,24 @@ std::string CustomApertureText(const std::string& text) {
     return text.empty() || text.back() == *kCustomEnd ? text : text + kCustomEnd;
 }
 
+// A custom aperture's text passes whole through the aperture list only: the short entries
+// (GetCustomStr, CustomApt) cut it at 255 characters, and a pad outline of many points runs
+// far past that.
+std::string EngineCustomText(int32_t document, int32_t index) {
+    TApertureRecord record;
+    TCustomTextBuffer text;
+    ExchangeApertureRecord(document, kEngineFills, index, record, text);
+    return std::string(text.Text());
+}
+
+void SetEngineCustomText(int32_t document, int32_t index, const std::string& custom) {
+    TApertureRecord record;
+    TCustomTextBuffer text;
+    ExchangeApertureRecord(document, kEngineFills, index, record, text);
+    text.Assign(custom);
+    ExchangeApertureRecord(document, kEngineWrites, index, record, text);
+}
+
 bool ReadInteger(std::string_view text, int32_t& value) {
     return TryIntegerFromText(TrimDxfText(text), value);
 }
@@ -67,15 +87,14 @@ std::vector<TDxfApertureLine> TOpenDxfDlg::DocumentApertures() const {
     std::vector<TDxfApertureLine> apertures;
     const int32_t count = CAMApi::CAMAPI_QueryDocumentData_XYListSize();
     for (int32_t index = 0; index < count; ++index) {
-        std::array<char, win::kTextBufferSize> shape{}, custom{};
+        std::array<char, win::kTextBufferSize> shape{};
         CAMApi::CAMAPI_QueryDocumentData_ShapeList(1, index, shape.data());
         TDxfApertureLine line;
         line.Index = index;
         line.Shape = std::string(win::BufferText(shape.data(), shape.size()));
         if (line.Shape.empty()) continue;
         CAMApi::CAMAPI_QueryDocumentData_XYList(1, index, &line.X, &line.Y);
-        CAMApi::CAMAPI_QueryDocumentData_GetCustomStr(index, custom.data());
-        line.Custom = std::string(win::BufferText(custom.data(), custom.size()));
+        line.Custom = EngineCustomText(document, index);
         apertures.push_back(std::move(line));
     }
     return apertures;
@@ -190,8 +209,7 @@ void TOpenDxfDlg::ReadApertures(const std::vector<std::string>& Lines) const {
         if (!line) continue;
         CAMApi::CAMAPI_QueryDocumentData_ShapeList(0, line->Index, line->Shape.data());
         CAMApi::CAMAPI_QueryDocumentData_XYList(0, line->Index, &line->X, &line->Y);
-        std::string custom = CustomApertureText(line->Custom);
-        CAMApi::CAMAPI_QueryDocumentData_CustomApt(0, document, line->Index, custom.data());
+        SetEngineCustomText(document, line->Index, CustomApertureText(line->Custom));
         if (line->Custom.empty()) continue;
         std::string block = line->Custom + " - " + std::to_string(line->Index);
         CAMApi::CAMAPI_QueryDocumentData_BlkUsedAdd(document, block.data());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -322,6 +323,30 @@ TEST_F(OpenDxfDlgTest, CancelHandsNothingBackButKeepsWhatAnOpenedFileWrote) {
     ExpectUntouched();
     EXPECT_EQ(Stored("DXFIn", "DefLine"), "0.01");
     EXPECT_EQ(Stored("DXFIn", "Wizard"), "(none)");
+}
+
+TEST_F(OpenDxfDlgTest, ALongCustomApertureTextSurvivesASavedFile) {
+    // A rounded pad as the engine keeps it: an outline of many points runs far past 255 characters.
+    std::string custom = "ROUNDRECT*0,1,40";
+    for (int point = 0; point < 40; ++point) custom += ",0.012345,-0.023456";
+    custom += "*";
+    ASSERT_GT(custom.size(), 700u);
+    camvyro::TEngineAperture& pad = Document().Apertures[7];
+    const auto& shapes = camvyro::kApertureShapeNames;
+    pad.Shape = int32_t(std::find(shapes.begin(), shapes.end(), std::string_view("Custom")) - shapes.begin());
+    pad.XExtent = 600;
+    pad.YExtent = 250;
+    pad.CustomText = custom;
+    const std::string saved = Path("pads.pds");
+    EXPECT_EQ(Run([&](Form& f) {
+                  SaveSettings(f, saved);
+                  Document().Apertures[7].CustomText.clear();
+                  OpenSettings(f, saved);
+                  f.cancel();
+              }),
+              0);
+    EXPECT_NE(ReadText(saved).find("7\tCustom\t600\t250\t" + custom + "\r\n"), std::string::npos);
+    EXPECT_EQ(Document().Apertures[7].CustomText, custom);
 }
 
 TEST_F(OpenDxfDlgTest, AperturesOfAFileWithoutMergesLeaveTheUsedBlocksAlone) {
