@@ -103,9 +103,11 @@ void TDrillMillImportDlg::SizeEdtExit() {
 
 bool TDrillMillImportDlg::GetState_AllControls() {
     const TSizeText size = SplitSizeText(SizeEdt->Text().substr(0, kShortTextLimit));
-    // Drill sizes come as "X:Y", a mill diameter alone.
+    // Drill sizes come as "X:Y", a mill diameter alone. A size of 0 or below would leave the
+    // tools the file does not size without holes, so it takes the default, as an edit emptied
+    // on leaving it does.
     const bool expectedForm = IsDrill ? size.Pair : !size.Pair;
-    info->SetToolSize(expectedForm ? size.X : DefaultSize());
+    info->SetToolSize(expectedForm && size.X > 0 ? size.X : DefaultSize());
     info->Transfer(kEngineWrites);
     return true;
 }

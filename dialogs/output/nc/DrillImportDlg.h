@@ -2,8 +2,8 @@
 // "Import Drill Data" / "Import Mill/Route Data": the number format of an NC drill or mill/rout
 // file about to be read and the size the engine gives to tools the file does not size. Drill
 // files take a hole size "X:Y", mill/rout files one tool diameter, both in document units; a
-// text of the other form hands the engine the default size of the file kind. Nothing is
-// written to the settings file.
+// text of the other form, or a size of 0 or below, hands the engine the default size of the
+// file kind. Nothing is written to the settings file.
 #include "camdata/DrillMillInfo.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/Label.h"

@@ -47,8 +47,11 @@ TEST_F(DrillMillImport, TheEngineGetsTheSizeOrTheDefaultOfTheFileKind) {
     };
     const Case cases[] = {
         {1, 0, "0.0500:0.0500", 0.05}, {1, 0, "0.05", 0.032},    {1, 1, "0.05", 0.8128},    {1, 0, "", 0.032},
-        {0, 0, "0.125", 0.125},        {0, 0, "0.1:0.2", 0.093}, {0, 3, "0.1:0.2", 2.3622}, {0, 0, "abc", 0},
+        {0, 0, "0.125", 0.125},        {0, 0, "0.1:0.2", 0.093}, {0, 3, "0.1:0.2", 2.3622},
         {0x100, 0, "0.125", 0.125}, // only the low byte counts: a mill file
+        // No size at all is no size to give a tool: the default stands in, as after leaving the edit.
+        {0, 0, "abc", 0.093},          {0, 0, "-0.1", 0.093},    {0, 1, "0", 2.3622},
+        {1, 0, "abc:1", 0.032},        {1, 0, "0:0", 0.032},     {1, 1, "-0.05:-0.05", 0.8128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
