@@ -15,6 +15,8 @@ namespace dialogs {
 namespace {
 
 constexpr const char* kNotSelected = "Aperture File Name or Wizard Format has not yet been selected!";
+constexpr const char* kTooLong = "The aperture file name or wizard format is longer than 255 characters, "
+                                 "more than the CAM engine takes. Choose a file with a shorter path.";
 
 } // namespace
 
@@ -43,9 +45,17 @@ bool TApertureOpenDlg::RunDialog() {
     ApertureFormat->SetItemIndex(0);
     for (;;) {
         if (!TDorvelDialog::RunDialog()) return false;
-        if (!formatName.empty() && !fileName.empty()) return true;
-        ShowInformationMessage(kNotSelected);
+        const char* refusal = Refusal();
+        if (!refusal) return true;
+        ShowInformationMessage(refusal);
     }
+}
+
+const char* TApertureOpenDlg::Refusal() const {
+    if (formatName.empty() || fileName.empty()) return kNotSelected;
+    // The engine's buffers hold 255 characters: a name cut to fit would name another file.
+    if (formatName.size() > kShortTextLimit || fileName.size() > kShortTextLimit) return kTooLong;
+    return nullptr;
 }
 
 bool TApertureOpenDlg::SetState_AllControls() {
@@ -56,8 +66,8 @@ bool TApertureOpenDlg::SetState_AllControls() {
 }
 
 bool TApertureOpenDlg::GetState_AllControls() {
-    formatName = ApertureFormat->Text().substr(0, kShortTextLimit);
-    fileName = ApertureFile->Text().substr(0, kShortTextLimit);
+    formatName = ApertureFormat->Text();
+    fileName = ApertureFile->Text();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Open Aperture File": an aperture list file and the aperture wizard format to read it with.
-// OK is only taken with both named; Browse offers the files of the format's extension.
+// OK is only taken with both named, each in at most 255 characters (the engine's buffers);
+// Browse offers the files of the format's extension.
 #include "dialogs/core/controls/XPComboBox.h"
 #include "dialogs/core/library/DorvelDialog.h"
 #include "platform/ui/FileDialog.h"
@@ -38,6 +39,8 @@ private:
     ui::TOpenDialog* FileOpenDlg;
 
     void BrowseButtonClick();
+    // Why OK cannot hand the names over; nullptr when it can.
+    const char* Refusal() const;
 };
 
 } // namespace dialogs

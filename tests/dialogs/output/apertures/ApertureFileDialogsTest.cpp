@@ -47,6 +47,22 @@ TEST_F(ApertureFileDialogs, OkWantsBothNamesAndAsksAgainWithWhatWasChosen) {
     EXPECT_STREQ(fileBuffer, "/data/board.lst");
 }
 
+TEST_F(ApertureFileDialogs, ANameTooLongForTheEngineIsRefusedNotCut) {
+    // A list file deep in a project tree: cut to the engine's 255 characters it would name another.
+    const std::string deep = "/projects/" + std::string(250, 'd') + "/board.lst";
+    driver.answer("Open Aperture File", [&](Form& f) {
+        f.type("ApertureFile", deep);
+        f.ok();
+    });
+    driver.answerMessage("longer than 255 characters", "OK");
+    driver.answer("Open Aperture File", [&](Form& f) {
+        EXPECT_EQ(f.find("ApertureFile").Text(), deep);
+        f.cancel();
+    });
+    EXPECT_EQ(QUILLON_RunApertureOpenDialog(formatBuffer, fileBuffer), 0);
+    EXPECT_STREQ(fileBuffer, "untouched");
+}
+
 TEST_F(ApertureFileDialogs, CancelLeavesTheBuffersAlone) {
     driver.answer("Open Aperture File", [](Form& f) { f.cancel(); });
     EXPECT_EQ(QUILLON_RunApertureOpenDialog(formatBuffer, fileBuffer), 0);
