@@ -6,6 +6,7 @@
 //   VERSION:<tab>6, TYPE:<tab>0, UNITS:<tab>units code, SCALE:<tab>scale, then one
 //       "KEYWORD:<tab>value" line for each "DXFIn" keyword (DxfKeywords.h)
 //   ***Plotwise! Layer***               per imported layer: its name, then its options text
+//                                       (blank lines are not read)
 //   ***Plotwise! Merge***               WRITE_MERGE_ONLY:<tab>n, then one merge definition a line
 //   ***Plotwise! Aperture (Internal Format)***
 //       index<tab>shape<tab>X<tab>Y<tab>custom text, sizes in 1/10000 inch, up to 15 digits

@@ -177,14 +177,18 @@ void TOpenDxfDlg::ReadConfiguration(const std::vector<std::string>& Lines) {
 }
 
 void TOpenDxfDlg::ReadLayers(const std::vector<std::string>& Lines) {
+    // A blank line names no layer: taken as one it would shift every name and options line
+    // after it, and hand the engine a name its lists cannot carry.
+    std::vector<std::string> lines;
+    for (const std::string& line : Lines)
+        if (!TrimDxfText(line).empty()) lines.emplace_back(TrimDxfText(line));
     const TDxfLayerOptions fileDefaults = FileLayerDefaults();
     LayerNameList.clear();
     LayerOptionList.clear();
-    ClearGrid((Lines.size() + 1) / 2);
-    for (size_t at = 0; at < Lines.size(); at += 2) {
-        const std::string options =
-            at + 1 < Lines.size() ? std::string(TrimDxfText(Lines[at + 1])) : std::string();
-        LayerNameList.emplace_back(TrimDxfText(Lines[at]));
+    ClearGrid((lines.size() + 1) / 2);
+    for (size_t at = 0; at < lines.size(); at += 2) {
+        const std::string options = at + 1 < lines.size() ? lines[at + 1] : std::string();
+        LayerNameList.push_back(lines[at]);
         LayerOptionList.push_back(options);
         ShowLayer(int32_t(LayerNameList.size()), LayerNameList.back(),
                   ParseDxfLayerOptions(options, SettingsVersion, fileDefaults));

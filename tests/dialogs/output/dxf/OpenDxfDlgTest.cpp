@@ -276,6 +276,24 @@ TEST_F(OpenDxfDlgTest, OlderFilesAndOddLinesReadAsTheirVersionsWrote) {
     }
 }
 
+TEST_F(OpenDxfDlgTest, BlankLinesInALayerSectionNeitherMakeLayersNorShiftTheirOptions) {
+    const std::string file =
+        Settings("blank.pds", {"***Plotwise! DXF Configuration***", "VERSION:\t6", "***Plotwise! Layer***", "TOP",
+                               "", "1,0,0,1,0", "", "BOTTOM", "0,0,0,0,1", " ", "***Plotwise! Color***"});
+    EXPECT_EQ(Run([&](Form& f) {
+                  OpenSettings(f, file);
+                  EXPECT_EQ(Names(f), (std::vector<std::string>{"TOP", "BOTTOM"}));
+                  EXPECT_TRUE(Box(f, kFill, 1));
+                  EXPECT_TRUE(Box(f, kSquare, 2));
+                  ui::driver::tickCell(f, "LayersGrid", kImport, 2);
+                  f.ok();
+              }),
+              1);
+    EXPECT_EQ(TEngineBuffers::Text(out.Layers), "TOP<NEXT>BOTTOM");
+    EXPECT_EQ(TEngineBuffers::Text(out.OnOff), "ON<NEXT>OFF");
+    EXPECT_EQ(TEngineBuffers::Text(out.Options), "1,0,0,1,0<NEXT>0,0,0,0,1");
+}
+
 TEST_F(OpenDxfDlgTest, AFileWithoutConfigurationIsNotReadAsTheVersionOpenedBefore) {
     const std::string current = Settings("current.pds", FullSettingsFile());
     const std::string old = Settings("old.pds", {"***Plotwise! Layer***", "L1", "1,1,0"});
