@@ -120,8 +120,10 @@ std::string TextParameter(const char* parameters, const char* name, std::string_
 std::string PathParameter(const char* parameters, const char* name) {
     const std::optional<std::string> value = WholeValue(parameters, name);
     if (!value) return {};
-    RefuseLongerThanTheLimit(Trimmed(*value), name);
-    return TextParameter(parameters, name);
+    // Trimmed before the limit: blanks around a path that fits must not cut it.
+    const std::string_view path = Trimmed(*value);
+    RefuseLongerThanTheLimit(path, name);
+    return std::string(path);
 }
 
 std::optional<std::string> UntrimmedPathParameter(const char* parameters, const char* name) {

@@ -140,6 +140,15 @@ TEST_F(FileCommands, APathLongerThanTheEngineBufferIsRefusedNotCut) {
     EXPECT_EQ(Control().Calls()[0].Arguments[1].Text, std::string(254, 'f') + "\\");
 }
 
+// Blanks around a value that fits once trimmed must not push its last characters out.
+TEST_F(FileCommands, APathThatFitsOnceTrimmedGoesWhole) {
+    const std::string path(255, 'n');
+    const std::string parameters = "NetlistFile=  " + path + " ";
+    Run(&P::FileImportNetList, parameters, parameters.size() + 1);
+    ASSERT_EQ(Control().Calls().size(), 1u);
+    EXPECT_EQ(Control().Calls()[0].Arguments[1].Text, path);
+}
+
 TEST_F(FileCommands, FocusTheEditorBeforeTheEngineCall) {
     const TOperation operations[] = {
         &P::ApertureFileOpen,       &P::DrillFileImport,       &P::DrillSave,         &P::DrillSaveEasy,
