@@ -277,9 +277,9 @@ TEST_F(OpenDxfDlgTest, OlderFilesAndOddLinesReadAsTheirVersionsWrote) {
 }
 
 TEST_F(OpenDxfDlgTest, BlankLinesInALayerSectionNeitherMakeLayersNorShiftTheirOptions) {
-    const std::string file =
-        Settings("blank.pds", {"***Plotwise! DXF Configuration***", "VERSION:\t6", "***Plotwise! Layer***", "TOP",
-                               "", "1,0,0,1,0", "", "BOTTOM", "0,0,0,0,1", " ", "***Plotwise! Color***"});
+    const std::string file = Settings("blank.pds", {"***Plotwise! DXF Configuration***", "VERSION:\t6",
+                                                    "***Plotwise! Layer***", "TOP", "", "1,0,0,1,0", "",
+                                                    "BOTTOM", "0,0,0,0,1", " ", "***Plotwise! Color***"});
     EXPECT_EQ(Run([&](Form& f) {
                   OpenSettings(f, file);
                   EXPECT_EQ(Names(f), (std::vector<std::string>{"TOP", "BOTTOM"}));
