@@ -17,6 +17,7 @@
 #include "platform/ui/driver/DriverForm.h"
 #include "platform/ui/driver/Transcript.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,7 +73,9 @@ private:
         TFontAnswer ActOnFont;
         bool Used = false;
     };
-    std::vector<Answer> Answers_;
+    // A deque: an answer running may add answers (a form's answer that queues the file dialog
+    // its button opens) without moving the one running.
+    std::deque<Answer> Answers_;
     TTranscript Transcript_;
     std::vector<std::string> Failures_;
     TPopupMenu* OpenPopup_ = nullptr;
