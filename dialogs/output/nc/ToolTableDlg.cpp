@@ -144,7 +144,7 @@ bool TToolTableDlg::SetState_AllControls() {
             MillTableGrid->SetCells(col, 0, kMetricHeadings[size_t(col)]);
     for (int32_t row = 1; row < kRows; ++row) {
         MillTableGrid->AddCheckBox(kPlated, row, false);
-        char number[8];
+        char number[12]; // room for any int, which the compiler asks of snprintf
         std::snprintf(number, sizeof number, "%2d", row);
         MillTableGrid->SetCells(kNumber, row, number);
     }
